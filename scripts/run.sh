@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what Parlara needs, builds it and starts it from the build tree's application folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" "$root/scripts/packages.txt"
+build=${PARLARA_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"
+exec "$build/app/parlara"

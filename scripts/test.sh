@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what the tests need, builds Parlara and runs every test against a
+# virtual display and a private sound server, which it stops afterwards.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh" "$root/scripts/packages.txt" "$root/scripts/test-packages.txt"
+
+build=${PARLARA_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLARA_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+run=$(mktemp -d /tmp/parlara-test.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$run"
+}
+trap cleanup EXIT
+
+# Virtual display for tests that need a real X server.
+export DISPLAY=:$((90 + RANDOM % 9))
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+pids+=($!)
+
+# Private sound server: "speakers" sink and a virtual microphone fed through "micsink".
+export XDG_RUNTIME_DIR=$run/xdg
+mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
+export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
+export HOME=${HOME:-/root}
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr \
+  -L "module-native-protocol-unix auth-anonymous=1" \
+  -L "module-null-sink sink_name=speakers" \
+  -L "module-null-sink sink_name=micsink" \
+  -L "module-remap-source source_name=virtmic master=micsink.monitor" >"$run/pulse.log" 2>&1 &
+pids+=($!)
+
+for _ in $(seq 100); do
+  xdpyinfo >/dev/null 2>&1 && pactl info >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$run/xvfb.log"; exit 1; }
+pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$run/pulse.log"; exit 1; }
+pactl set-default-sink speakers
+pactl set-default-source virtmic
+export PARLARA_TEST_PULSE=1
+
+cd "$build"
+ctest --output-on-failure -j1 "$@"

@@ -1,0 +1,236 @@
+#include "core/Admin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "BuildConfig.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "core/OptionsFile.h"
+#include "core/Password.h"
+#include "core/frmErrors.h"
+#include "core/frmIntro.h"
+#include "platform/Display.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr int kPathAccessError = 75;
+
+QString optionsPath() { return JoinPath(app().AdminFolder, kOptionsFileName); }
+QString pointerPath() { return JoinPath(app().ApplicationFolder, kPointerFileName); }
+
+// The user's own data folder, used when the application folder cannot be written.
+QString userDataFolder() {
+    return CleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     "/parlara");
+}
+
+// Copies the application folder's default data into a new administration folder, once.
+void seedDataFolder(const QString& folder) {
+    MakeAnyDirectory(folder + "/");
+    const QString source = app().ApplicationFolder;
+    for (const char* name : {"parlara picture sets", "symbols", "endings"}) {
+        if (!ItemExists(JoinPath(folder, name)) && ItemExists(JoinPath(source, name))) {
+            CopyFolder(JoinPath(source, name), folder);
+        }
+    }
+    MakeAnyDirectory(JoinPath(folder, "parlara saved speech") + "/");
+    const QString nopics = JoinPath(folder, "nopictures.gif");
+    if (!ItemExists(nopics)) QFile::copy(JoinPath(source, "nopictures.gif"), nopics);
+}
+
+void warnSinglePc() {
+    showWarning("Parlara",
+                "Parlara is currently set up for a single PC. If you are running on a network, "
+                "please refer to the Network Options via the Options screen and the manual.");
+}
+
+}  // namespace
+
+void FindAdminFolder() {
+    AppState& s = app();
+    if (OkToRead(pointerPath(), true)) {
+        QFile f(pointerPath());
+        QString named;
+        if (f.open(QIODevice::ReadOnly)) named = ParsePointerFile(f.readAll());
+        if (!named.isEmpty()) {
+            s.AdminFolder = named;
+            if (OkToRead(s.AdminFolder, true)) return;
+            MyMessageBox("Unable to find admin folder",
+                         "The program wasn't able to find the admin folder you set. It may have "
+                         "been deleted or moved. Starting in application folder.",
+                         false, false, true);
+        }
+    }
+
+    if (!OkToWrite(s.ApplicationFolder, true)) {
+        // A system install that pupils cannot write to: keep the data in the user's own folder.
+        const QString data = userDataFolder();
+        s.AdminFolder = data;
+        s.DataLocationNote = "Parlara could not write to its application folder " +
+                             s.ApplicationFolder + ", so it keeps its data in " + data + ".";
+        if (ItemExists(JoinPath(data, kOptionsFileName))) return;
+        warnSinglePc();
+        seedDataFolder(data);
+        DefaultStartup();
+        return;
+    }
+
+    warnSinglePc();
+    s.AdminFolder = CleanPath(s.ApplicationFolder);
+    if (s.AdminFolder.size() > 1 && s.AdminFolder.endsWith('/')) s.AdminFolder.chop(1);
+    WriteAdminPathFile();
+    DefaultStartup();
+}
+
+void Initialise() {
+    AppState& s = app();
+    FindAdminFolder();
+    s.options.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
+    s.options.EndingsFolder = JoinPath(s.AdminFolder, "endings");
+    s.options.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
+    s.ExtraKeys = DefaultExtraKeys();
+    if (ItemExists(optionsPath())) {
+        LoadOptions();
+    } else {
+        showWarning("Options File Problem", "Could not find your options file - starting with defaults.");
+        DefaultStartup();
+    }
+}
+
+void DefaultStartup() {
+    AppState& s = app();
+    Options& o = s.options;
+    const Options fresh;
+    const bool kbd = o.KbdSupport, reserved10 = o.Reserved10;
+    o = fresh;
+    o.KbdSupport = kbd;
+    o.Reserved10 = reserved10;
+    o.PictureSetsFolder = JoinPath(s.AdminFolder, "parlara picture sets");
+    o.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
+    o.EndingsFolder = JoinPath(s.AdminFolder, "endings");
+    o.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
+    try {
+        SetPassword(build::DefaultPassword);
+    } catch (const std::exception& e) {
+        showError(7, e.what(), "DefaultStartup", "admin");
+    }
+    SaveOptions();
+}
+
+void LoadOptions() {
+    QFile f(optionsPath());
+    ReadError err;
+    if (!f.open(QIODevice::ReadOnly)) {
+        err = {53, "File not found: " + f.errorString(), 0};
+    } else {
+        const QString docs = SpecialFolder(5);
+        err = ParseOptions(f.readAll(), app().options, &docs);
+        f.close();
+    }
+    if (err.number == 0) return;
+    showError(err.number, err.description, "LoadOptions", "admin");
+    showWarning("Options File Problem", "Could not load your options file - starting with defaults.");
+    DefaultStartup();
+}
+
+bool SaveOptions() {
+    Options& o = app().options;
+    QString problem;
+    try {
+        if (!IsHashedPassword(o.Password)) SetPassword(o.Password);
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    if (problem.isEmpty() && WriteFileAtomically(optionsPath(), SerializeOptions(o), &problem)) {
+        return true;
+    }
+    showPlain("Parlara was trying to save its current options, but had a problem: " +
+              errorText(kPathAccessError, problem, "SaveOptions", "frmOptions", true));
+    return false;
+}
+
+bool WriteAdminPathFile() {
+    return WriteFileAtomically(pointerPath(), SerializePointerFile(app().AdminFolder));
+}
+
+void SetPassword(const QString& password) { opts().Password = HashPassword(password); }
+
+bool PasswordMatches(const QString& entered) {
+    return StoredPasswordMatches(opts().Password, entered);
+}
+
+QString DefaultExtraKeys() {
+    return QString::fromUtf8(
+        "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
+}
+
+void CheckFolders() {
+    AppState& s = app();
+    Options& o = s.options;
+    s.StartupProblems.clear();
+    if (!ItemExists(o.PictureSetsFolder)) {
+        o.PictureSetsFolder = JoinPath(s.ApplicationFolder, "parlara picture sets");
+        s.StartupProblems += "\nUnable to find the picture sets folder in the current location. "
+                             "Changing to original installed location.";
+        if (!ItemExists(o.PictureSetsFolder)) {
+            s.StartupProblems += "\nUnable to find picture sets folder in the original location. "
+                                 "Recommend you re-install Parlara";
+        }
+    }
+    if (!ItemExists(o.SavedSpeechFolder)) {
+        o.SavedSpeechFolder = JoinPath(s.ApplicationFolder, "parlara saved speech");
+        s.StartupProblems += "\nUnable to find the save recordings folder in the current location. "
+                             "Changing to original installed location.";
+        if (!ItemExists(o.SavedSpeechFolder)) {
+            s.StartupProblems += "\nUnable to find save recordings folder in the original location. "
+                                 "Recommend you re-install Parlara";
+        }
+    }
+    if (!s.DataLocationNote.isEmpty()) {
+        s.StartupProblems += "\n" + s.DataLocationNote;
+        s.DataLocationNote.clear();
+    }
+    if (!s.StartupProblems.isEmpty()) {
+        auto* errors = new frmErrors();
+        errors->show();
+    }
+}
+
+void ExitProgram() {
+    // Closing may itself open nothing new; hidden windows are closed too.
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w->isWindow()) w->close();
+    }
+    AppState& s = app();
+    if (s.ResolutionChanged) {
+        platform::displayModes().restore();
+        s.ResolutionChanged = false;
+    }
+    QCoreApplication::quit();
+}
+
+void main() {
+    AppState& s = app();
+    if (s.ApplicationFolder.isEmpty()) {
+        s.ApplicationFolder = QCoreApplication::applicationDirPath();
+    }
+    Initialise();
+    s.ResolutionChanged = false;
+    if (s.options.ChangeRes) {
+        platform::displayModes().change(800, 600);
+        s.ResolutionChanged = true;
+    }
+    auto* intro = new frmIntro();
+    intro->show();
+    CheckFolders();
+}
+
+}  // namespace parlara

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace parlara {
+
+// Start-up, options file, pointer file and shutdown.
+
+inline constexpr const char* kOptionsFileName = "parlara.options";
+inline constexpr const char* kPointerFileName = "stpath.stp";
+
+void FindAdminFolder();
+void Initialise();
+void DefaultStartup();
+void LoadOptions();
+// False when the file could not be written (the error was shown; options in memory stay).
+bool SaveOptions();
+bool WriteAdminPathFile();
+
+// Stores the salted hash of the lower-cased password in Options::Password.
+void SetPassword(const QString& password);
+bool PasswordMatches(const QString& entered);
+
+// The 65 letters offered as extra keys in the transcription window.
+QString DefaultExtraKeys();
+
+// Checks the picture sets and saved speech folders, repairs them in memory, fills StartupProblems
+// and shows the errors window when anything was found.
+void CheckFolders();
+// Closes every window and restores the display mode; the program then ends.
+void ExitProgram();
+
+// The start-up sequence: finds the folders, loads the options, shows the introduction.
+void main();
+
+// The main menu; created anew when none exists (which runs CheckFolders again).
+QWidget* ShowMainMenu();
+
+}  // namespace parlara

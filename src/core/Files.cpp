@@ -1,0 +1,241 @@
+#include "core/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "core/Dialogs.h"
+#include "platform/Drives.h"
+#include "platform/Shell.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kFileProblem = "Parlara file problem";
+
+void warn(QWidget* parent, const QString& text) {
+    dialogs().messageBox(parent, kFileProblem, text, MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+QString withoutTrailingSlash(QString path) {
+    path = path.trimmed();
+    if (path.size() > 1 && path.endsWith('/')) path.chop(1);
+    return path;
+}
+
+QString absolute(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
+
+}  // namespace
+
+QString CleanPath(const QString& path) {
+    QString out;
+    out.reserve(path.size());
+    for (QChar c : path) {
+        if (c == '/' && out.endsWith('/')) continue;
+        out += c;
+    }
+    return out;
+}
+
+QString JoinPath(const QString& folder, const QString& name) { return CleanPath(folder + "/" + name); }
+
+QString TrimAtNull(const QString& text) {
+    qsizetype nul = text.indexOf(QChar(0));
+    return nul < 0 ? text : text.left(nul);
+}
+
+bool ItemExists(const QString& path) {
+    QString p = path.trimmed();
+    if (p.endsWith('/') && p.size() > 1) p.chop(1);
+    if (p.isEmpty()) return false;
+    return QFileInfo::exists(p);
+}
+
+QString DriveOf(const QString& path) {
+    if (path.trimmed().isEmpty()) return {};
+    const auto mounts = platform::CurrentMounts();
+    const auto* m = platform::MountOf(mounts, absolute(path.trimmed()));
+    return m ? m->mountPoint : QString();
+}
+
+int DriveType(const QString& path) {
+    if (path.trimmed().isEmpty()) return 0;
+    const QString p = withoutTrailingSlash(path);
+    const auto mounts = platform::CurrentMounts();
+    for (const auto& m : mounts) {
+        if (m.mountPoint == absolute(p)) return platform::MountType(m);
+    }
+    return 1;
+}
+
+QString DriveList() {
+    QStringList roots;
+    for (const auto& m : platform::CurrentMounts()) {
+        if (platform::IsStorage(m) && !roots.contains(m.mountPoint)) roots << m.mountPoint;
+    }
+    return roots.join('\n');
+}
+
+bool OkToRead(const QString& path, bool quiet, QWidget* parent) {
+    if (path.isEmpty()) return false;
+    QString drive = DriveOf(path);
+    if (!drive.isEmpty() && ItemExists(drive)) {
+        if (ItemExists(path)) return true;
+        if (!quiet) warn(parent, "Parlara couldn't find the file you are trying to read from: \n" + path);
+        return false;
+    }
+    if (!quiet) warn(parent, "Parlara couldn't find the drive you are trying to read from: \n" + path);
+    return false;
+}
+
+bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
+    if (path.isEmpty()) return false;
+    QString drive = DriveOf(path);
+    if (drive.isEmpty() || !ItemExists(drive)) {
+        if (!quiet) warn(parent, "Parlara couldn't find the drive you are trying to write to in \n" + path);
+        return false;
+    }
+    // The path itself when it is a folder, else the folder that would hold it.
+    QString folder = withoutTrailingSlash(path);
+    if (!QFileInfo(folder).isDir()) {
+        folder = QFileInfo(absolute(folder)).path();
+    }
+    if (!ItemExists(folder)) {
+        if (!quiet) warn(parent, "Parlara couldn't find the folder you are trying to write to in \n" + path);
+        return false;
+    }
+    QString probe = TempFileName(folder, "tto");
+    bool ok = false;
+    if (!probe.isEmpty()) {
+        QFile f(probe);
+        ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.close();
+        QFile::remove(probe);
+    }
+    if (!ok) {
+        if (!quiet) warn(parent, "Parlara was not able to write to this folder:\n" + CleanPath(folder + "/"));
+        return false;
+    }
+    return true;
+}
+
+void MakeAnyDirectory(const QString& path) {
+    const QStringList parts = path.split('/');
+    QString acc;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        acc += parts[i] + "/";
+        if (acc == "/") continue;
+        QDir().mkdir(acc);  // existing or refused folders are passed over
+    }
+}
+
+QString TempFileName(const QString& folder, const QString& prefix) {
+    QString dir = folder.isEmpty() ? QDir::tempPath() : folder;
+    QTemporaryFile f(CleanPath(dir + "/" + prefix + "XXXXXX"));
+    f.setAutoRemove(false);
+    if (!f.open()) return {};
+    QString name = f.fileName();
+    f.close();
+    return name;
+}
+
+bool CopyFolder(const QString& source, const QString& destination, QWidget* parent) {
+    QString src = withoutTrailingSlash(source);
+    if (!QFileInfo(destination).isDir() || !QFileInfo(src).isDir()) return false;
+    const QString target = JoinPath(destination, QFileInfo(src).fileName());
+
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QProgressDialog> progress;
+    bool ok = QDir().mkpath(target);
+    QDirIterator it(src, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString to = target + from.mid(src.size());
+        if (info.isSymLink()) {
+            // Copied as a link, with its target exactly as written.
+            QFile::remove(to);
+            char buf[4096];
+            ssize_t n = ::readlink(QFile::encodeName(from).constData(), buf, sizeof buf - 1);
+            ok = n >= 0 && ::symlink(QByteArray(buf, n).constData(),
+                                     QFile::encodeName(to).constData()) == 0 && ok;
+        } else if (info.isDir()) {
+            ok = QDir().mkpath(to) && ok;
+        } else {
+            if (QFileInfo::exists(to)) QFile::remove(to);
+            ok = QFile::copy(from, to) && ok;
+        }
+        if (!progress && clock.elapsed() > 500) {
+            progress = std::make_unique<QProgressDialog>("Copying " + src, QString(), 0, 0, parent);
+            progress->setWindowTitle("Parlara");
+            progress->setMinimumDuration(0);
+            progress->show();
+        }
+        if (progress) progress->setLabelText("Copying " + from);
+        if (progress) QCoreApplication::processEvents();
+    }
+    return ok;
+}
+
+QString SpecialFolder(int id) {
+    if (id != 5) return {};
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QFileInfo(docs).isDir()) return {};
+    return CleanPath(docs + "/");
+}
+
+void ShellOpen(const QString& path) { platform::OpenWithDesktop(path); }
+
+bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText) {
+    QSaveFile f(path);
+    f.setDirectWriteFallback(true);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (errorText) *errorText = f.errorString();
+        return false;
+    }
+    if (f.write(contents) != contents.size() || !f.commit()) {
+        if (errorText) *errorText = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool RenameNoReplace(const QString& from, const QString& to, QString* errorText) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS || err == EOPNOTSUPP) {
+        // File systems without no-replace renames: check first, then rename.
+        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink()) {
+            err = EEXIST;
+        } else if (::rename(a.constData(), b.constData()) == 0) {
+            return true;
+        } else {
+            err = errno;
+        }
+    }
+    if (errorText) *errorText = QString::fromLocal8Bit(std::strerror(err));
+    return false;
+}
+
+}  // namespace parlara

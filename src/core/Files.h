@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace parlara {
+
+// File and folder services. Paths use "/"; folders are held without a trailing "/".
+
+// Trims spaces, drops one trailing "/", and tells whether the file or folder exists.
+bool ItemExists(const QString& path);
+// 0 unknown, 1 no such mount point, 2 removable, 3 fixed, 4 remote, 5 optical, 6 memory.
+int DriveType(const QString& path);
+// The mount points of mounted storage, one per line.
+QString DriveList();
+// The mount point that holds the path (its "drive").
+QString DriveOf(const QString& path);
+
+bool OkToRead(const QString& path, bool quiet, QWidget* parent = nullptr);
+bool OkToWrite(const QString& path, bool quiet, QWidget* parent = nullptr);
+// Creates every folder along the path up to its last "/" (so "a/b/" makes a and b, "a/b" only a).
+void MakeAnyDirectory(const QString& path);
+// Reduces every run of "/" to one.
+QString CleanPath(const QString& path);
+// Creates a new empty file with a unique name beginning with the prefix in the folder (the
+// system's temporary folder when empty). Returns its full path, empty on failure.
+QString TempFileName(const QString& folder, const QString& prefix);
+QString TrimAtNull(const QString& text);
+// Copies the source folder, with all it holds, into the destination folder as a sub-folder of the
+// same name, merging and replacing files. False when the destination does not exist or a copy
+// failed. Shows a progress window when the copy takes more than half a second.
+bool CopyFolder(const QString& source, const QString& destination, QWidget* parent = nullptr);
+// 5: the user's documents folder, with a trailing "/"; empty text when there is none.
+QString SpecialFolder(int id);
+// Opens a folder or file with the desktop's default handler.
+void ShellOpen(const QString& path);
+
+// Replaces the file's contents atomically (new file beside it, flushed, renamed over the old one;
+// written in place where the file system refuses). On failure returns false and sets errorText.
+bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText = nullptr);
+// Renames or moves without ever replacing an existing file or folder. On failure returns false and
+// sets errorText.
+bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr);
+// Joins a folder and a name with "/" and cleans the result.
+QString JoinPath(const QString& folder, const QString& name);
+
+}  // namespace parlara

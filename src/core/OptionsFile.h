@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/Globals.h"
+
+namespace parlara {
+
+// A failure while reading the options file, numbered as the error messages show it.
+struct ReadError {
+    int number = 0;  // 0 = none
+    QString description;
+    int line = 0;
+};
+
+// Reads lines 1 to 27 of an options file into `out`, in order. Fields read before a failure keep
+// their new values. When `documentsFolder` is not null and line 21 says yes, it replaces the
+// saved speech folder of line 20.
+ReadError ParseOptions(const QByteArray& file, Options& out, const QString* documentsFolder);
+// The 29 lines of the options file, each ending in CR LF.
+QByteArray SerializeOptions(const Options& options);
+
+// The pointer file: one quoted line. An empty result means it yielded no value.
+QString ParsePointerFile(const QByteArray& file);
+QByteArray SerializePointerFile(const QString& adminFolder);
+
+}  // namespace parlara

@@ -1,0 +1,39 @@
+#include "core/Password.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace parlara {
+
+namespace {
+void ensureSodium() {
+    static const bool ready = sodium_init() >= 0;
+    if (!ready) throw std::runtime_error("libsodium could not start");
+}
+}  // namespace
+
+QString HashPassword(const QString& password) {
+    ensureSodium();
+    const QByteArray text = password.toLower().toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, text.constData(), static_cast<unsigned long long>(text.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        throw std::runtime_error("out of memory while hashing the password");
+    }
+    return QString::fromLatin1(out);
+}
+
+bool IsHashedPassword(const QString& stored) { return stored.startsWith("$argon2id$"); }
+
+bool StoredPasswordMatches(const QString& stored, const QString& entered) {
+    if (!IsHashedPassword(stored)) return stored.toLower() == entered.toLower();
+    ensureSodium();
+    const QByteArray hash = stored.toLatin1();
+    const QByteArray text = entered.toLower().toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), text.constData(),
+                                    static_cast<unsigned long long>(text.size())) == 0;
+}
+
+}  // namespace parlara

@@ -1,0 +1,60 @@
+#include "core/frmErrors.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/Admin.h"
+#include "core/Globals.h"
+
+namespace parlara {
+
+frmErrors::frmErrors(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frmErrors");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("OOPS - problems");
+    resize(560, 380);
+
+    Label1 = new QLabel(
+        "Sorry you're having to read this. This window lists problems Parlara  found with your "
+        "network settings when it started. It will have tried it's best to reset things so they "
+        "will still work, but they might not. You should take a look at the Network options as "
+        "soon as you can.",
+        this);
+    Label1->setObjectName("Label1");
+    Label1->setWordWrap(true);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setPlainText(app().StartupProblems);
+
+    Command1 = new QPushButton("Quit Parlara", this);
+    Command1->setObjectName("Command1");
+    Command2 = new QPushButton("Continue", this);
+    Command2->setObjectName("Command2");
+    connect(Command1, &QPushButton::clicked, this, [] { ExitProgram(); });
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    setStyleSheet("QWidget#frmErrors { background: #fff7e0; } QLabel { font-size: 12pt; }"
+                  "QPushButton { font-size: 12pt; padding: 6px 18px; }");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Text1, 1);
+    layout->addLayout(buttons);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+}  // namespace parlara

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace parlara {
+
+// Lists the problems the folder check found at start-up.
+class frmErrors : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmErrors(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QPlainTextEdit* Text1;
+    QPushButton* Command1;  // "Quit Parlara"
+    QPushButton* Command2;  // "Continue"
+};
+
+}  // namespace parlara

@@ -1,0 +1,68 @@
+#include "core/frmIntro.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "BuildConfig.h"
+#include "core/Admin.h"
+#include "core/ClickLabel.h"
+
+namespace parlara {
+
+namespace {
+constexpr int kSide = 520;
+}
+
+QString frmIntro::VersionText(int major, int minor, int patch) {
+    return QString("%1 - %2 - %3").arg(major).arg(minor).arg(patch);
+}
+
+frmIntro::frmIntro(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+    setObjectName("frmIntro");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kSide, kSide);
+    setCursor(Qt::PointingHandCursor);
+
+    Label1 = new ClickLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(0, 0, kSide, kSide);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    connect(Label1, &ClickLabel::clicked, this, &frmIntro::Label1_Click);
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName("lblVersion");
+    lblVersion->setGeometry(kSide - 190, 8, 180, 24);
+    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion->setStyleSheet("color: #33415c; font: bold 11pt 'Comic Sans MS';");
+    lblVersion->setText(VersionText(build::VersionMajor, build::VersionMinor, build::VersionPatch));
+    lblVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1->raise();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void frmIntro::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QSvgRenderer picture(QStringLiteral(":/art/intro.svg"));
+    if (picture.isValid()) {
+        picture.render(&p, rect());
+    } else {
+        p.fillRect(rect(), QColor("#ffd966"));
+    }
+    if (!paintedOnce_) {
+        paintedOnce_ = true;
+        emit painted();
+    }
+}
+
+void frmIntro::Label1_Click() {
+    close();
+    ShowMainMenu();
+}
+
+}  // namespace parlara

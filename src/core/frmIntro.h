@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace parlara {
+
+class ClickLabel;
+
+// The introduction: a square picture; a click anywhere leads to the main menu.
+class frmIntro : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmIntro(QWidget* parent = nullptr);
+
+    // "1 - 0 - 4" for version 1.0.4.
+    static QString VersionText(int major, int minor, int patch);
+
+    ClickLabel* Label1;
+    QLabel* lblVersion;
+
+signals:
+    // The picture has been painted once (start-up timing uses it).
+    void painted();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void Label1_Click();
+    bool paintedOnce_ = false;
+};
+
+}  // namespace parlara

@@ -1,0 +1,112 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include "core/Dialogs.h"
+
+namespace parlara {
+
+namespace {
+
+QMessageBox::Icon toQt(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+class RealDialogs : public DialogSeam {
+public:
+    MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
+                         MsgButtons buttons) override {
+        QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
+        switch (buttons) {
+            case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+            case MsgButtons::OkCancel:
+                box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+                break;
+            case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case MsgButtons::YesNoCancel:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                break;
+            case MsgButtons::RetryCancel:
+                box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+                break;
+        }
+        switch (box.exec()) {
+            case QMessageBox::Yes: return MsgAnswer::Yes;
+            case QMessageBox::No: return MsgAnswer::No;
+            case QMessageBox::Cancel: return MsgAnswer::Cancel;
+            case QMessageBox::Retry: return MsgAnswer::Retry;
+            default: return MsgAnswer::Ok;
+        }
+    }
+
+    int myMessageBox(QWidget* parent, const QString& title, const QString& message, bool showYes,
+                     bool showNo, bool showOK) override;
+
+    int execDialog(QDialog* dialog) override { return dialog->exec(); }
+
+    QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override {
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    }
+    QString getExistingDirectory(QWidget* parent, const QString& caption,
+                                 const QString& dir) override {
+        return QFileDialog::getExistingDirectory(parent, caption, dir);
+    }
+    std::optional<QFont> getFont(QWidget* parent, const QFont& initial) override {
+        bool ok = false;
+        QFont f = QFontDialog::getFont(&ok, initial, parent);
+        if (!ok) return std::nullopt;
+        return f;
+    }
+    std::optional<QColor> getColor(QWidget* parent, const QColor& initial) override {
+        QColor c = QColorDialog::getColor(initial, parent);
+        if (!c.isValid()) return std::nullopt;
+        return c;
+    }
+    bool choosePrinter(QWidget* parent, QPrinter* printer) override {
+        QPrintDialog d(printer, parent);
+        return d.exec() == QDialog::Accepted;
+    }
+};
+
+// Stand-in until the program's own message box window exists: a plain box with the same buttons.
+int RealDialogs::myMessageBox(QWidget* parent, const QString& title, const QString& message,
+                              bool showYes, bool showNo, bool showOK) {
+    QMessageBox box(QMessageBox::NoIcon, "Parlara", title + "\n\n" + message, QMessageBox::NoButton,
+                    parent);
+    QAbstractButton* yes = showYes ? box.addButton(QMessageBox::Yes) : nullptr;
+    QAbstractButton* no = showNo ? box.addButton(QMessageBox::No) : nullptr;
+    if (showOK || (!showYes && !showNo)) box.addButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == yes && yes) return 0;
+    if (box.clickedButton() == no && no) return 1;
+    return 2;
+}
+
+DialogSeam* installed = nullptr;
+
+}  // namespace
+
+DialogSeam& dialogs() {
+    static RealDialogs real;
+    return installed ? *installed : real;
+}
+
+void setDialogs(DialogSeam* seam) { installed = seam; }
+
+}  // namespace parlara

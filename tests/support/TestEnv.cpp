@@ -1,0 +1,35 @@
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/Globals.h"
+
+namespace parlara::test {
+
+TempAppFolder::TempAppFolder(bool withDefaults) {
+    resetAppState();
+    app().ApplicationFolder = dir_.path();
+    if (withDefaults) {
+        for (const char* name : {"parlara picture sets", "parlara saved speech", "symbols", "endings"}) {
+            QDir(dir_.path()).mkpath(name);
+        }
+    }
+}
+
+QString TempAppFolder::file(const QString& name) const { return dir_.path() + "/" + name; }
+
+void TempAppFolder::write(const QString& name, const QByteArray& contents) const {
+    QFileInfo info(file(name));
+    QDir().mkpath(info.path());
+    QFile f(info.filePath());
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(contents);
+}
+
+QByteArray TempAppFolder::read(const QString& name) const {
+    QFile f(file(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace parlara::test

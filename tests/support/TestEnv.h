@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace parlara::test {
+
+// A fresh temporary application folder, set as the program's, with the shared state reset.
+class TempAppFolder {
+public:
+    // With `withDefaults`, the default folders of a fresh install are made inside it.
+    explicit TempAppFolder(bool withDefaults = true);
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const;
+    // Writes a file (creating folders along the way); contents as given.
+    void write(const QString& name, const QByteArray& contents) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace parlara::test
