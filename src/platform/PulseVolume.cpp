@@ -91,7 +91,7 @@ bool PulseVolume::connect(int timeoutMs) {
     }
     context_ = pa_context_new(pa_mainloop_get_api(loop_), "Parlara volume");
     if (!context_ || pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        error_ = QString("no sound server (%1)")
+        error_ = QString("cannot connect (%1)")
                      .arg(context_ ? pa_strerror(pa_context_errno(context_)) : "no context");
         disconnect();
         return false;
@@ -103,7 +103,7 @@ bool PulseVolume::connect(int timeoutMs) {
         if (s == PA_CONTEXT_READY) return true;
         if (!PA_CONTEXT_IS_GOOD(s) || clock.elapsed() > timeoutMs ||
             pa_mainloop_iterate(loop_, 0, nullptr) < 0) {
-            error_ = QString("no sound server (%1)").arg(pa_strerror(pa_context_errno(context_)));
+            error_ = QString("cannot connect (%1)").arg(pa_strerror(pa_context_errno(context_)));
             disconnect();
             return false;
         }

@@ -47,6 +47,13 @@ bool serverReachable(QString* why) {
     return false;
 }
 
+// Tells a missing server apart from other failures.
+int failOrNoServer(const QString& message) {
+    QString why;
+    if (!serverReachable(&why)) return fail("no sound server: " + why, 3);
+    return fail(message);
+}
+
 // Lets events run for the given time, measured by the clock rather than the timer.
 void runFor(qint64 ms) {
     QElapsedTimer clock;
@@ -76,7 +83,7 @@ int record(const QStringList& args) {
 
     Capture capture;
     if (!capture.StartCapture(quality, QFileInfo(target).absolutePath())) {
-        return fail("cannot record: " + capture.lastError());
+        return failOrNoServer("cannot record: " + capture.lastError());
     }
     const qint64 total = static_cast<qint64>(seconds * 1000);
     if (pauseAt >= 0 && pauseAt < total) {
@@ -108,7 +115,7 @@ int play(const QStringList& args) {
     player.setWait(true);
     if (!player.Command("open")) return fail("cannot open: " + player.lastError());
     out() << "length " << player.Length() << Qt::endl;
-    if (!player.Command("play")) return fail("cannot play: " + player.lastError());
+    if (!player.Command("play")) return failOrNoServer("cannot play: " + player.lastError());
     QTimer report;
     report.setTimerType(Qt::PreciseTimer);
     QObject::connect(&report, &QTimer::timeout,
@@ -130,7 +137,7 @@ int volume(const QStringList& args) {
     const int percent = args.value(0).toInt(&ok);
     if (args.size() != 1 || !ok || percent < 0 || percent > 100) return usage();
     MixerHandle mixer;
-    if (!mixer.open()) return fail("no sound server: " + mixer.server().lastError());
+    if (!mixer.open()) return fail("no sound server: " + mixer.server().lastError(), 3);
     MixerControl control;
     if (!GetVolumeControl(mixer, kComponentTypeDstSpeakers, kControlTypeVolume, &control)) {
         return fail("no speakers volume control");
@@ -149,8 +156,6 @@ int main(int argc, char* argv[]) {
     if (args.isEmpty()) return usage();
     const QString what = args[0];
     if (what != "record" && what != "play" && what != "volume") return usage();
-    QString why;
-    if (!serverReachable(&why)) return fail("no sound server: " + why, 3);
     if (what == "record") return record(args.mid(1));
     if (what == "play") return play(args.mid(1));
     return volume(args.mid(1));
