@@ -123,7 +123,8 @@ void TestCapture::pauseSplicesCleanly() {
 
     // No silence anywhere, the splice included: every 10 ms carries the tone.
     int rate = 0;
-    const QVector<double> env = envelope(readMono(target, 0, -1, &rate), rate, 10);
+    const QVector<float> sound = readMono(target, 0, -1, &rate);
+    const QVector<double> env = envelope(sound, rate, 10);
     QVERIFY(env.size() > 250);
     const int spliceWindow = static_cast<int>(atPause / 10);
     for (int i = 10; i < env.size(); ++i) {
