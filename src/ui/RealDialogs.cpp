@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/Dialogs.h"
+#include "ui/modMyMessageBox.h"
 
 namespace parlara {
 
@@ -84,18 +85,9 @@ public:
     }
 };
 
-// Stand-in until the program's own message box window exists: a plain box with the same buttons.
 int RealDialogs::myMessageBox(QWidget* parent, const QString& title, const QString& message,
                               bool showYes, bool showNo, bool showOK) {
-    QMessageBox box(QMessageBox::NoIcon, "Parlara", title + "\n\n" + message, QMessageBox::NoButton,
-                    parent);
-    QAbstractButton* yes = showYes ? box.addButton(QMessageBox::Yes) : nullptr;
-    QAbstractButton* no = showNo ? box.addButton(QMessageBox::No) : nullptr;
-    if (showOK || (!showYes && !showNo)) box.addButton(QMessageBox::Ok);
-    box.exec();
-    if (box.clickedButton() == yes && yes) return 0;
-    if (box.clickedButton() == no && no) return 1;
-    return 2;
+    return ShowOwnMessageBox(parent, title, message, showYes, showNo, showOK);
 }
 
 DialogSeam* installed = nullptr;
