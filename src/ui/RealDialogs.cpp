@@ -15,25 +15,34 @@ namespace {
 
 QMessageBox::Icon toQt(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Critical: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Exclamation: return QMessageBox::Warning;
-        case MsgIcon::Information: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
 class RealDialogs : public DialogSeam {
-public:
+  public:
     MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                          MsgButtons buttons) override {
         QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
         switch (buttons) {
-            case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+            case MsgButtons::Ok:
+                box.setStandardButtons(QMessageBox::Ok);
+                break;
             case MsgButtons::OkCancel:
                 box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
                 break;
-            case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case MsgButtons::YesNo:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                break;
             case MsgButtons::YesNoCancel:
                 box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 break;
@@ -42,11 +51,16 @@ public:
                 break;
         }
         switch (box.exec()) {
-            case QMessageBox::Yes: return MsgAnswer::Yes;
-            case QMessageBox::No: return MsgAnswer::No;
-            case QMessageBox::Cancel: return MsgAnswer::Cancel;
-            case QMessageBox::Retry: return MsgAnswer::Retry;
-            default: return MsgAnswer::Ok;
+            case QMessageBox::Yes:
+                return MsgAnswer::Yes;
+            case QMessageBox::No:
+                return MsgAnswer::No;
+            case QMessageBox::Cancel:
+                return MsgAnswer::Cancel;
+            case QMessageBox::Retry:
+                return MsgAnswer::Retry;
+            default:
+                return MsgAnswer::Ok;
         }
     }
 
@@ -107,6 +121,8 @@ DialogSeam& dialogs() {
     return installed ? *installed : real;
 }
 
-void setDialogs(DialogSeam* seam) { installed = seam; }
+void setDialogs(DialogSeam* seam) {
+    installed = seam;
+}
 
 }  // namespace parlara
