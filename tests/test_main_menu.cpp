@@ -180,6 +180,9 @@ void TestMainMenu::recordingScreensCloseTheMenu() {
 
 void TestMainMenu::recordingWindowHidesTheMenu() {
     frmSplash* menu = makeMenu();
+    // The menu counts as an open window: leaving the screen in front of it must not end the
+    // program, though the menu has no taskbar entry.
+    QVERIFY(menu->testAttribute(Qt::WA_QuitOnClose));
     click(menu->imgStartTelling);
     flushDeletes();
     QVERIFY(visibleWindow("frmTellYourStoryHere"));
