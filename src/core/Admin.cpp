@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "BuildConfig.h"
+#include "DefaultPasswordHash.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
@@ -22,8 +23,12 @@ namespace {
 
 constexpr int kPathAccessError = 75;
 
-QString optionsPath() { return JoinPath(app().AdminFolder, kOptionsFileName); }
-QString pointerPath() { return JoinPath(app().ApplicationFolder, kPointerFileName); }
+QString optionsPath() {
+    return JoinPath(app().AdminFolder, kOptionsFileName);
+}
+QString pointerPath() {
+    return JoinPath(app().ApplicationFolder, kPointerFileName);
+}
 
 // The user's own data folder, used when the application folder cannot be written.
 QString userDataFolder() {
@@ -99,7 +104,8 @@ void Initialise() {
     if (ItemExists(optionsPath())) {
         LoadOptions();
     } else {
-        showWarning("Options File Problem", "Could not find your options file - starting with defaults.");
+        showWarning("Options File Problem",
+                    "Could not find your options file - starting with defaults.");
         DefaultStartup();
     }
 }
@@ -116,11 +122,7 @@ void DefaultStartup() {
     o.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
     o.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     o.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
-    try {
-        SetPassword(build::DefaultPassword);
-    } catch (const std::exception& e) {
-        showError(7, e.what(), "DefaultStartup", "admin");
-    }
+    o.Password = build::DefaultPasswordHash;
     SaveOptions();
 }
 
@@ -136,7 +138,8 @@ void LoadOptions() {
     }
     if (err.number == 0) return;
     showError(err.number, err.description, "LoadOptions", "admin");
-    showWarning("Options File Problem", "Could not load your options file - starting with defaults.");
+    showWarning("Options File Problem",
+                "Could not load your options file - starting with defaults.");
     DefaultStartup();
 }
 
@@ -160,15 +163,16 @@ bool WriteAdminPathFile() {
     return WriteFileAtomically(pointerPath(), SerializePointerFile(app().AdminFolder));
 }
 
-void SetPassword(const QString& password) { opts().Password = HashPassword(password); }
+void SetPassword(const QString& password) {
+    opts().Password = HashPassword(password);
+}
 
 bool PasswordMatches(const QString& entered) {
     return StoredPasswordMatches(opts().Password, entered);
 }
 
 QString DefaultExtraKeys() {
-    return QString::fromUtf8(
-        "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
+    return QString::fromUtf8("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
 }
 
 void CheckFolders() {
@@ -177,20 +181,24 @@ void CheckFolders() {
     s.StartupProblems.clear();
     if (!ItemExists(o.PictureSetsFolder)) {
         o.PictureSetsFolder = JoinPath(s.ApplicationFolder, "parlara picture sets");
-        s.StartupProblems += "\nUnable to find the picture sets folder in the current location. "
-                             "Changing to original installed location.";
+        s.StartupProblems +=
+            "\nUnable to find the picture sets folder in the current location. "
+            "Changing to original installed location.";
         if (!ItemExists(o.PictureSetsFolder)) {
-            s.StartupProblems += "\nUnable to find picture sets folder in the original location. "
-                                 "Recommend you re-install Parlara";
+            s.StartupProblems +=
+                "\nUnable to find picture sets folder in the original location. "
+                "Recommend you re-install Parlara";
         }
     }
     if (!ItemExists(o.SavedSpeechFolder)) {
         o.SavedSpeechFolder = JoinPath(s.ApplicationFolder, "parlara saved speech");
-        s.StartupProblems += "\nUnable to find the save recordings folder in the current location. "
-                             "Changing to original installed location.";
+        s.StartupProblems +=
+            "\nUnable to find the save recordings folder in the current location. "
+            "Changing to original installed location.";
         if (!ItemExists(o.SavedSpeechFolder)) {
-            s.StartupProblems += "\nUnable to find save recordings folder in the original location. "
-                                 "Recommend you re-install Parlara";
+            s.StartupProblems +=
+                "\nUnable to find save recordings folder in the original location. "
+                "Recommend you re-install Parlara";
         }
     }
     if (!s.DataLocationNote.isEmpty()) {

@@ -22,7 +22,11 @@ QString frmIntro::VersionText(int major, int minor, int patch) {
 frmIntro::frmIntro(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName("frmIntro");
+    setWindowTitle("Parlara introduction");
     setAttribute(Qt::WA_DeleteOnClose);
+    // A window without a taskbar entry does not keep the program running by itself; the
+    // introduction must, or answering the errors window beside it would end the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(kSide, kSide);
     setCursor(Qt::PointingHandCursor);
 
