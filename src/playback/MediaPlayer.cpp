@@ -134,7 +134,7 @@ bool MediaPlayer::play() {
         return false;
     }
     sink_ = std::move(sink);
-    startMs_ = framesToMs(reader_->startFrame());
+    startMs_ = start;
     draining_ = false;
     mode_ = kModePlaying;
     tick_.start();
