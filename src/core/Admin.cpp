@@ -22,8 +22,12 @@ namespace {
 
 constexpr int kPathAccessError = 75;
 
-QString optionsPath() { return JoinPath(app().AdminFolder, kOptionsFileName); }
-QString pointerPath() { return JoinPath(app().ApplicationFolder, kPointerFileName); }
+QString optionsPath() {
+    return JoinPath(app().AdminFolder, kOptionsFileName);
+}
+QString pointerPath() {
+    return JoinPath(app().ApplicationFolder, kPointerFileName);
+}
 
 // The user's own data folder, used when the application folder cannot be written.
 QString userDataFolder() {
@@ -99,7 +103,8 @@ void Initialise() {
     if (ItemExists(optionsPath())) {
         LoadOptions();
     } else {
-        showWarning("Options File Problem", "Could not find your options file - starting with defaults.");
+        showWarning("Options File Problem",
+                    "Could not find your options file - starting with defaults.");
         DefaultStartup();
     }
 }
@@ -136,7 +141,8 @@ void LoadOptions() {
     }
     if (err.number == 0) return;
     showError(err.number, err.description, "LoadOptions", "admin");
-    showWarning("Options File Problem", "Could not load your options file - starting with defaults.");
+    showWarning("Options File Problem",
+                "Could not load your options file - starting with defaults.");
     DefaultStartup();
 }
 
@@ -160,15 +166,16 @@ bool WriteAdminPathFile() {
     return WriteFileAtomically(pointerPath(), SerializePointerFile(app().AdminFolder));
 }
 
-void SetPassword(const QString& password) { opts().Password = HashPassword(password); }
+void SetPassword(const QString& password) {
+    opts().Password = HashPassword(password);
+}
 
 bool PasswordMatches(const QString& entered) {
     return StoredPasswordMatches(opts().Password, entered);
 }
 
 QString DefaultExtraKeys() {
-    return QString::fromUtf8(
-        "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
+    return QString::fromUtf8("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
 }
 
 void CheckFolders() {
@@ -177,20 +184,24 @@ void CheckFolders() {
     s.StartupProblems.clear();
     if (!ItemExists(o.PictureSetsFolder)) {
         o.PictureSetsFolder = JoinPath(s.ApplicationFolder, "parlara picture sets");
-        s.StartupProblems += "\nUnable to find the picture sets folder in the current location. "
-                             "Changing to original installed location.";
+        s.StartupProblems +=
+            "\nUnable to find the picture sets folder in the current location. "
+            "Changing to original installed location.";
         if (!ItemExists(o.PictureSetsFolder)) {
-            s.StartupProblems += "\nUnable to find picture sets folder in the original location. "
-                                 "Recommend you re-install Parlara";
+            s.StartupProblems +=
+                "\nUnable to find picture sets folder in the original location. "
+                "Recommend you re-install Parlara";
         }
     }
     if (!ItemExists(o.SavedSpeechFolder)) {
         o.SavedSpeechFolder = JoinPath(s.ApplicationFolder, "parlara saved speech");
-        s.StartupProblems += "\nUnable to find the save recordings folder in the current location. "
-                             "Changing to original installed location.";
+        s.StartupProblems +=
+            "\nUnable to find the save recordings folder in the current location. "
+            "Changing to original installed location.";
         if (!ItemExists(o.SavedSpeechFolder)) {
-            s.StartupProblems += "\nUnable to find save recordings folder in the original location. "
-                                 "Recommend you re-install Parlara";
+            s.StartupProblems +=
+                "\nUnable to find save recordings folder in the original location. "
+                "Recommend you re-install Parlara";
         }
     }
     if (!s.DataLocationNote.isEmpty()) {

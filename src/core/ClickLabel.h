@@ -8,13 +8,13 @@ namespace parlara {
 // A label that reports a click of the left mouse button.
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton) emit clicked();
         QLabel::mouseReleaseEvent(e);

@@ -23,7 +23,7 @@ enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 // Every modal question, notice and dialog of the program passes through this one object, so that
 // window tests can run headless with scripted answers and read back what was shown.
 class DialogSeam {
-public:
+  public:
     virtual ~DialogSeam() = default;
 
     // The platform's plain, warning and information boxes.
@@ -67,7 +67,7 @@ struct ShownMessage {
 // and icon. With no answer left it takes the first button offered (OK, or Yes), cancels dialogs
 // and returns empty file names.
 class ScriptedDialogs : public DialogSeam {
-public:
+  public:
     using DialogScript = std::function<int(QDialog*)>;
     using Answer = std::variant<MsgAnswer, int, DialogScript, QString, QFont, QColor, bool>;
 
@@ -98,14 +98,14 @@ public:
     QStringList texts() const;
     QStringList titles() const;
 
-private:
+  private:
     template <class T>
     std::optional<T> take();
 };
 
 // Installs a scripted seam for the lifetime of this object.
 class ScopedDialogs {
-public:
+  public:
     ScopedDialogs() { setDialogs(&seam); }
     ~ScopedDialogs() { setDialogs(nullptr); }
     ScriptedDialogs* operator->() { return &seam; }

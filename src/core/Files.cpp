@@ -1,5 +1,8 @@
 #include "core/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -13,9 +16,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <memory>
 
 #include "core/Dialogs.h"
@@ -38,7 +38,9 @@ QString withoutTrailingSlash(QString path) {
     return path;
 }
 
-QString absolute(const QString& path) { return QDir::cleanPath(QDir::current().absoluteFilePath(path)); }
+QString absolute(const QString& path) {
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
 
 }  // namespace
 
@@ -52,7 +54,9 @@ QString CleanPath(const QString& path) {
     return out;
 }
 
-QString JoinPath(const QString& folder, const QString& name) { return CleanPath(folder + "/" + name); }
+QString JoinPath(const QString& folder, const QString& name) {
+    return CleanPath(folder + "/" + name);
+}
 
 QString TrimAtNull(const QString& text) {
     qsizetype nul = text.indexOf(QChar(0));
@@ -96,10 +100,12 @@ bool OkToRead(const QString& path, bool quiet, QWidget* parent) {
     QString drive = DriveOf(path);
     if (!drive.isEmpty() && ItemExists(drive)) {
         if (ItemExists(path)) return true;
-        if (!quiet) warn(parent, "Parlara couldn't find the file you are trying to read from: \n" + path);
+        if (!quiet)
+            warn(parent, "Parlara couldn't find the file you are trying to read from: \n" + path);
         return false;
     }
-    if (!quiet) warn(parent, "Parlara couldn't find the drive you are trying to read from: \n" + path);
+    if (!quiet)
+        warn(parent, "Parlara couldn't find the drive you are trying to read from: \n" + path);
     return false;
 }
 
@@ -107,7 +113,8 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
     if (path.isEmpty()) return false;
     QString drive = DriveOf(path);
     if (drive.isEmpty() || !ItemExists(drive)) {
-        if (!quiet) warn(parent, "Parlara couldn't find the drive you are trying to write to in \n" + path);
+        if (!quiet)
+            warn(parent, "Parlara couldn't find the drive you are trying to write to in \n" + path);
         return false;
     }
     // The path itself when it is a folder, else the folder that would hold it.
@@ -116,7 +123,9 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
         folder = QFileInfo(absolute(folder)).path();
     }
     if (!ItemExists(folder)) {
-        if (!quiet) warn(parent, "Parlara couldn't find the folder you are trying to write to in \n" + path);
+        if (!quiet)
+            warn(parent,
+                 "Parlara couldn't find the folder you are trying to write to in \n" + path);
         return false;
     }
     QString probe = TempFileName(folder, "tto");
@@ -128,7 +137,9 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
         QFile::remove(probe);
     }
     if (!ok) {
-        if (!quiet) warn(parent, "Parlara was not able to write to this folder:\n" + CleanPath(folder + "/"));
+        if (!quiet)
+            warn(parent,
+                 "Parlara was not able to write to this folder:\n" + CleanPath(folder + "/"));
         return false;
     }
     return true;
@@ -174,8 +185,10 @@ bool CopyFolder(const QString& source, const QString& destination, QWidget* pare
             QFile::remove(to);
             char buf[4096];
             ssize_t n = ::readlink(QFile::encodeName(from).constData(), buf, sizeof buf - 1);
-            ok = n >= 0 && ::symlink(QByteArray(buf, n).constData(),
-                                     QFile::encodeName(to).constData()) == 0 && ok;
+            ok =
+                n >= 0 &&
+                ::symlink(QByteArray(buf, n).constData(), QFile::encodeName(to).constData()) == 0 &&
+                ok;
         } else if (info.isDir()) {
             ok = QDir().mkpath(to) && ok;
         } else {
@@ -201,7 +214,9 @@ QString SpecialFolder(int id) {
     return CleanPath(docs + "/");
 }
 
-void ShellOpen(const QString& path) { platform::OpenWithDesktop(path); }
+void ShellOpen(const QString& path) {
+    platform::OpenWithDesktop(path);
+}
 
 bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText) {
     QSaveFile f(path);

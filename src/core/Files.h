@@ -39,7 +39,8 @@ void ShellOpen(const QString& path);
 
 // Replaces the file's contents atomically (new file beside it, flushed, renamed over the old one;
 // written in place where the file system refuses). On failure returns false and sets errorText.
-bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText = nullptr);
+bool WriteFileAtomically(const QString& path, const QByteArray& contents,
+                         QString* errorText = nullptr);
 // Renames or moves without ever replacing an existing file or folder. On failure returns false and
 // sets errorText.
 bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr);

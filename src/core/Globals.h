@@ -6,33 +6,33 @@ namespace parlara {
 
 // Every setting of the program, in the order of the options file's lines 1 to 27.
 struct Options {
-    QString PictureSetsFolder;     // 1
-    bool Reserved2 = true;         // 2
-    int NumberOfThumbs = 6;        // 3
-    QString SymbolsFolder;         // 4
-    QString EndingsFolder;         // 5
-    bool MovingWindows = false;    // 6
-    int Reserved7 = 2;             // 7
-    int TimePerStage = 0;          // 8
-    int TimeToEnd = 8;             // 9
-    bool Reserved10 = false;       // 10
-    int RecordQuality = 1;         // 11
-    bool UseSequence = true;       // 12
-    bool UseVerbalPrompts = false; // 13, repeated on lines 28 and 29
-    bool PauseAvailable = true;    // 14
-    QString TypeFontName = "Arial";       // 15
-    int TypeFontSize = 14;                // 16
-    qint32 TypeFontColour = 0;            // 17, 0x00BBGGRR
-    qint32 TypeBackColour = 16777215;     // 18, 0x00BBGGRR
-    bool CanEndEarly = true;              // 19
-    QString SavedSpeechFolder;            // 20
-    bool UseMyDocuments = false;          // 21
-    bool UseManualLocation = false;       // 22
-    bool KbdSupport = false;              // 23
-    bool ShowBackground = true;           // 24
-    bool ChangeRes = false;               // 25
-    QString Password;                     // 26, a salted hash (or an older plain text)
-    bool UsePassword = false;             // 27
+    QString PictureSetsFolder;         // 1
+    bool Reserved2 = true;             // 2
+    int NumberOfThumbs = 6;            // 3
+    QString SymbolsFolder;             // 4
+    QString EndingsFolder;             // 5
+    bool MovingWindows = false;        // 6
+    int Reserved7 = 2;                 // 7
+    int TimePerStage = 0;              // 8
+    int TimeToEnd = 8;                 // 9
+    bool Reserved10 = false;           // 10
+    int RecordQuality = 1;             // 11
+    bool UseSequence = true;           // 12
+    bool UseVerbalPrompts = false;     // 13, repeated on lines 28 and 29
+    bool PauseAvailable = true;        // 14
+    QString TypeFontName = "Arial";    // 15
+    int TypeFontSize = 14;             // 16
+    qint32 TypeFontColour = 0;         // 17, 0x00BBGGRR
+    qint32 TypeBackColour = 16777215;  // 18, 0x00BBGGRR
+    bool CanEndEarly = true;           // 19
+    QString SavedSpeechFolder;         // 20
+    bool UseMyDocuments = false;       // 21
+    bool UseManualLocation = false;    // 22
+    bool KbdSupport = false;           // 23
+    bool ShowBackground = true;        // 24
+    bool ChangeRes = false;            // 25
+    QString Password;                  // 26, a salted hash (or an older plain text)
+    bool UsePassword = false;          // 27
 
     bool operator==(const Options&) const = default;
 };
@@ -57,7 +57,9 @@ struct AppState {
 };
 
 AppState& app();
-inline Options& opts() { return app().options; }
+inline Options& opts() {
+    return app().options;
+}
 
 // Puts the shared state back to a fresh start (tests use it between cases).
 void resetAppState();

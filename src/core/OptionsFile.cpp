@@ -11,12 +11,16 @@ constexpr int kTypeMismatch = 13;
 constexpr int kOverflow = 6;
 constexpr int kPastEnd = 62;
 
-QString quoted(const QString& text) { return '"' + text + '"'; }
-QString yesNo(bool value) { return value ? "#TRUE#" : "#FALSE#"; }
+QString quoted(const QString& text) {
+    return '"' + text + '"';
+}
+QString yesNo(bool value) {
+    return value ? "#TRUE#" : "#FALSE#";
+}
 
 // Reads the lines one after another, remembering the first failure.
 class LineReader {
-public:
+  public:
     explicit LineReader(const QByteArray& file) {
         QString text = QString::fromUtf8(file);
         lines_ = text.split('\n');
@@ -70,7 +74,7 @@ public:
         field = static_cast<Int>(n);
     }
 
-private:
+  private:
     bool next(QString& line) {
         if (error.number != 0) return false;
         if (index_ >= lines_.size()) {

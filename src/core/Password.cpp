@@ -25,7 +25,9 @@ QString HashPassword(const QString& password) {
     return QString::fromLatin1(out);
 }
 
-bool IsHashedPassword(const QString& stored) { return stored.startsWith("$argon2id$"); }
+bool IsHashedPassword(const QString& stored) {
+    return stored.startsWith("$argon2id$");
+}
 
 bool StoredPasswordMatches(const QString& stored, const QString& entered) {
     if (!IsHashedPassword(stored)) return stored.toLower() == entered.toLower();

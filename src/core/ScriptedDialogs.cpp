@@ -22,9 +22,12 @@ MsgAnswer ScriptedDialogs::messageBox(QWidget*, const QString& title, const QStr
     if (auto a = take<MsgAnswer>()) return *a;
     switch (buttons) {
         case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
-        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
-        default: return MsgAnswer::Ok;
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Retry;
+        default:
+            return MsgAnswer::Ok;
     }
 }
 

@@ -41,8 +41,9 @@ frmErrors::frmErrors(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(Command1, &QPushButton::clicked, this, [] { ExitProgram(); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 
-    setStyleSheet("QWidget#frmErrors { background: #fff7e0; } QLabel { font-size: 12pt; }"
-                  "QPushButton { font-size: 12pt; padding: 6px 18px; }");
+    setStyleSheet(
+        "QWidget#frmErrors { background: #fff7e0; } QLabel { font-size: 12pt; }"
+        "QPushButton { font-size: 12pt; padding: 6px 18px; }");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);

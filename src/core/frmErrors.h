@@ -11,7 +11,7 @@ namespace parlara {
 // Lists the problems the folder check found at start-up.
 class frmErrors : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmErrors(QWidget* parent = nullptr);
 
     QLabel* Label1;

@@ -11,7 +11,7 @@ class ClickLabel;
 // The introduction: a square picture; a click anywhere leads to the main menu.
 class frmIntro : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmIntro(QWidget* parent = nullptr);
 
     // "1 - 0 - 4" for version 1.0.4.
@@ -20,14 +20,14 @@ public:
     ClickLabel* Label1;
     QLabel* lblVersion;
 
-signals:
+  signals:
     // The picture has been painted once (start-up timing uses it).
     void painted();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     void Label1_Click();
     bool paintedOnce_ = false;
 };

@@ -6,7 +6,7 @@ namespace {
 
 // Switching modes is not offered yet: behaves as a display without a mode list.
 class NoModeList : public DisplayModes {
-public:
+  public:
     bool change(int, int) override { return false; }
     void restore() override {}
 };
@@ -20,6 +20,8 @@ DisplayModes& displayModes() {
     return installed ? *installed : none;
 }
 
-void setDisplayModes(DisplayModes* modes) { installed = modes; }
+void setDisplayModes(DisplayModes* modes) {
+    installed = modes;
+}
 
 }  // namespace parlara::platform

@@ -4,7 +4,7 @@ namespace parlara::platform {
 
 // The screen's display mode. Without a mode list (Wayland, no RandR) nothing changes.
 class DisplayModes {
-public:
+  public:
     virtual ~DisplayModes() = default;
     // Switches to the first mode of the given size; false when there is none or it failed.
     virtual bool change(int width, int height) = 0;

@@ -62,16 +62,17 @@ QList<Mount> CurrentMounts() {
 
 bool IsStorage(const Mount& m) {
     static const QSet<QString> pseudo = {
-        "proc",  "sysfs",     "cgroup",  "cgroup2", "devpts",   "mqueue",  "debugfs",
-        "tracefs", "securityfs", "pstore", "bpf",   "configfs", "fusectl", "hugetlbfs",
-        "autofs", "binfmt_misc", "rpc_pipefs", "nsfs", "efivarfs", "devtmpfs", "selinuxfs"};
+        "proc",    "sysfs",       "cgroup",     "cgroup2", "devpts",   "mqueue",   "debugfs",
+        "tracefs", "securityfs",  "pstore",     "bpf",     "configfs", "fusectl",  "hugetlbfs",
+        "autofs",  "binfmt_misc", "rpc_pipefs", "nsfs",    "efivarfs", "devtmpfs", "selinuxfs"};
     return !pseudo.contains(m.fsType);
 }
 
 int MountType(const Mount& m) {
-    static const QSet<QString> remote = {"nfs",         "nfs4",          "cifs", "smb3", "smbfs",
-                                         "fuse.sshfs",  "fuse.smbnetfs", "9p",   "afs",  "ncpfs",
-                                         "fuse.gvfsd-fuse", "davfs",      "ceph", "glusterfs"};
+    static const QSet<QString> remote = {
+        "nfs",           "nfs4",     "cifs", "smb3",  "smbfs",           "fuse.sshfs",
+        "fuse.smbnetfs", "9p",       "afs",  "ncpfs", "fuse.gvfsd-fuse", "davfs",
+        "ceph",          "glusterfs"};
     if (remote.contains(m.fsType)) return 4;
     if (m.fsType == "iso9660" || m.fsType == "udf") return 5;
     if (m.fsType == "tmpfs" || m.fsType == "ramfs") return 6;
@@ -87,7 +88,7 @@ const Mount* MountOf(const QList<Mount>& mounts, const QString& absolutePath) {
         const QString& mp = m.mountPoint;
         bool inside = absolutePath == mp || mp == "/" ||
                       (absolutePath.size() > mp.size() && absolutePath.startsWith(mp) &&
-                        absolutePath.at(mp.size()) == '/');
+                       absolutePath.at(mp.size()) == '/');
         // Later entries mount over earlier ones at the same point.
         if (inside && (!best || mp.size() >= best->mountPoint.size())) best = &m;
     }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "core/Dialogs.h"
+#include "ui/modMyMessageBox.h"
 
 namespace parlara {
 
@@ -15,25 +16,34 @@ namespace {
 
 QMessageBox::Icon toQt(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Critical: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Exclamation: return QMessageBox::Warning;
-        case MsgIcon::Information: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
 class RealDialogs : public DialogSeam {
-public:
+  public:
     MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                          MsgButtons buttons) override {
         QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
         switch (buttons) {
-            case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+            case MsgButtons::Ok:
+                box.setStandardButtons(QMessageBox::Ok);
+                break;
             case MsgButtons::OkCancel:
                 box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
                 break;
-            case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+            case MsgButtons::YesNo:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                break;
             case MsgButtons::YesNoCancel:
                 box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 break;
@@ -42,11 +52,16 @@ public:
                 break;
         }
         switch (box.exec()) {
-            case QMessageBox::Yes: return MsgAnswer::Yes;
-            case QMessageBox::No: return MsgAnswer::No;
-            case QMessageBox::Cancel: return MsgAnswer::Cancel;
-            case QMessageBox::Retry: return MsgAnswer::Retry;
-            default: return MsgAnswer::Ok;
+            case QMessageBox::Yes:
+                return MsgAnswer::Yes;
+            case QMessageBox::No:
+                return MsgAnswer::No;
+            case QMessageBox::Cancel:
+                return MsgAnswer::Cancel;
+            case QMessageBox::Retry:
+                return MsgAnswer::Retry;
+            default:
+                return MsgAnswer::Ok;
         }
     }
 
@@ -84,18 +99,9 @@ public:
     }
 };
 
-// Stand-in until the program's own message box window exists: a plain box with the same buttons.
 int RealDialogs::myMessageBox(QWidget* parent, const QString& title, const QString& message,
                               bool showYes, bool showNo, bool showOK) {
-    QMessageBox box(QMessageBox::NoIcon, "Parlara", title + "\n\n" + message, QMessageBox::NoButton,
-                    parent);
-    QAbstractButton* yes = showYes ? box.addButton(QMessageBox::Yes) : nullptr;
-    QAbstractButton* no = showNo ? box.addButton(QMessageBox::No) : nullptr;
-    if (showOK || (!showYes && !showNo)) box.addButton(QMessageBox::Ok);
-    box.exec();
-    if (box.clickedButton() == yes && yes) return 0;
-    if (box.clickedButton() == no && no) return 1;
-    return 2;
+    return ShowOwnMessageBox(parent, title, message, showYes, showNo, showOK);
 }
 
 DialogSeam* installed = nullptr;
@@ -107,6 +113,8 @@ DialogSeam& dialogs() {
     return installed ? *installed : real;
 }
 
-void setDialogs(DialogSeam* seam) { installed = seam; }
+void setDialogs(DialogSeam* seam) {
+    installed = seam;
+}
 
 }  // namespace parlara

@@ -12,13 +12,16 @@ TempAppFolder::TempAppFolder(bool withDefaults) {
     resetAppState();
     app().ApplicationFolder = dir_.path();
     if (withDefaults) {
-        for (const char* name : {"parlara picture sets", "parlara saved speech", "symbols", "endings"}) {
+        for (const char* name :
+             {"parlara picture sets", "parlara saved speech", "symbols", "endings"}) {
             QDir(dir_.path()).mkpath(name);
         }
     }
 }
 
-QString TempAppFolder::file(const QString& name) const { return dir_.path() + "/" + name; }
+QString TempAppFolder::file(const QString& name) const {
+    return dir_.path() + "/" + name;
+}
 
 void TempAppFolder::write(const QString& name, const QByteArray& contents) const {
     QFileInfo info(file(name));

@@ -7,7 +7,7 @@ namespace parlara::test {
 
 // A fresh temporary application folder, set as the program's, with the shared state reset.
 class TempAppFolder {
-public:
+  public:
     // With `withDefaults`, the default folders of a fresh install are made inside it.
     explicit TempAppFolder(bool withDefaults = true);
     QString path() const { return dir_.path(); }
@@ -16,7 +16,7 @@ public:
     void write(const QString& name, const QByteArray& contents) const;
     QByteArray read(const QString& name) const;
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

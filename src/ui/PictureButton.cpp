@@ -1,0 +1,118 @@
+#include "ui/PictureButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/frmGraphics.h"
+
+namespace parlara {
+
+PictureButton::PictureButton(const QString& objectName, const QString& releasedPicture,
+                             const QString& pressedPicture, const QString& accessibleName,
+                             QWidget* parent)
+    : QAbstractButton(parent) {
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setPictures(releasedPicture, pressedPicture);
+}
+
+void PictureButton::setPictures(const QString& releasedPicture, const QString& pressedPicture) {
+    released_ = releasedPicture;
+    pressed_ = pressedPicture;
+    const QSize size = frmGraphics::pictureSize(released_);
+    if (size.isValid()) setFixedSize(size);
+    reset();
+}
+
+void PictureButton::reset() {
+    held_ = false;
+    mouseDown_ = false;
+    setDown(false);
+    update();
+}
+
+void PictureButton::setHeld(bool held) {
+    held_ = held;
+    update();
+}
+
+QString PictureButton::shownPicture() const {
+    return (held_ || isDown()) ? pressed_ : released_;
+}
+
+QSize PictureButton::sizeHint() const {
+    const QSize size = frmGraphics::pictureSize(released_);
+    return size.isValid() ? size : QSize(40, 40);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, Graphics().picture(shownPicture(), devicePixelRatioF()));
+    if (hasFocus()) {
+        // A keyboard user must see where the focus is; the pictures have no focus look.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor("#2B3A55"), 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        const qreal r = height() / 4.0;
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r, r);
+    }
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !isEnabled()) {
+        e->ignore();
+        return;
+    }
+    mouseDown_ = true;
+    setDown(true);
+    repaint();
+    emit pressed();
+    e->accept();
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent* e) {
+    // The button stays pressed wherever the pointer goes until the release.
+    e->accept();
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !mouseDown_) {
+        e->ignore();
+        return;
+    }
+    mouseDown_ = false;
+    setDown(false);
+    repaint();
+    e->accept();
+    emit released();
+    if (isEnabled()) emit clicked(false);
+}
+
+void PictureButton::changeEvent(QEvent* e) {
+    // A button that becomes inactive mid-press must not stay pressed or act later.
+    if (e->type() == QEvent::EnabledChange && !isEnabled() && mouseDown_) {
+        mouseDown_ = false;
+        setDown(false);
+    }
+    QAbstractButton::changeEvent(e);
+}
+
+void PictureButton::hideEvent(QHideEvent* e) {
+    mouseDown_ = false;
+    setDown(false);
+    QAbstractButton::hideEvent(e);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
+bool PictureButton::hitButton(const QPoint&) const { return true; }
+
+}  // namespace parlara

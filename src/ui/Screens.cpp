@@ -1,0 +1,107 @@
+#include "ui/Screens.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/Admin.h"
+#include "ui/PictureButton.h"
+
+namespace parlara {
+
+namespace {
+
+// Friendly names of the screens for the placeholder windows.
+QString screenTitle(const QString& name) {
+    static const QHash<QString, QString> titles = {
+        {"frmTellYourStoryHere", "Tell your story"},  {"frmPlayStory", "Listen to something"},
+        {"frmTypeIt", "Type something"},              {"frmCheckMic", "Test your microphone"},
+        {"frmOptions", "Options"},                    {"frmBrowsPics", "Organise pictures"},
+    };
+    return titles.value(name, name);
+}
+
+// Stands for a screen that is not built yet; its back button returns to the main menu.
+class PlaceholderScreen : public QWidget {
+public:
+    explicit PlaceholderScreen(const QString& name) : QWidget(nullptr, Qt::Window) {
+        setObjectName(name);
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowTitle("Parlara");
+        // The microphone check opens beside the menu, so its stand-in is smaller.
+        setFixedSize(name == "frmCheckMic" ? QSize(520, 400) : QSize(800, 600));
+        setStyleSheet("QWidget#" + name + " { background: #FFF8E1; }");
+
+        auto* title = new QLabel(screenTitle(name), this);
+        title->setObjectName("lblTitle");
+        title->setAlignment(Qt::AlignCenter);
+        title->setStyleSheet("color: #2B3A55; font: bold 30pt 'Comic Sans MS';");
+        auto* note = new QLabel("This screen is coming soon.", this);
+        note->setObjectName("lblNote");
+        note->setAlignment(Qt::AlignCenter);
+        note->setStyleSheet("color: #2B3A55; font: 16pt 'Comic Sans MS';");
+        imgGoBack = new PictureButton("imgGoBack", "imgBackUp", "imgBackDown",
+                                      "Back to the main menu", this);
+        connect(imgGoBack, &PictureButton::clicked, this, [this] { GoBack(); });
+
+        auto* layout = new QVBoxLayout(this);
+        layout->addStretch();
+        layout->addWidget(title);
+        layout->addWidget(note);
+        layout->addSpacing(30);
+        layout->addWidget(imgGoBack, 0, Qt::AlignCenter);
+        layout->addStretch();
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
+            move(s->availableGeometry().center() - rect().center());
+        }
+    }
+
+    PictureButton* imgGoBack;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // Closed by the window manager: the pupil still needs the menu. A close from
+        // ExitProgram is not spontaneous and shows nothing.
+        if (e->spontaneous() && !leaving_) ShowMainMenu();
+        QWidget::closeEvent(e);
+    }
+
+private:
+    void GoBack() {
+        leaving_ = true;
+        ShowMainMenu();
+        close();
+    }
+    bool leaving_ = false;
+};
+
+QHash<QString, ScreenFactory>& factories() {
+    // Screens built so far add their factory here.
+    static QHash<QString, ScreenFactory> table;
+    return table;
+}
+
+}  // namespace
+
+void SetScreenFactory(const QString& name, ScreenFactory factory) {
+    if (factory) {
+        factories().insert(name, std::move(factory));
+    } else {
+        factories().remove(name);
+    }
+}
+
+QWidget* OpenScreen(const QString& name) {
+    const auto it = factories().constFind(name);
+    QWidget* screen = it != factories().constEnd() ? (*it)() : nullptr;
+    if (!screen) screen = new PlaceholderScreen(name);
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    return screen;
+}
+
+}  // namespace parlara

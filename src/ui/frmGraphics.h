@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace parlara {
+
+// The image store: every picture of the picture buttons, by name, at its size. It is never
+// shown; screens take the released and pressed pictures of their buttons from it.
+class frmGraphics {
+public:
+    static constexpr const char* Caption = "this form should never be seen";
+
+    // The picture at its size, drawn sharp for the given device pixel ratio (0: the
+    // application's). An unknown name gives a null pixmap.
+    QPixmap picture(const QString& name, qreal devicePixelRatio = 0) const;
+    // The size of the named picture in pixels; an empty size for an unknown name.
+    static QSize pictureSize(const QString& name);
+    static bool contains(const QString& name);
+    // The resource that draws the named picture.
+    static QString resourcePath(const QString& name);
+    static QStringList names();
+
+private:
+    mutable QHash<QString, QPixmap> cache_;
+};
+
+// The store, created at first use; it lives for the rest of the run.
+frmGraphics& Graphics();
+
+}  // namespace parlara

@@ -1,0 +1,152 @@
+#include "ui/frmMessageBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "core/Globals.h"
+#include "ui/PictureButton.h"
+#include "ui/modMyMessageBox.h"
+
+namespace parlara {
+
+namespace {
+constexpr int kWidth = 480;
+constexpr int kMargin = 24;
+constexpr int kButtonWidth = 91;
+constexpr int kButtonHeight = 47;
+const char* const kAccessible[3] = {"Yes", "No", "OK"};
+}  // namespace
+
+frmMessageBox::frmMessageBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("frmMessageBox");
+    setWindowTitle("Parlara");
+    setModal(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 192));
+    pal.setColor(QPalette::WindowText, QColor("#2B3A55"));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName("lblTitle");
+    QFont titleFont("Comic Sans MS");
+    titleFont.setPointSizeF(15.75);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setWordWrap(true);
+    lblTitle->setAttribute(Qt::WA_TranslucentBackground);
+
+    lblMessage = new QLabel(this);
+    lblMessage->setObjectName("lblMessage");
+    QFont messageFont("MS Sans Serif");
+    messageFont.setPointSizeF(12);
+    lblMessage->setFont(messageFont);
+    lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblMessage->setWordWrap(true);
+    lblMessage->setAttribute(Qt::WA_TranslucentBackground);
+
+    for (int i = 0; i < 3; ++i) {
+        imgButton[i] = new PictureButton(QString("imgButton(%1)").arg(i),
+                                         QString("imgButton(%1)").arg(i), imgButton_Down[i],
+                                         kAccessible[i], this);
+        imgButton[i]->hide();
+        connect(imgButton[i], &PictureButton::clicked, this, [this, i] { imgButton_Click(i); });
+    }
+    setMessage(QString(), QString(), false, false, false);
+}
+
+void frmMessageBox::setMessage(const QString& title, const QString& message, bool showYes,
+                               bool showNo, bool showOK) {
+    lblTitle->setText(title);
+    lblMessage->setText(message);
+    // A box without any button could never be answered: it gets the OK button then.
+    if (!showYes && !showNo) showOK = true;
+    const bool show[3] = {showYes, showNo, showOK};
+    for (int i = 0; i < 3; ++i) {
+        imgButton[i]->reset();
+        imgButton[i]->setVisible(show[i]);
+    }
+    answer_ = -1;
+    answering_ = false;
+    layOut();
+}
+
+void frmMessageBox::layOut() {
+    const int inner = kWidth - 2 * kMargin;
+    int y = kMargin;
+    const int titleHeight = lblTitle->heightForWidth(inner);
+    lblTitle->setGeometry(kMargin, y, inner, titleHeight);
+    y += titleHeight + 12;
+    const int messageHeight = lblMessage->text().isEmpty() ? 0 : lblMessage->heightForWidth(inner);
+    lblMessage->setGeometry(kMargin, y, inner, messageHeight);
+    y += messageHeight + 20;
+    const int xs[3] = {kMargin + 8, (kWidth - kButtonWidth) / 2,
+                       kWidth - kMargin - 8 - kButtonWidth};
+    for (int i = 0; i < 3; ++i) imgButton[i]->move(xs[i], y);
+    setFixedSize(kWidth, y + kButtonHeight + kMargin);
+}
+
+void frmMessageBox::showEvent(QShowEvent* e) {
+    // Centred on the window that opened it, else on the screen.
+    QWidget* opener = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    QRect around;
+    if (opener && opener != this && opener->isVisible()) {
+        around = opener->frameGeometry();
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        around = screen->availableGeometry();
+    }
+    if (around.isValid()) move(around.center() - rect().center());
+    QDialog::showEvent(e);
+}
+
+void frmMessageBox::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    p.setPen(QPen(QColor("#2B3A55"), 3));
+    p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+void frmMessageBox::imgButton_Click(int index) {
+    if (answering_) return;
+    answering_ = true;
+    imgButton[index]->setHeld(true);
+    WaitSeconds(PressedSeconds);
+    answer_ = index;
+    app().MessageBoxResult = index;
+    done(index);
+    QCoreApplication::processEvents();
+}
+
+void frmMessageBox::keyPressEvent(QKeyEvent* e) {
+    // Every key is the box's own: Escape must not close it without an answer.
+    e->accept();
+    if (!opts().KbdSupport || e->isAutoRepeat()) return;
+    const auto shown = [this](int i) { return !imgButton[i]->isHidden(); };
+    if (e->key() == Qt::Key_Y && shown(0)) {
+        imgButton_Click(0);
+    } else if (e->key() == Qt::Key_N && shown(1)) {
+        imgButton_Click(1);
+    } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && shown(2)) {
+        imgButton_Click(2);
+    }
+}
+
+void frmMessageBox::closeEvent(QCloseEvent* e) {
+    if (answer_ < 0) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void frmMessageBox::reject() {
+    // Only an answer closes the box.
+}
+
+}  // namespace parlara

@@ -1,0 +1,113 @@
+#include "ui/frmPassword.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+
+namespace parlara {
+
+namespace {
+bool isEnterKey(const QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(e)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+}  // namespace
+
+frmPassword::frmPassword(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint) {
+    setObjectName("frmPassword");
+    setWindowTitle("Parlara Teacher Password");
+    setModal(true);
+    setFixedSize(400, 210);
+    setStyleSheet(
+        "QDialog#frmPassword { background: #FFF8E1; border: 3px solid #2B3A55; }"
+        "QLabel { color: #2B3A55; font: bold 18pt 'Comic Sans MS'; }"
+        "QLineEdit { font: 18pt; padding: 4px; border: 2px solid #2B3A55; border-radius: 8px;"
+        " background: white; }"
+        "QPushButton { font: bold 14pt 'Comic Sans MS'; color: white; border: 2px solid #2B3A55;"
+        " border-radius: 10px; padding: 6px; }"
+        "QPushButton#Command1 { background: #66BB6A; }"
+        "QPushButton#Command2 { background: #EF5350; }"
+        "QPushButton:pressed { padding-top: 8px; padding-left: 8px; }"
+        "QPushButton:focus { border: 3px dashed #2B3A55; }");
+
+    Label1 = new QLabel("Enter password", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(30, 20, 340, 40);
+    Label1->setAlignment(Qt::AlignCenter);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setEchoMode(QLineEdit::Password);
+    Text1->setGeometry(50, 70, 300, 50);
+    Text1->setAccessibleName("Teacher password");
+
+    Command1 = new QPushButton("Enter", this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(50, 142, 140, 46);
+    Command1->setAutoDefault(false);
+    Command2 = new QPushButton("Cancel", this);
+    Command2->setObjectName("Command2");
+    Command2->setGeometry(210, 142, 140, 46);
+    Command2->setAutoDefault(false);
+    connect(Command1, &QPushButton::clicked, this, &frmPassword::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmPassword::Command2_Click);
+
+    // The window sees Enter before its controls, whichever of them has the focus.
+    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command1),
+                       static_cast<QWidget*>(Command2)}) {
+        w->installEventFilter(this);
+    }
+    Text1->setFocus();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+bool frmPassword::eventFilter(QObject* watched, QEvent* e) {
+    if (isEnterKey(e)) {
+        Command1_Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmPassword::keyPressEvent(QKeyEvent* e) {
+    if (isEnterKey(e)) {
+        Command1_Click();
+        return;
+    }
+    QDialog::keyPressEvent(e);  // Escape cancels
+}
+
+void frmPassword::Command1_Click() {
+    app().EnteredPassword = Text1->text().toLower();
+    accept();
+}
+
+void frmPassword::Command2_Click() {
+    app().EnteredPassword.clear();
+    QDialog::reject();
+}
+
+void frmPassword::reject() { Command2_Click(); }
+
+bool PasswordAccepted(QWidget* parent) {
+    if (!opts().UsePassword) return true;
+    // A prompt closed in any other way must not reuse an earlier entry.
+    app().EnteredPassword.clear();
+    frmPassword prompt(parent);
+    dialogs().execDialog(&prompt);
+    return PasswordMatches(app().EnteredPassword);
+}
+
+}  // namespace parlara

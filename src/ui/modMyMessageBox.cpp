@@ -1,0 +1,39 @@
+#include "ui/modMyMessageBox.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cmath>
+
+#include "ui/frmMessageBox.h"
+
+namespace parlara {
+
+int ShowOwnMessageBox(QWidget* parent, const QString& title, const QString& message,
+                      bool showYes, bool showNo, bool showOK) {
+    frmMessageBox box(parent);
+    box.setMessage(title, message, showYes, showNo, showOK);
+    box.exec();
+    return box.answer();
+}
+
+void WaitSeconds(float seconds) {
+    // An endless or undefined wait would hang the program; such a request returns at once.
+    if (!std::isfinite(seconds) || seconds <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    const qint64 total = std::llround(double(seconds) * 1000.0);
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = total; left > 0; left = total - clock.elapsed()) {
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+}  // namespace parlara

@@ -1,0 +1,274 @@
+#include <QDir>
+#include <QtTest>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "core/OptionsFile.h"
+#include "core/Password.h"
+#include "support/TestEnv.h"
+
+using namespace parlara;
+
+namespace {
+
+// The lines of a file with every field away from its default, so each line is checked.
+QStringList sampleLines() {
+    return {"\"/srv/sets\"",
+            "#FALSE#",
+            "4",
+            "\"/srv/symbols\"",
+            "\"/srv/endings\"",
+            "#TRUE#",
+            "3",
+            "1",
+            "9",
+            "#TRUE#",
+            "3",
+            "#FALSE#",
+            "#TRUE#",
+            "#FALSE#",
+            "\"Comic Sans MS\"",
+            "18",
+            "255",
+            "65280",
+            "#FALSE#",
+            "\"/srv/speech\"",
+            "#FALSE#",
+            "#TRUE#",
+            "#TRUE#",
+            "#FALSE#",
+            "#FALSE#",
+            "\"oldpass\"",
+            "#TRUE#",
+            "#TRUE#",
+            "#TRUE#"};
+}
+
+QByteArray join(const QStringList& lines) {
+    return (lines.join("\r\n") + "\r\n").toUtf8();
+}
+
+}  // namespace
+
+class OptionsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { resetAppState(); }
+
+    // Each options file against what is loaded, what is shown and what is written back.
+    void loadAndSave_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("field");  // a field to check after loading
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("line");  // a line of the file written back (1-based)
+        QTest::addColumn<QString>("written");
+
+        const QStringList all = sampleLines();
+        QTest::newRow("29 lines") << join(all) << QStringList{} << "TypeFontName"
+                                  << "Comic Sans MS" << 15 << "\"Comic Sans MS\"";
+        QTest::newRow("27 lines") << join(all.mid(0, 27)) << QStringList{} << "UsePassword"
+                                  << "1" << 28 << "#TRUE#";
+        QStringList lf = all;
+        QTest::newRow("LF line ends") << lf.join("\n").toUtf8() << QStringList{} << "TypeFontSize"
+                                      << "18" << 16 << "18";
+        QStringList letter = all;
+        letter[2] = "x";
+        const QStringList failed = {
+            "Error 13 (Type mismatch) in procedure LoadOptions of Module admin",
+            "Could not load your options file - starting with defaults."};
+        QTest::newRow("letter on line 3") << join(letter) << failed << "NumberOfThumbs"
+                                          << "6" << 3 << "6";
+        QTest::newRow("missing line")
+            << join(all.mid(0, 26))
+            << QStringList{"Error 62 (Input past end of file) in procedure LoadOptions of Module admin",
+                           "Could not load your options file - starting with defaults."}
+            << "TypeFontName" << "Arial" << 15 << "\"Arial\"";
+        QStringList negative = all;
+        negative[16] = "-5";
+        QTest::newRow("negative number") << join(negative) << QStringList{} << "TypeFontColour"
+                                         << "-5" << 17 << "-5";
+        QStringList overflow = all;
+        overflow[15] = "40000";
+        QTest::newRow("16-bit overflow")
+            << join(overflow)
+            << QStringList{"Error 6 (Overflow) in procedure LoadOptions of Module admin",
+                           "Could not load your options file - starting with defaults."}
+            << "TypeFontSize"
+            << "14" << 16 << "14";
+        QStringList text = all;
+        text[19] = "\"/srv/Schüler Aufnahmen/é ñ\"";
+        QTest::newRow("spaces and non-ASCII")
+            << join(text) << QStringList{} << "SavedSpeechFolder"
+            << "/srv/Schüler Aufnahmen/é ñ" << 20 << "\"/srv/Schüler Aufnahmen/é ñ\"";
+        QStringList verbal = all;
+        verbal[12] = "#FALSE#";
+        QTest::newRow("verbal prompts three times")
+            << join(verbal) << QStringList{} << "UseVerbalPrompts"
+            << "0" << 29 << "#FALSE#";
+    }
+    void loadAndSave() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(int, line);
+        QFETCH(QString, written);
+
+        test::TempAppFolder folder;
+        app().AdminFolder = folder.path();
+        folder.write("parlara.options", file);
+        ScopedDialogs seam;
+        LoadOptions();
+        QCOMPARE(seam->texts(), messages);
+
+        const Options& o = opts();
+        const QMap<QString, QString> fields = {
+            {"TypeFontName", o.TypeFontName},
+            {"UsePassword", QString::number(o.UsePassword)},
+            {"TypeFontSize", QString::number(o.TypeFontSize)},
+            {"NumberOfThumbs", QString::number(o.NumberOfThumbs)},
+            {"TypeFontColour", QString::number(o.TypeFontColour)},
+            {"SavedSpeechFolder", o.SavedSpeechFolder},
+            {"UseVerbalPrompts", QString::number(o.UseVerbalPrompts)}};
+        QCOMPARE(fields.value(field), value);
+
+        QVERIFY(SaveOptions());
+        const QByteArray saved = folder.read("parlara.options");
+        QVERIFY(saved.endsWith("\r\n"));
+        const QStringList lines = QString::fromUtf8(saved).split("\r\n");
+        QCOMPARE(lines.size(), 30);  // 29 lines and the empty rest after the last line end
+        QCOMPARE(lines[line - 1], written);
+        QCOMPARE(lines[12], lines[27]);
+        QCOMPARE(lines[12], lines[28]);
+    }
+
+    void defaultsAsWritten() {
+        test::TempAppFolder folder;
+        app().AdminFolder = folder.path();
+        ScopedDialogs seam;
+        DefaultStartup();
+        const QStringList lines = QString::fromUtf8(folder.read("parlara.options")).split("\r\n");
+        QCOMPARE(lines.size(), 30);
+        const QString a = folder.path();
+        QCOMPARE(lines.mid(0, 25), (QStringList{"\"" + a + "/parlara picture sets\"",
+                                                "#TRUE#",
+                                                "6",
+                                                "\"" + a + "/symbols\"",
+                                                "\"" + a + "/endings\"",
+                                                "#FALSE#",
+                                                "2",
+                                                "0",
+                                                "8",
+                                                "#FALSE#",
+                                                "1",
+                                                "#TRUE#",
+                                                "#FALSE#",
+                                                "#TRUE#",
+                                                "\"Arial\"",
+                                                "14",
+                                                "0",
+                                                "16777215",
+                                                "#TRUE#",
+                                                "\"" + a + "/parlara saved speech\"",
+                                                "#FALSE#",
+                                                "#FALSE#",
+                                                "#FALSE#",
+                                                "#TRUE#",
+                                                "#FALSE#"}));
+        QVERIFY(lines[25].startsWith("\"$argon2id$"));
+        QCOMPARE(lines[26], QString("#FALSE#"));
+        QVERIFY(PasswordMatches("QuInCe"));
+        QVERIFY(!PasswordMatches("quinces"));
+        QVERIFY(seam->shown.empty());
+    }
+
+    void passwords_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("plain, other case") << "Teacher"
+                                           << "tEACHER" << true;
+        QTest::newRow("plain, wrong") << "Teacher"
+                                      << "teach" << false;
+        QTest::newRow("hashed, other case") << HashPassword("Ümlaut") << "üMLAUT" << true;
+        QTest::newRow("hashed, wrong") << HashPassword("secret") << "secret " << false;
+        QTest::newRow("empty matches empty") << ""
+                                             << "" << true;
+        QTest::newRow("empty hashed") << HashPassword("") << "" << true;
+    }
+    void passwords() {
+        QFETCH(QString, stored);
+        QFETCH(QString, entered);
+        QFETCH(bool, matches);
+        QCOMPARE(StoredPasswordMatches(stored, entered), matches);
+    }
+
+    void plainPasswordIsHashedOnSave() {
+        test::TempAppFolder folder;
+        app().AdminFolder = folder.path();
+        folder.write("parlara.options", join(sampleLines()));
+        ScopedDialogs seam;
+        LoadOptions();
+        QCOMPARE(opts().Password, QString("oldpass"));
+        QVERIFY(PasswordMatches("OLDPASS"));
+        QVERIFY(SaveOptions());
+        const QStringList lines = QString::fromUtf8(folder.read("parlara.options")).split("\r\n");
+        QVERIFY(IsHashedPassword(lines[25].mid(1, lines[25].size() - 2)));
+        QVERIFY(!lines[25].mid(1, lines[25].size() - 2).contains('"'));
+        QVERIFY(PasswordMatches("OldPass"));
+        // A hashed value is kept as it is by the next load and save.
+        const QString hashed = opts().Password;
+        LoadOptions();
+        QCOMPARE(opts().Password, hashed);
+    }
+
+    void myDocumentsReplacesSpeechFolder() {
+        QTemporaryDir home;
+        QDir(home.path()).mkpath("Documents");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+        test::TempAppFolder folder;
+        app().AdminFolder = folder.path();
+        QStringList lines = sampleLines();
+        lines[20] = "#TRUE#";
+        folder.write("parlara.options", join(lines));
+        ScopedDialogs seam;
+        LoadOptions();
+        QCOMPARE(opts().SavedSpeechFolder, home.path() + "/Documents/");
+        QVERIFY(SaveOptions());
+        const QStringList saved = QString::fromUtf8(folder.read("parlara.options")).split("\r\n");
+        QCOMPARE(saved[19], "\"" + home.path() + "/Documents/\"");
+    }
+
+    void unwritableOptionsKeepMemory() {
+        test::TempAppFolder folder;
+        app().AdminFolder = folder.path() + "/gone";
+        opts().TypeFontSize = 20;
+        ScopedDialogs seam;
+        QVERIFY(!SaveOptions());
+        QCOMPARE(seam->shown.size(), size_t(1));
+        QVERIFY(seam->shown[0].text.startsWith(
+            "Parlara was trying to save its current options, but had a problem: Error "));
+        QVERIFY(seam->shown[0].text.endsWith("in procedure SaveOptions of Form frmOptions"));
+        QCOMPARE(opts().TypeFontSize, 20);
+    }
+
+    void pointerFile() {
+        QCOMPARE(ParsePointerFile("\"/srv/parlara admin\"\r\n"), QString("/srv/parlara admin"));
+        QCOMPARE(ParsePointerFile(""), QString());
+        QCOMPARE(SerializePointerFile("/srv/a b"), QByteArray("\"/srv/a b\"\r\n"));
+    }
+
+    void extraKeys() {
+        const QString keys = DefaultExtraKeys();
+        QCOMPARE(keys.size(), 65);
+        QVERIFY(keys.startsWith(QString::fromUtf8("ÀÁÂ")));
+        QVERIFY(keys.endsWith(QString::fromUtf8("ß¡«»¿„")));
+    }
+};
+
+QTEST_MAIN(OptionsTest)
+#include "test_options.moc"

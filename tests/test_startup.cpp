@@ -1,0 +1,243 @@
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "core/OptionsFile.h"
+#include "core/frmErrors.h"
+#include "core/frmIntro.h"
+#include "support/TestEnv.h"
+#include "support/Unprivileged.h"
+
+using namespace parlara;
+
+namespace {
+
+const QString kSinglePc =
+    "Parlara is currently set up for a single PC. If you are running on a network, please refer "
+    "to the Network Options via the Options screen and the manual.";
+const QString kNoAdmin =
+    "The program wasn't able to find the admin folder you set. It may have been deleted or moved. "
+    "Starting in application folder.";
+const QString kNoOptions = "Could not find your options file - starting with defaults.";
+const QString kSetsMoved =
+    "Unable to find the picture sets folder in the current location. Changing to original "
+    "installed location.";
+const QString kSetsGone =
+    "Unable to find picture sets folder in the original location. Recommend you re-install Parlara";
+const QString kSpeechMoved =
+    "Unable to find the save recordings folder in the current location. Changing to original "
+    "installed location.";
+const QString kSpeechGone =
+    "Unable to find save recordings folder in the original location. Recommend you re-install "
+    "Parlara";
+
+void closeAllWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+frmErrors* errorsWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* e = qobject_cast<frmErrors*>(w); e && e->isVisible()) return e;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { closeAllWindows(); }
+
+    void noPointerFile() {
+        test::TempAppFolder folder;
+        folder.write("parlara.options", "\"stale\"\r\n");  // replaced by the defaults
+        ScopedDialogs seam;
+        Initialise();
+        QCOMPARE(seam->texts(), QStringList{kSinglePc});
+        QCOMPARE(seam->shown[0].title, QString("Parlara"));
+        QCOMPARE(seam->shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(app().AdminFolder, folder.path());
+        QCOMPARE(ParsePointerFile(folder.read("stpath.stp")), folder.path());
+        QCOMPARE(folder.read("stpath.stp"), ("\"" + folder.path() + "\"\r\n").toUtf8());
+        const QByteArray options = folder.read("parlara.options");
+        QCOMPARE(options.count("\r\n"), 29);
+        QCOMPARE(opts().PictureSetsFolder, folder.path() + "/parlara picture sets");
+        QCOMPARE(opts().SavedSpeechFolder, folder.path() + "/parlara saved speech");
+        QCOMPARE(app().ExtraKeys.size(), 65);
+    }
+
+    // Pointer files and what start-up shows for each.
+    void pointerCases_data() {
+        QTest::addColumn<QByteArray>("pointer");  // "%A" stands for the admin folder
+        QTest::addColumn<bool>("adminHasOptions");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("usesAdmin");
+        QTest::newRow("existing folder")
+            << QByteArray("\"%A\"\r\n") << true << QStringList{} << true;
+        QTest::newRow("existing folder, no options")
+            << QByteArray("\"%A\"\r\n") << false << QStringList{kNoOptions} << true;
+        QTest::newRow("missing folder")
+            << QByteArray("\"%A/gone\"\r\n") << true << QStringList{kNoAdmin, kSinglePc} << false;
+        QTest::newRow("no value") << QByteArray("\r\n") << true << QStringList{kSinglePc} << false;
+        QTest::newRow("empty file") << QByteArray() << true << QStringList{kSinglePc} << false;
+    }
+    void pointerCases() {
+        QFETCH(QByteArray, pointer);
+        QFETCH(bool, adminHasOptions);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, usesAdmin);
+        QTemporaryDir admin;
+        test::TempAppFolder folder;
+        folder.write("stpath.stp", pointer.replace("%A", admin.path().toUtf8()));
+        if (adminHasOptions) {
+            Options o;
+            o.PictureSetsFolder = admin.path() + "/sets";
+            o.TypeFontName = "Verdana";
+            QFile f(admin.path() + "/parlara.options");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(SerializeOptions(o));
+        }
+        ScopedDialogs seam;
+        Initialise();
+        QCOMPARE(seam->texts(), messages);
+        if (!messages.isEmpty() && messages[0] == kNoAdmin) {
+            QCOMPARE(seam->shown[0].kind, ShownMessage::Mine);
+            QCOMPARE(seam->shown[0].title, QString("Unable to find admin folder"));
+            QVERIFY(seam->shown[0].ok && !seam->shown[0].yes && !seam->shown[0].no);
+        }
+        QCOMPARE(app().AdminFolder, usesAdmin ? admin.path() : folder.path());
+        if (usesAdmin && adminHasOptions) QCOMPARE(opts().TypeFontName, QString("Verdana"));
+        if (!usesAdmin) {
+            QCOMPARE(ParsePointerFile(folder.read("stpath.stp")), folder.path());
+            QCOMPARE(opts().TypeFontName, QString("Arial"));
+        }
+    }
+
+    // Missing folders and the problems listed for them, in order.
+    void checkFolders_data() {
+        QTest::addColumn<bool>("setsConfigured");
+        QTest::addColumn<bool>("setsDefault");
+        QTest::addColumn<bool>("speechConfigured");
+        QTest::addColumn<bool>("speechDefault");
+        QTest::addColumn<QString>("problems");
+        QTest::newRow("all present") << true << true << true << true << QString();
+        QTest::newRow("sets missing, default there")
+            << false << true << true << true << "\n" + kSetsMoved;
+        QTest::newRow("sets missing, no default")
+            << false << false << true << true << "\n" + kSetsMoved + "\n" + kSetsGone;
+        QTest::newRow("speech missing twice")
+            << true << true << false << false << "\n" + kSpeechMoved + "\n" + kSpeechGone;
+        QTest::newRow("both missing")
+            << false << true << false << true << "\n" + kSetsMoved + "\n" + kSpeechMoved;
+    }
+    void checkFolders() {
+        QFETCH(bool, setsConfigured);
+        QFETCH(bool, setsDefault);
+        QFETCH(bool, speechConfigured);
+        QFETCH(bool, speechDefault);
+        QFETCH(QString, problems);
+        test::TempAppFolder folder(false);
+        QTemporaryDir elsewhere;
+        const QString app_ = folder.path();
+        if (setsDefault) QDir(app_).mkpath("parlara picture sets");
+        if (speechDefault) QDir(app_).mkpath("parlara saved speech");
+        if (setsConfigured) QDir(elsewhere.path()).mkpath("sets");
+        if (speechConfigured) QDir(elsewhere.path()).mkpath("speech");
+        opts().PictureSetsFolder = elsewhere.path() + "/sets";
+        opts().SavedSpeechFolder = elsewhere.path() + "/speech";
+
+        CheckFolders();
+        QCOMPARE(app().StartupProblems, problems);
+        QCOMPARE(opts().PictureSetsFolder,
+                 setsConfigured ? elsewhere.path() + "/sets" : app_ + "/parlara picture sets");
+        QCOMPARE(opts().SavedSpeechFolder,
+                 speechConfigured ? elsewhere.path() + "/speech" : app_ + "/parlara saved speech");
+        frmErrors* errors = errorsWindow();
+        QCOMPARE(errors != nullptr, !problems.isEmpty());
+        if (errors) {
+            QCOMPARE(errors->windowTitle(), QString("OOPS - problems"));
+            QCOMPARE(errors->Text1->toPlainText(), problems);
+            QCOMPARE(errors->findChild<QPushButton*>("Command1")->text(), QString("Quit Parlara"));
+            errors->findChild<QPushButton*>("Command2")->click();
+            QVERIFY(!errors->isVisible() || errorsWindow() == nullptr);
+        }
+    }
+
+    void readOnlyApplicationFolder() {
+        QTemporaryDir root;
+        test::openToAll(root.path());
+        const QString appDir = root.path() + "/opt-parlara";
+        const QString home = root.path() + "/home";
+        QDir().mkpath(appDir + "/parlara picture sets/Park.storypics");
+        QFile pic(appDir + "/parlara picture sets/Park.storypics/01.gif");
+        QVERIFY(pic.open(QIODevice::WriteOnly));
+        pic.write("GIF89a");
+        pic.close();
+        QDir().mkpath(appDir + "/endings");
+        QDir().mkpath(home);
+        test::openToAll(home);
+        test::makeReadOnly(appDir);
+        const QString data = home + "/data/parlara";
+
+        // Twice: the first start seeds the user's folder, the second finds it without a word.
+        for (int run = 0; run < 2; ++run) {
+            int result = test::runUnprivileged([&] {
+                resetAppState();
+                qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
+                app().ApplicationFolder = appDir;
+                ScopedDialogs seam;
+                Initialise();
+                if (app().AdminFolder != data) return 1;
+                if (seam->texts() != (run == 0 ? QStringList{kSinglePc} : QStringList{})) return 2;
+                if (!QFileInfo::exists(data + "/parlara.options")) return 3;
+                if (!QFileInfo::exists(data + "/parlara picture sets/Park.storypics/01.gif"))
+                    return 4;
+                if (!QFileInfo(data + "/parlara saved speech").isDir()) return 5;
+                CheckFolders();
+                if (!app().StartupProblems.contains(data)) return 6;
+                return 0;
+            });
+            QCOMPARE(result, 0);
+        }
+        QVERIFY(!QFileInfo::exists(appDir + "/stpath.stp"));
+    }
+
+    void introduction() {
+        QCOMPARE(frmIntro::VersionText(1, 0, 4), QString("1 - 0 - 4"));
+        test::TempAppFolder folder;
+        ScopedDialogs seam;
+        parlara::main();
+        frmIntro* intro = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* i = qobject_cast<frmIntro*>(w); i && i->isVisible()) intro = i;
+        }
+        QVERIFY(intro);
+        QCOMPARE(intro->findChild<QLabel*>("lblVersion")->text(), QString("1 - 0 - 0"));
+        QCOMPARE(intro->width(), intro->height());
+        QVERIFY(QFileInfo::exists(folder.file("stpath.stp")));
+        QVERIFY(QFileInfo::exists(folder.file("parlara.options")));
+        QVERIFY(!errorsWindow());  // every folder present: nothing to report
+
+        QPointer<frmIntro> guard(intro);
+        QTest::mouseClick(intro->findChild<QLabel*>("Label1"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+        QWidget* menu = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "frmSplash" && w->isVisible()) menu = w;
+        }
+        QVERIFY(menu);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "test_startup.moc"
