@@ -15,7 +15,7 @@ SKY, SUN, GRASS, CORAL = "#4FC3F7", "#FFD54F", "#66BB6A", "#EF5350"
 ORANGE, GRAPE, PINK, CREAM, WHITE = "#FFA726", "#7E57C2", "#F48FB1", "#FFF8E1", "#FFFFFF"
 BLUE = "#1E88E5"
 GREY = "#BDBDBD"
-FONT = "Comic Neue, Comic Sans MS, sans-serif"
+FONT = "Comic Neue"  # Qt's SVG renderer takes one family; fontconfig finds a substitute
 SHIFT = 2
 
 

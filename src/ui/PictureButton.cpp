@@ -50,7 +50,7 @@ QSize PictureButton::sizeHint() const {
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, Graphics().picture(shownPicture(), devicePixelRatioF()));
-    if (hasFocus()) {
+    if (hasFocus() && keyboardFocus_) {
         // A keyboard user must see where the focus is; the pictures have no focus look.
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor("#2B3A55"), 2, Qt::DashLine));
@@ -58,6 +58,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
         const qreal r = height() / 4.0;
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r, r);
     }
+}
+
+void PictureButton::focusInEvent(QFocusEvent* e) {
+    // The focus ring is for keyboard users; a window that gets active shows none.
+    keyboardFocus_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(e);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e) {
@@ -113,6 +119,8 @@ void PictureButton::keyPressEvent(QKeyEvent* e) {
     QAbstractButton::keyPressEvent(e);
 }
 
-bool PictureButton::hitButton(const QPoint&) const { return true; }
+bool PictureButton::hitButton(const QPoint&) const {
+    return true;
+}
 
 }  // namespace parlara

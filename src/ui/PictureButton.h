@@ -10,7 +10,7 @@ namespace parlara {
 // it keeps its pressed picture until released by its screen. A disabled button ignores the mouse.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     // `accessibleName` says what the button does, for screen readers.
     PictureButton(const QString& objectName, const QString& releasedPicture,
                   const QString& pressedPicture, const QString& accessibleName,
@@ -31,21 +31,23 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
 
-private:
+  private:
     QString released_;
     QString pressed_;
     bool held_ = false;
     bool mouseDown_ = false;
+    bool keyboardFocus_ = false;
 };
 
 }  // namespace parlara

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/Admin.h"
+#include "ui/Fonts.h"
 #include "ui/PictureButton.h"
 
 namespace parlara {
@@ -17,17 +18,21 @@ namespace {
 // Friendly names of the screens for the placeholder windows.
 QString screenTitle(const QString& name) {
     static const QHash<QString, QString> titles = {
-        {"frmTellYourStoryHere", "Tell your story"},  {"frmPlayStory", "Listen to something"},
-        {"frmTypeIt", "Type something"},              {"frmCheckMic", "Test your microphone"},
-        {"frmOptions", "Options"},                    {"frmBrowsPics", "Organise pictures"},
+        {"frmTellYourStoryHere", "Tell your story"},
+        {"frmPlayStory", "Listen to something"},
+        {"frmTypeIt", "Type something"},
+        {"frmCheckMic", "Test your microphone"},
+        {"frmOptions", "Options"},
+        {"frmBrowsPics", "Organise pictures"},
     };
     return titles.value(name, name);
 }
 
 // Stands for a screen that is not built yet; its back button returns to the main menu.
 class PlaceholderScreen : public QWidget {
-public:
+  public:
     explicit PlaceholderScreen(const QString& name) : QWidget(nullptr, Qt::Window) {
+        InstallFontSubstitutes();
         setObjectName(name);
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle("Parlara");
@@ -61,7 +66,7 @@ public:
 
     PictureButton* imgGoBack;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         // Closed by the window manager: the pupil still needs the menu. A close from
         // ExitProgram is not spontaneous and shows nothing.
@@ -69,7 +74,7 @@ protected:
         QWidget::closeEvent(e);
     }
 
-private:
+  private:
     void GoBack() {
         leaving_ = true;
         ShowMainMenu();

@@ -11,7 +11,7 @@ namespace parlara {
 // The image store: every picture of the picture buttons, by name, at its size. It is never
 // shown; screens take the released and pressed pictures of their buttons from it.
 class frmGraphics {
-public:
+  public:
     static constexpr const char* Caption = "this form should never be seen";
 
     // The picture at its size, drawn sharp for the given device pixel ratio (0: the
@@ -24,7 +24,7 @@ public:
     static QString resourcePath(const QString& name);
     static QStringList names();
 
-private:
+  private:
     mutable QHash<QString, QPixmap> cache_;
 };
 

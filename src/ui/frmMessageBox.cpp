@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "core/Globals.h"
+#include "ui/Fonts.h"
 #include "ui/PictureButton.h"
 #include "ui/modMyMessageBox.h"
 
@@ -34,27 +35,22 @@ frmMessageBox::frmMessageBox(QWidget* parent)
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName("lblTitle");
-    QFont titleFont("Comic Sans MS");
-    titleFont.setPointSizeF(15.75);
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
+    lblTitle->setFont(NamedFont("Comic Sans MS", 15.75, true));
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setWordWrap(true);
     lblTitle->setAttribute(Qt::WA_TranslucentBackground);
 
     lblMessage = new QLabel(this);
     lblMessage->setObjectName("lblMessage");
-    QFont messageFont("MS Sans Serif");
-    messageFont.setPointSizeF(12);
-    lblMessage->setFont(messageFont);
+    lblMessage->setFont(NamedFont("MS Sans Serif", 12));
     lblMessage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMessage->setWordWrap(true);
     lblMessage->setAttribute(Qt::WA_TranslucentBackground);
 
     for (int i = 0; i < 3; ++i) {
-        imgButton[i] = new PictureButton(QString("imgButton(%1)").arg(i),
-                                         QString("imgButton(%1)").arg(i), imgButton_Down[i],
-                                         kAccessible[i], this);
+        imgButton[i] =
+            new PictureButton(QString("imgButton(%1)").arg(i), QString("imgButton(%1)").arg(i),
+                              imgButton_Down[i], kAccessible[i], this);
         imgButton[i]->hide();
         connect(imgButton[i], &PictureButton::clicked, this, [this, i] { imgButton_Click(i); });
     }

@@ -15,7 +15,7 @@ class PictureButton;
 // keyboard support is on. It cannot be closed without an answer.
 class frmMessageBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmMessageBox(QWidget* parent = nullptr);
 
     // Fills the box and makes the asked-for buttons visible.
@@ -34,16 +34,16 @@ public:
     // How long the pressed picture stays before the box closes.
     static constexpr float PressedSeconds = 1.0f;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
-public slots:
+  public slots:
     void reject() override;
 
-private:
+  private:
     void imgButton_Click(int index);
     void layOut();
     int answer_ = -1;

@@ -10,6 +10,7 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "ui/Fonts.h"
 
 namespace parlara {
 
@@ -24,6 +25,7 @@ bool isEnterKey(const QEvent* e) {
 frmPassword::frmPassword(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint) {
+    InstallFontSubstitutes();
     setObjectName("frmPassword");
     setWindowTitle("Parlara Teacher Password");
     setModal(true);
@@ -99,7 +101,9 @@ void frmPassword::Command2_Click() {
     QDialog::reject();
 }
 
-void frmPassword::reject() { Command2_Click(); }
+void frmPassword::reject() {
+    Command2_Click();
+}
 
 bool PasswordAccepted(QWidget* parent) {
     if (!opts().UsePassword) return true;

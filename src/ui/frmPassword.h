@@ -12,7 +12,7 @@ namespace parlara {
 // lower-cased entry in EnteredPassword; "Cancel" (or Escape) empties it.
 class frmPassword : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmPassword(QWidget* parent = nullptr);
 
     QLabel* Label1;
@@ -20,14 +20,14 @@ public:
     QPushButton* Command1;
     QPushButton* Command2;
 
-public slots:
+  public slots:
     void reject() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void Command1_Click();
     void Command2_Click();
 };

@@ -1,26 +1,256 @@
+#include "ui/frmSplash.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
-#include <QWidget>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <functional>
 
 #include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "ui/Fonts.h"
+#include "ui/PictureButton.h"
+#include "ui/Screens.h"
+#include "ui/frmPassword.h"
 
 namespace parlara {
 
-// Stand-in main menu until the real one lands: a window with the finish button.
-QWidget* ShowMainMenu() {
+namespace {
+
+const QColor kNavy("#2B3A55");
+QPointer<frmSplash> theMenu;
+
+// Draws a picture of the menu from its resource, or the given stand-in when it is missing.
+QPixmap menuArt(const QString& resource, const QSize& size, qreal dpr,
+                const std::function<void(QPainter&, const QRectF&)>& standIn) {
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+    QSvgRenderer art(resource);
+    if (art.isValid()) {
+        art.setAspectRatioMode(Qt::KeepAspectRatio);
+        art.render(&p, area);
+    } else {
+        standIn(p, area);
+    }
+    return pixmap;
+}
+
+void drawPanel(QPainter& p, const QRectF& area) {
+    p.setPen(QPen(kNavy, 3));
+    p.setBrush(Qt::white);
+    const QRectF body = area.adjusted(2, 2, -2, -2);
+    p.drawRoundedRect(body, body.height() / 2.5, body.height() / 2.5);
+}
+
+void drawTitle(QPainter& p, const QRectF& area) {
+    QFont font("Comic Sans MS");
+    font.setBold(true);
+    font.setPixelSize(int(area.height() * 0.6));
+    QPainterPath path;
+    path.addText(0, 0, font, "Parlara");
+    const QRectF box = path.boundingRect();
+    path.translate(area.center() - box.center());
+    p.setPen(QPen(kNavy, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor("#FFD54F"));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.drawPath(path);
+}
+
+void drawBackground(QPainter& p, const QRectF& area) {
+    QLinearGradient sky(area.topLeft(), area.bottomLeft());
+    sky.setColorAt(0, QColor("#E1F5FE"));
+    sky.setColorAt(1, QColor("#FFF8E1"));
+    p.fillRect(area, sky);
+}
+
+QPushButton* teacherButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    button->setStyleSheet(
+        "QPushButton { background: #66BB6A; color: white; font: bold 15pt 'Comic Sans MS';"
+        " border: 3px solid #2B3A55; border-radius: 12px; padding: 4px 12px; }"
+        "QPushButton:hover { background: #76C97A; }"
+        "QPushButton:pressed { background: #4E9A52; padding: 6px 10px 2px 14px; }"
+        "QPushButton:focus { border-style: dashed; }");
+    return button;
+}
+
+}  // namespace
+
+void FolderList::Refresh() {
+    List.clear();
+    QDir dir(Path);
+    if (Path.isEmpty() || !dir.exists()) return;
+    const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                            QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) List << dir.filePath(name);
+}
+
+frmSplash::frmSplash(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+    InstallFontSubstitutes();
+    setObjectName("frmSplash");
+    setWindowTitle("Parlara");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Side, Side);
+
     CheckFolders();
-    auto* menu = new QWidget(nullptr, Qt::Window);
-    menu->setObjectName("frmSplash");
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setWindowTitle("Parlara");
-    auto* finished = new QPushButton("Finished", menu);
-    finished->setObjectName("imgFinished");
-    QObject::connect(finished, &QPushButton::clicked, [] { ExitProgram(); });
-    auto* layout = new QVBoxLayout(menu);
-    layout->addWidget(finished);
-    menu->resize(400, 300);
-    menu->show();
-    return menu;
+
+    Image5 = new QLabel(this);
+    Image5->setObjectName("Image5");
+    Image5->setGeometry(50, 56, 500, 110);
+    Image5->setPixmap(
+        menuArt(":/art/menu/title.svg", Image5->size(), devicePixelRatioF(), drawTitle));
+
+    const struct {
+        QLabel*& panel;
+        const char* panelName;
+        PictureButton*& button;
+        const char* name;
+        const char* up;
+        const char* down;
+        const char* does;
+    } rows[] = {
+        {Image1, "Image1", imgStartTelling, "imgStartTelling", "imgStartTellingUp",
+         "imgStartTellingDOWN", "Tell your story about pictures"},
+        {Image2, "Image2", imgListen, "imgListen", "imgListenUP", "imgListenDOWN",
+         "Listen to a story"},
+        {Image3, "Image3", imgType, "imgType", "imgTypeUP", "imgTypeDOWN", "Type out a story"},
+        {Image4, "Image4", imgCheckMic, "imgCheckMic", "imgCheckMicUP", "imgCheckMicDOWN",
+         "Test your microphone"},
+    };
+    const QSize panelSize(370, 70);
+    int y = 184;
+    for (const auto& row : rows) {
+        row.panel = new QLabel(this);
+        row.panel->setObjectName(row.panelName);
+        row.panel->setGeometry(QRect(QPoint((Side - panelSize.width()) / 2, y), panelSize));
+        row.panel->setPixmap(
+            menuArt(":/art/menu/panel.svg", panelSize, devicePixelRatioF(), drawPanel));
+        row.button = new PictureButton(row.name, row.up, row.down, row.does, this);
+        row.button->move(row.panel->x() + (panelSize.width() - 4 - row.button->width()) / 2 + 2,
+                         y + (panelSize.height() - 8 - row.button->height()) / 2 + 1);
+        row.button->setFocusPolicy(Qt::TabFocus);
+        y += 86;
+    }
+
+    imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
+                                    "Finish and close Parlara", this);
+    imgFinished->move(Side - imgFinished->width() - 16, 16);
+    imgFinished->setFocusPolicy(Qt::TabFocus);
+
+    cmdOptions = teacherButton("cmdOptions", "Options", this);
+    cmdOptions->setGeometry(110, 540, 160, 42);
+    cmdOrgPics = teacherButton("cmdOrgPics", "Organise pictures", this);
+    cmdOrgPics->setGeometry(290, 540, 200, 42);
+
+    connect(imgStartTelling, &PictureButton::clicked, this, &frmSplash::imgStartTelling_Click);
+    connect(imgListen, &PictureButton::clicked, this, &frmSplash::imgListen_Click);
+    connect(imgType, &PictureButton::clicked, this, &frmSplash::imgType_Click);
+    connect(imgCheckMic, &PictureButton::clicked, this, &frmSplash::imgCheckMic_Click);
+    connect(imgFinished, &PictureButton::clicked, this, &frmSplash::imgFinished_Click);
+    connect(cmdOptions, &QPushButton::clicked, this, &frmSplash::cmdOptions_Click);
+    connect(cmdOrgPics, &QPushButton::clicked, this, &frmSplash::cmdOrgPics_Click);
+
+    setTabOrder(imgStartTelling, imgListen);
+    setTabOrder(imgListen, imgType);
+    setTabOrder(imgType, imgCheckMic);
+    setTabOrder(imgCheckMic, cmdOptions);
+    setTabOrder(cmdOptions, cmdOrgPics);
+    setTabOrder(cmdOrgPics, imgFinished);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+    if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF()) {
+        background_ =
+            menuArt(":/art/menu/background.svg", size(), devicePixelRatioF(), drawBackground);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+}
+
+void frmSplash::CountRecordings() {
+    RecordingCount = 0;
+    dirStoryList.Path = opts().SavedSpeechFolder;
+    dirStoryList.Refresh();
+    for (const QString& folder : dirStoryList.List) {
+        if (folder.isEmpty()) break;
+        if (folder.endsWith(".story", Qt::CaseSensitive)) ++RecordingCount;
+    }
+}
+
+void frmSplash::imgStartTelling_Click() {
+    OpenScreen("frmTellYourStoryHere");
+    hide();
+}
+
+void frmSplash::OpenRecordingScreen(const QString& screen) {
+    CountRecordings();
+    if (RecordingCount > 0) {
+        app().ChosenRecording.clear();
+        OpenScreen(screen);
+        close();
+    } else {
+        MyMessageBox("No Recordings!", "You haven't saved any recordings yet", false, false, true,
+                     this);
+    }
+}
+
+void frmSplash::imgListen_Click() {
+    OpenRecordingScreen("frmPlayStory");
+}
+
+void frmSplash::imgType_Click() {
+    OpenRecordingScreen("frmTypeIt");
+}
+
+void frmSplash::imgCheckMic_Click() {
+    OpenScreen("frmCheckMic");
+}
+
+void frmSplash::imgFinished_Click() {
+    ExitProgram();
+}
+
+void frmSplash::cmdOptions_Click() {
+    if (!PasswordAccepted(this)) return;
+    OpenScreen("frmOptions");
+    hide();
+}
+
+void frmSplash::cmdOrgPics_Click() {
+    if (!PasswordAccepted(this)) return;
+    OpenScreen("frmBrowsPics");
+    hide();
+}
+
+frmSplash* MainMenu() {
+    return theMenu.data();
+}
+
+QWidget* ShowMainMenu() {
+    if (!theMenu) theMenu = new frmSplash();
+    theMenu->show();
+    theMenu->raise();
+    theMenu->activateWindow();
+    return theMenu;
 }
 
 }  // namespace parlara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -22,7 +23,7 @@ struct FolderList {
 // buttons for teachers behind the password gate. Creating it runs the folder check.
 class frmSplash : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int Side = 600;
 
     explicit frmSplash(QWidget* parent = nullptr);
@@ -45,10 +46,10 @@ public:
     FolderList dirStoryList;
     int RecordingCount = 0;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     void imgStartTelling_Click();
     void imgListen_Click();
     void imgType_Click();
@@ -58,6 +59,7 @@ private:
     void cmdOrgPics_Click();
     // Opens the player or the transcription window when there are recordings.
     void OpenRecordingScreen(const QString& screen);
+    QPixmap background_;
 };
 
 // The main menu window while one exists (shown or hidden), else nullptr.

@@ -4,15 +4,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
 #include <cmath>
 
 #include "ui/frmMessageBox.h"
 
 namespace parlara {
 
-int ShowOwnMessageBox(QWidget* parent, const QString& title, const QString& message,
-                      bool showYes, bool showNo, bool showOK) {
+int ShowOwnMessageBox(QWidget* parent, const QString& title, const QString& message, bool showYes,
+                      bool showNo, bool showOK) {
     frmMessageBox box(parent);
     box.setMessage(title, message, showYes, showNo, showOK);
     box.exec();
