@@ -1,0 +1,242 @@
+#include "playback/MediaPlayer.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaDevices>
+
+#include "playback/SoundFileReader.h"
+
+namespace parlara {
+
+namespace {
+
+// Room the sink keeps ahead of what is heard: small, so that "play" is heard at once and the
+// position follows the sound closely.
+constexpr int kSinkBufferMs = 100;
+// Extra time allowed for the last buffered sound to be heard before the end is declared anyway.
+constexpr int kDrainGraceMs = 1000;
+
+}  // namespace
+
+MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {
+    tick_.setInterval(10);
+    tick_.setTimerType(Qt::PreciseTimer);
+    connect(&tick_, &QTimer::timeout, this, &MediaPlayer::onTick);
+}
+
+MediaPlayer::~MediaPlayer() {
+    close();
+}
+
+bool MediaPlayer::Command(const QString& command) {
+    const QString word = command.trimmed().toLower();
+    error_.clear();
+    bool ok = false;
+    if (word == "open") {
+        ok = open();
+    } else if (word == "play") {
+        ok = play();
+    } else if (word == "pause") {
+        ok = pause();
+    } else if (word == "stop") {
+        ok = stop();
+    } else if (word == "seek") {
+        ok = seek();
+    } else if (word == "close") {
+        close();
+        ok = true;
+    } else {
+        error_ = "unknown command " + command;
+    }
+    wait_ = false;
+    return ok;
+}
+
+qint64 MediaPlayer::framesToMs(qint64 frames) const {
+    if (!reader_ || reader_->sampleRate() <= 0) return 0;
+    return frames * 1000 / reader_->sampleRate();
+}
+
+qint64 MediaPlayer::Length() const {
+    return reader_ ? framesToMs(reader_->frames()) : 0;
+}
+
+qint64 MediaPlayer::heardMs() const {
+    if (!sink_ || !reader_) return 0;
+    // What the server has played, never more than what was handed to it.
+    const qint64 played = sink_->processedUSecs() / 1000;
+    return std::clamp<qint64>(played, 0, framesToMs(reader_->framesRead()));
+}
+
+qint64 MediaPlayer::Position() const {
+    if (!reader_) return 0;
+    if (mode_ == kModePlaying || mode_ == kModePaused) {
+        return std::min(startMs_ + heardMs(), Length());
+    }
+    return positionMs_;
+}
+
+int MediaPlayer::Mode() const {
+    return mode_;
+}
+
+bool MediaPlayer::open() {
+    if (fileName_.isEmpty() || !QFileInfo(fileName_).isFile()) {
+        error_ = "no such sound file: " + fileName_;
+        return false;
+    }
+    auto reader = std::make_unique<SoundFileReader>();
+    if (!reader->openFile(fileName_)) {
+        error_ = "cannot read the sound file: " + fileName_;
+        return false;
+    }
+    close();
+    reader_ = std::move(reader);
+    mode_ = kModeStopped;
+    positionMs_ = 0;
+    return true;
+}
+
+bool MediaPlayer::play() {
+    if (!reader_) {
+        error_ = "nothing is open";
+        return false;
+    }
+    if (mode_ == kModePaused) return pause();
+    if (mode_ == kModePlaying) return true;
+
+    const bool fromGiven = from_ >= 0;
+    qint64 start = fromGiven ? from_ : positionMs_;
+    from_ = -1;
+    if (!fromGiven && start >= Length()) start = 0;
+    start = std::clamp<qint64>(start, 0, Length());
+
+    QAudioFormat format;
+    format.setSampleRate(reader_->sampleRate());
+    format.setChannelCount(reader_->channels());
+    format.setSampleFormat(QAudioFormat::Int16);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        error_ = "no sound output";
+        return false;
+    }
+    reader_->seekFrame(start * reader_->sampleRate() / 1000);
+    auto sink = std::make_unique<QAudioSink>(device, format);
+    sink->setBufferSize(format.bytesForDuration(kSinkBufferMs * 1000));
+    sink->start(reader_.get());
+    if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
+        error_ = "the sound output refused to play";
+        sink->stop();
+        reader_->seekFrame(positionMs_ * reader_->sampleRate() / 1000);
+        return false;
+    }
+    sink_ = std::move(sink);
+    startMs_ = framesToMs(reader_->startFrame());
+    draining_ = false;
+    mode_ = kModePlaying;
+    tick_.start();
+    if (wait_) {
+        wait_ = false;
+        return waitForEnd();
+    }
+    return true;
+}
+
+bool MediaPlayer::waitForEnd() {
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+        if (mode_ != kModePlaying) loop.quit();
+    });
+    // A sound that never ends (a stuck server) gives up after its length and a few seconds.
+    QTimer::singleShot(static_cast<int>(Length() - startMs_) + 5000, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return mode_ != kModePlaying;
+}
+
+bool MediaPlayer::pause() {
+    if (mode_ == kModePlaying && sink_) {
+        sink_->suspend();
+        mode_ = kModePaused;
+        return true;
+    }
+    if (mode_ == kModePaused && sink_) {
+        sink_->resume();
+        mode_ = kModePlaying;
+        return true;
+    }
+    error_ = "nothing is playing";
+    return false;
+}
+
+bool MediaPlayer::stop() {
+    if (!reader_) {
+        error_ = "nothing is open";
+        return false;
+    }
+    if (mode_ == kModePlaying || mode_ == kModePaused) {
+        positionMs_ = Position();
+        releaseSink();
+        mode_ = kModeStopped;
+    }
+    return true;
+}
+
+bool MediaPlayer::seek() {
+    if (!reader_) {
+        error_ = "nothing is open";
+        return false;
+    }
+    stop();
+    positionMs_ = 0;
+    return true;
+}
+
+void MediaPlayer::close() {
+    releaseSink();
+    if (reader_) reader_->closeFile();
+    reader_.reset();
+    mode_ = kModeNotOpen;
+    positionMs_ = 0;
+    from_ = -1;
+}
+
+void MediaPlayer::releaseSink() {
+    tick_.stop();
+    draining_ = false;
+    if (sink_) {
+        sink_->stop();
+        sink_.reset();
+    }
+}
+
+void MediaPlayer::onTick() {
+    if (!sink_ || !reader_) return;
+    if (sink_->error() != QAudio::NoError && sink_->error() != QAudio::UnderrunError) {
+        // The server went away: keep the position reached.
+        positionMs_ = Position();
+        releaseSink();
+        mode_ = kModeStopped;
+        return;
+    }
+    if (mode_ != kModePlaying || !reader_->atEnd()) return;
+    // Everything is handed over; stop only once it has been heard, or the end would be cut.
+    const qint64 handed = framesToMs(reader_->framesRead());
+    if (!draining_) {
+        draining_ = true;
+        drainClock_.start();
+    }
+    if (heardMs() >= handed || drainClock_.elapsed() > kSinkBufferMs + kDrainGraceMs) {
+        positionMs_ = startMs_ + handed;
+        releaseSink();
+        mode_ = kModeStopped;
+        emit finished();
+    }
+}
+
+}  // namespace parlara

@@ -1,0 +1,377 @@
+#include "recording/Capture.h"
+
+#include <unistd.h>
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSource>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "playback/MediaPlayer.h"
+
+namespace parlara {
+
+namespace {
+
+// Small fragments: data arrives every few tens of ms instead of in one-second bursts.
+constexpr int kFragmentMs = 40;
+constexpr int kPumpMs = 50;
+constexpr int kFlushEveryTicks = 1000 / kPumpMs;
+
+// A new empty file "capture-XXXXXX.wav" in the folder; empty when the folder refuses it.
+QString makeStreamFile(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return QString();
+    QTemporaryFile file(folder + "/capture-XXXXXX.wav");
+    file.setAutoRemove(false);
+    if (!file.open()) return QString();
+    return file.fileName();
+}
+
+QString errnoText() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Copies through a file beside the target, then renames it over the target, so a failed copy
+// never leaves a torn file under the final name.
+bool copyOver(const QString& from, const QString& to, QString* errorText) {
+    QTemporaryFile part(to + ".part-XXXXXX");
+    part.setAutoRemove(true);
+    QFile source(from);
+    if (!part.open() || !source.open(QIODevice::ReadOnly)) {
+        *errorText = part.errorString();
+        return false;
+    }
+    QByteArray block;
+    while (!(block = source.read(1 << 20)).isEmpty()) {
+        if (part.write(block) != block.size()) {
+            *errorText = part.errorString();
+            return false;
+        }
+    }
+    if (!part.flush() || ::fsync(part.handle()) != 0) {
+        *errorText = part.errorString();
+        return false;
+    }
+    if (std::rename(QFile::encodeName(part.fileName()).constData(),
+                    QFile::encodeName(to).constData()) != 0) {
+        *errorText = errnoText();
+        return false;
+    }
+    part.setAutoRemove(false);
+    QFile::remove(from);
+    return true;
+}
+
+}  // namespace
+
+CaptureFormat MakeCaptureFormat(int bits, int channels, int samplesPerSec) {
+    CaptureFormat f;
+    f.bits = bits;
+    f.channels = channels;
+    f.samplesPerSec = samplesPerSec;
+    // The default rounding mode takes halves to the even number: 4-bit mono aligns to 0.
+    f.alignment = static_cast<int>(std::nearbyint(bits * channels / 8.0));
+    f.bytesPerSec = static_cast<qint32>(static_cast<qint64>(bits) * channels * samplesPerSec / 8);
+    return f;
+}
+
+bool FormatForQuality(int recordQuality, CaptureFormat* format) {
+    switch (recordQuality) {
+        case 1:
+            *format = MakeCaptureFormat(4, 1, 16000);
+            return true;
+        case 2:
+            *format = MakeCaptureFormat(8, 1, 44100);
+            return true;
+        case 3:
+            *format = MakeCaptureFormat(16, 2, 44100);
+            return true;
+        default:
+            return false;
+    }
+}
+
+Capture::Capture(QObject* parent) : QObject(parent) {
+    pumpTimer_.setInterval(kPumpMs);
+    connect(&pumpTimer_, &QTimer::timeout, this, [this] {
+        pump();
+        if (++ticksSinceFlush_ >= kFlushEveryTicks) {
+            ticksSinceFlush_ = 0;
+            writer_.flush();
+        }
+    });
+}
+
+Capture::~Capture() {
+    CloseCapture();
+}
+
+bool Capture::StartCapture(int recordQuality, const QString& streamFolder) {
+    OpenCapture(streamFolder);
+    CaptureFormat f;
+    if (state_ == State::Open && FormatForQuality(recordQuality, &f)) {
+        SetCaptureFormat(f.bits, f.channels, f.samplesPerSec);
+    }
+    return RecordCapture();
+}
+
+bool Capture::OpenCapture(const QString& streamFolder) {
+    if (state_ != State::Closed) {
+        error_ = "a recording is already open";
+        return false;
+    }
+    error_.clear();
+    folder_ = streamFolder;
+    format_ = MakeCaptureFormat(16, 1, 44100);
+    formatSet_ = false;
+    keepStream_ = false;
+    carry_.clear();
+    state_ = State::Open;
+    return true;
+}
+
+bool Capture::SetCaptureFormat(int bits, int channels, int samplesPerSec) {
+    const CaptureFormat f = MakeCaptureFormat(bits, channels, samplesPerSec);
+    if (state_ != State::Open || !WavStreamWriter::supported({samplesPerSec, channels, bits})) {
+        error_ = "format refused";
+        return false;
+    }
+    format_ = f;
+    formatSet_ = true;
+    return true;
+}
+
+bool Capture::RecordCapture() {
+    if (state_ == State::Paused) return ResumeCapture();
+    if (state_ == State::Recording) return true;
+    if (state_ != State::Open) {
+        error_ = "no recording is open";
+        return false;
+    }
+    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    if (device.isNull()) {
+        error_ = "no microphone (is the sound server running?)";
+        return false;
+    }
+    QAudioFormat wanted;
+    wanted.setSampleRate(format_.samplesPerSec);
+    wanted.setChannelCount(format_.channels);
+    wanted.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(wanted)) {
+        // The device's own rate and channels, written in the bits asked for.
+        const QAudioFormat own = device.preferredFormat();
+        wanted.setSampleRate(own.sampleRate());
+        wanted.setChannelCount(std::min(own.channelCount(), 2));
+        format_ = MakeCaptureFormat(format_.bits, wanted.channelCount(), wanted.sampleRate());
+    }
+
+    streamPath_ = makeStreamFile(folder_);
+    if (streamPath_.isEmpty()) streamPath_ = makeStreamFile(QDir::tempPath());
+    QString why;
+    if (streamPath_.isEmpty() ||
+        !writer_.open(streamPath_, {format_.samplesPerSec, format_.channels, format_.bits}, &why)) {
+        error_ = "cannot write the sound file: " + why;
+        if (!streamPath_.isEmpty()) QFile::remove(streamPath_);
+        streamPath_.clear();
+        return false;
+    }
+
+    source_ = std::make_unique<QAudioSource>(device, wanted);
+    source_->setBufferSize(wanted.bytesForDuration(kFragmentMs * 1000));
+    io_ = source_->start();
+    if (!io_ || source_->error() != QAudio::NoError) {
+        error_ = "the microphone cannot be opened";
+        releaseSource();
+        writer_.close();
+        QFile::remove(streamPath_);
+        streamPath_.clear();
+        return false;
+    }
+    connect(io_, &QIODevice::readyRead, this, &Capture::pump);
+    connect(source_.get(), &QAudioSource::stateChanged, this, [this] {
+        if (source_ && source_->error() != QAudio::NoError &&
+            source_->error() != QAudio::UnderrunError) {
+            onSourceError();
+        }
+    });
+    ticksSinceFlush_ = 0;
+    pumpTimer_.start();
+    state_ = State::Recording;
+    return true;
+}
+
+void Capture::pump() {
+    if (!io_ || state_ != State::Recording) return;
+    const QByteArray data = io_->readAll();
+    if (data.isEmpty()) return;
+    carry_ += data;
+    const int frameBytes = 2 * format_.channels;
+    const qint64 frames = carry_.size() / frameBytes;
+    if (frames > 0) {
+        if (!writer_.write(reinterpret_cast<const int16_t*>(carry_.constData()), frames)) {
+            error_ = "the disk refused part of the sound";
+        }
+        carry_.remove(0, static_cast<int>(frames * frameBytes));
+    }
+}
+
+void Capture::onSourceError() {
+    // The server went away: keep what was recorded, safely on disk.
+    pump();
+    writer_.flush();
+    error_ = "the microphone stopped";
+}
+
+bool Capture::PauseCapture() {
+    if (state_ == State::Paused) return true;
+    if (state_ != State::Recording) {
+        error_ = "not recording";
+        return false;
+    }
+    pump();
+    source_->suspend();
+    state_ = State::Paused;
+    writer_.flush();
+    return true;
+}
+
+bool Capture::ResumeCapture() {
+    if (state_ == State::Recording) return true;
+    if (state_ != State::Paused) {
+        error_ = "not paused";
+        return false;
+    }
+    source_->resume();
+    state_ = State::Recording;
+    return true;
+}
+
+qint64 Capture::CapturePosition() {
+    pump();
+    if (state_ == State::Closed || state_ == State::Open || format_.samplesPerSec <= 0) return 0;
+    return writer_.framesWritten() * 1000 / format_.samplesPerSec;
+}
+
+void Capture::releaseSource() {
+    pumpTimer_.stop();
+    if (source_) {
+        source_->disconnect(this);
+        if (io_) io_->disconnect(this);
+        // Whatever is still waiting, even after a pause, belongs at the end of the sound.
+        if (io_ && writer_.isOpen()) {
+            const State was = state_;
+            state_ = State::Recording;
+            pump();
+            state_ = was;
+        }
+        io_ = nullptr;  // deleted by stop()
+        source_->stop();
+        source_.reset();
+    }
+}
+
+bool Capture::StopCapture() {
+    if (state_ == State::Playing) {
+        player_->Command("stop");
+        state_ = State::Stopped;
+        return true;
+    }
+    if (state_ == State::Stopped) return true;
+    if (state_ != State::Recording && state_ != State::Paused) {
+        error_ = "not recording";
+        return false;
+    }
+    releaseSource();
+    if (!writer_.close()) error_ = "the disk refused part of the sound";
+    state_ = State::Stopped;
+    return true;
+}
+
+bool Capture::PlayCaptureFromStart() {
+    if (state_ == State::Recording || state_ == State::Paused) StopCapture();
+    if (state_ != State::Stopped && state_ != State::Playing) {
+        error_ = "nothing recorded";
+        return false;
+    }
+    if (!player_) {
+        player_ = std::make_unique<MediaPlayer>();
+        connect(player_.get(), &MediaPlayer::finished, this, [this] {
+            if (state_ == State::Playing) state_ = State::Stopped;
+        });
+    }
+    player_->setFileName(streamPath_);
+    if (!player_->Command("open")) {
+        error_ = player_->lastError();
+        return false;
+    }
+    player_->setFrom(0);
+    if (!player_->Command("play")) {
+        error_ = player_->lastError();
+        return false;
+    }
+    state_ = State::Playing;
+    return true;
+}
+
+bool Capture::SaveCapture(const QString& path) {
+    if (state_ == State::Closed || state_ == State::Open || streamPath_.isEmpty()) {
+        error_ = "nothing recorded";
+        CloseCapture();
+        return false;
+    }
+    if (player_) player_->Command("close");
+    releaseSource();
+    writer_.close();
+    const bool complete = !writer_.failed();
+    if (!complete) error_ = "the disk refused part of the sound";
+
+    QString why;
+    bool moved = false;
+    if (QFileInfo(path).isDir()) {
+        why = "a folder has that name";
+    } else if (std::rename(QFile::encodeName(streamPath_).constData(),
+                           QFile::encodeName(path).constData()) == 0) {
+        moved = true;
+    } else if (errno == EXDEV) {
+        moved = copyOver(streamPath_, path, &why);
+    } else {
+        why = errnoText();
+    }
+    if (moved) {
+        streamPath_.clear();
+    } else {
+        keepStream_ = true;
+        error_ =
+            QString("cannot save %1 (%2); the sound is kept in %3").arg(path, why, streamPath_);
+    }
+    const QString kept = streamPath_;
+    CloseCapture();
+    streamPath_ = kept;
+    return moved && complete;
+}
+
+bool Capture::CloseCapture() {
+    const bool wasOpen = state_ != State::Closed;
+    if (player_) player_->Command("close");
+    player_.reset();
+    releaseSource();
+    writer_.close();
+    const bool keep = keepStream_ || (keepUnsaved_ && writer_.framesWritten() > 0);
+    if (wasOpen && !streamPath_.isEmpty() && !keep) {
+        QFile::remove(streamPath_);
+    }
+    if (wasOpen) streamPath_.clear();
+    carry_.clear();
+    state_ = State::Closed;
+    return wasOpen;
+}
+
+}  // namespace parlara

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+#include "recording/WavStreamWriter.h"
+
+class QAudioSource;
+class QIODevice;
+
+namespace parlara {
+
+class MediaPlayer;
+
+// The format a capture asks for, with the figures of a wave-audio format block.
+struct CaptureFormat {
+    int bits = 16;
+    int channels = 1;
+    int samplesPerSec = 44100;
+    int alignment = 2;           // bits x channels / 8, rounded to nearest, halves to even
+    qint32 bytesPerSec = 88200;  // bits x channels x samples per second / 8
+};
+
+// Fills alignment and bytes per second for the format.
+CaptureFormat MakeCaptureFormat(int bits, int channels, int samplesPerSec);
+// The format for a RecordQuality: 1 = 16000 Hz mono 4-bit (IMA ADPCM), 2 = 44100 Hz mono
+// 8-bit, 3 = 44100 Hz stereo 16-bit. False for any other value (no format is set; the
+// recording is then 44100 Hz mono 16-bit).
+bool FormatForQuality(int recordQuality, CaptureFormat* format);
+
+// One recording of the microphone, owned by one window (two windows never share one).
+//
+// Recording window:  StartCapture(opts().RecordQuality, recordingFolder); PauseCapture();
+//                    CapturePosition(); ResumeCapture(); ... PauseCapture();
+//                    SaveCapture(folder + "/story.wav"); CloseCapture() when unloaded.
+// Microphone check:  CloseCapture(); StartCapture(quality); ... PauseCapture(); StopCapture();
+//                    PlayCaptureFromStart(); CloseCapture() when unloaded.
+//
+// The sound streams to a WAV file while it records ("capture-XXXXXX.wav" in the stream folder;
+// its header is brought up to date every second, so a crash leaves a readable file there that a
+// later recovery can find). SaveCapture moves that file to its final name. Results are returned
+// for tools and tests; the windows may ignore them, and nothing ever throws or hangs: without a
+// sound server the commands simply fail.
+class Capture : public QObject {
+    Q_OBJECT
+
+  public:
+    enum class State { Closed, Open, Recording, Paused, Stopped, Playing };
+
+    explicit Capture(QObject* parent = nullptr);
+    ~Capture() override;  // closes (CloseCapture)
+
+    // Opens a new recording (OpenCapture), sets the format of the quality (1 to 3; any other
+    // value sets none) and starts recording (RecordCapture). The stream file goes into
+    // streamFolder, or the system's temporary folder when it is empty or cannot be written.
+    // While a recording is open, the "open" is refused and only "record" acts on it (a paused
+    // recording goes on).
+    bool StartCapture(int recordQuality, const QString& streamFolder = QString());
+
+    // The three steps of StartCapture.
+    bool OpenCapture(const QString& streamFolder = QString());
+    // Only between OpenCapture and RecordCapture; true when the format can be recorded.
+    bool SetCaptureFormat(int bits, int channels, int samplesPerSec);
+    bool RecordCapture();
+
+    // Stops the recording advancing; the sound so far is kept and the position freezes.
+    bool PauseCapture();
+    // Goes on from where it paused: no gap and no silence for the pause.
+    bool ResumeCapture();
+    // The amount recorded so far in ms, from the frames written to the file.
+    qint64 CapturePosition();
+    // Writes the whole recording as a WAV file at the path (replacing a file of that name),
+    // then closes. On failure the sound stays in the stream file (see streamFile()), which
+    // CloseCapture then keeps, and lastError() tells why.
+    bool SaveCapture(const QString& path);
+    // Ends the recording in every state; an unsaved recording is discarded unless
+    // setKeepUnsaved(true) was given. Harmless when nothing is open.
+    bool CloseCapture();
+    // Stops recording for good (the sound is kept for PlayCaptureFromStart).
+    bool StopCapture();
+    // Plays the recording from its beginning, returning at once.
+    bool PlayCaptureFromStart();
+
+    // Keep the stream file of a recording that is closed without being saved.
+    void setKeepUnsaved(bool keep) { keepUnsaved_ = keep; }
+
+    State state() const { return state_; }
+    const CaptureFormat& format() const { return format_; }
+    // The stream file of the recording (empty when none was made).
+    QString streamFile() const { return streamPath_; }
+    QString lastError() const { return error_; }
+    // Frames written to the file so far.
+    qint64 framesWritten() const { return writer_.framesWritten(); }
+    // The player used by PlayCaptureFromStart (nullptr when not playing).
+    MediaPlayer* player() const { return player_.get(); }
+
+  private:
+    void pump();
+    void releaseSource();
+    void onSourceError();
+
+    State state_ = State::Closed;
+    QString folder_;
+    CaptureFormat format_;
+    bool formatSet_ = false;
+    QString streamPath_;
+    bool keepStream_ = false;
+    bool keepUnsaved_ = false;
+    WavStreamWriter writer_;
+    std::unique_ptr<QAudioSource> source_;
+    QIODevice* io_ = nullptr;  // owned by source_; gone once it stops
+    QByteArray carry_;         // an incomplete frame left from the last read
+    QTimer pumpTimer_;
+    int ticksSinceFlush_ = 0;
+    std::unique_ptr<MediaPlayer> player_;
+    QString error_;
+};
+
+}  // namespace parlara
