@@ -11,6 +11,7 @@
 #include "core/OptionsFile.h"
 #include "core/frmErrors.h"
 #include "core/frmIntro.h"
+#include "platform/Display.h"
 #include "support/TestEnv.h"
 #include "support/Unprivileged.h"
 
@@ -209,6 +210,39 @@ class StartupTest : public QObject {
             QCOMPARE(result, 0);
         }
         QVERIFY(!QFileInfo::exists(appDir + "/stpath.stp"));
+    }
+
+    // "Quit Parlara" ends the program from wherever it stands and puts the display mode back,
+    // even when the switch at start-up failed.
+    void quitRestoresDisplay() {
+        struct Modes : platform::DisplayModes {
+            QStringList calls;
+            bool change(int w, int h) override {
+                calls << QString("change %1x%2").arg(w).arg(h);
+                return false;
+            }
+            void restore() override { calls << "restore"; }
+        } modes;
+        platform::setDisplayModes(&modes);
+        test::TempAppFolder folder(false);
+        QDir(folder.path()).mkpath("parlara picture sets");  // saved speech missing: errors shown
+        ScopedDialogs seam;
+        parlara::main();
+        opts().ChangeRes = true;
+        SaveOptions();
+        closeAllWindows();
+        parlara::main();  // a second start that reads ChangeRes
+        QCOMPARE(modes.calls, QStringList{"change 800x600"});
+        QVERIFY(app().ResolutionChanged);
+        frmErrors* errors = errorsWindow();
+        QVERIFY(errors);
+        QTimer::singleShot(0, errors->Command1, &QPushButton::click);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(modes.calls, (QStringList{"change 800x600", "restore"}));
+        QVERIFY(!app().ResolutionChanged);
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());
+        platform::setDisplayModes(nullptr);
     }
 
     void introduction() {

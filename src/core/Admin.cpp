@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "BuildConfig.h"
+#include "DefaultPasswordHash.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
@@ -121,11 +122,7 @@ void DefaultStartup() {
     o.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
     o.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     o.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
-    try {
-        SetPassword(build::DefaultPassword);
-    } catch (const std::exception& e) {
-        showError(7, e.what(), "DefaultStartup", "admin");
-    }
+    o.Password = build::DefaultPasswordHash;
     SaveOptions();
 }
 

@@ -43,7 +43,7 @@ frmErrors::frmErrors(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     setStyleSheet(
         "QWidget#frmErrors { background: #fff7e0; } QLabel { font-size: 12pt; }"
-        "QPushButton { font-size: 12pt; padding: 6px 18px; }");
+        "QPlainTextEdit { font-size: 11pt; } QPushButton { font-size: 12pt; padding: 6px 18px; }");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);

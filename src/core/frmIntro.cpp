@@ -22,6 +22,7 @@ QString frmIntro::VersionText(int major, int minor, int patch) {
 frmIntro::frmIntro(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName("frmIntro");
+    setWindowTitle("Parlara introduction");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kSide, kSide);
     setCursor(Qt::PointingHandCursor);

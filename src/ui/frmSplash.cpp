@@ -105,6 +105,9 @@ frmSplash::frmSplash(QWidget* parent)
     setObjectName("frmSplash");
     setWindowTitle("Parlara");
     setAttribute(Qt::WA_DeleteOnClose);
+    // Tool windows (no taskbar entry) do not count as open windows by default: the program
+    // would end when the last screen in front of the menu closes.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(Side, Side);
 
     CheckFolders();

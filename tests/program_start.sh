@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the real program on the X display in a fresh application folder and clicks through the
+# start: the single-PC warning, the introduction, then the main menu.
+set -euo pipefail
+built=$1
+[ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+app=$work/app
+mkdir -p "$app"
+cp -r "$built/." "$app/"
+rm -f "$app/stpath.stp" "$app/parlara.options"
+
+wait_window() {  # name pattern -> window id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "window '$1' did not appear" >&2
+    return 1
+}
+wait_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "window '$1' did not go away" >&2
+    return 1
+}
+
+QT_QPA_PLATFORM=xcb "$app/parlara" >"$work/out.log" 2>&1 &
+pid=$!
+
+warning=$(wait_window '^Parlara$')
+[ "$(xdotool getwindowname "$warning")" = "Parlara" ]
+# The introduction waits behind the modal warning until it is answered.
+xdotool search --onlyvisible --name '^Parlara introduction$' >/dev/null 2>&1 && {
+    echo "introduction shown before the warning was answered"; exit 1; }
+# The box closes on the key press, so xdotool's key release may find no window left.
+xdotool key --window "$warning" Return 2>/dev/null || true
+wait_gone '^Parlara$'
+
+intro=$(wait_window '^Parlara introduction$')
+grep -qx "\"$app\"" <(tr -d '\r' <"$app/stpath.stp") || { echo "pointer file wrong"; cat "$app/stpath.stp"; exit 1; }
+lines=$(grep -c $'\r$' "$app/parlara.options")
+[ "$lines" -eq 29 ] || { echo "options file has $lines lines"; exit 1; }
+
+eval "$(xdotool getwindowgeometry --shell "$intro")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+wait_gone '^Parlara introduction$'
+wait_window '^Parlara$' >/dev/null
+kill -0 "$pid"
+echo "started, warned, introduced and reached the main menu"

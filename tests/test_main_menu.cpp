@@ -1,0 +1,334 @@
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "support/TestEnv.h"
+#include "ui/PictureButton.h"
+#include "ui/Screens.h"
+#include "ui/frmPassword.h"
+#include "ui/frmSplash.h"
+
+using namespace parlara;
+
+namespace {
+
+QWidget* visibleWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+void flushDeletes() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void click(PictureButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+void clickBack(const QString& screen) {
+    QWidget* w = visibleWindow(screen);
+    QVERIFY2(w, qPrintable(screen));
+    auto* back = w->findChild<PictureButton*>("imgGoBack");
+    QVERIFY(back);
+    click(back);
+    flushDeletes();
+}
+
+}  // namespace
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void countsStoryFoldersExactly_data();
+    void countsStoryFoldersExactly();
+    void noRecordingsMessage_data();
+    void noRecordingsMessage();
+    void recordingScreensCloseTheMenu_data();
+    void recordingScreensCloseTheMenu();
+    void recordingWindowHidesTheMenu();
+    void micCheckOpensBesideTheMenu();
+    void passwordGate_data();
+    void passwordGate();
+    void finishedEndsTheProgram();
+    void registeredScreenReplacesPlaceholder();
+
+  private:
+    frmSplash* makeMenu();
+    std::unique_ptr<test::TempAppFolder> env_;
+    QString speech_;
+};
+
+void TestMainMenu::init() {
+    env_ = std::make_unique<test::TempAppFolder>();
+    speech_ = env_->file("parlara saved speech");
+    opts().PictureSetsFolder = env_->file("parlara picture sets");
+    opts().SavedSpeechFolder = speech_;
+}
+
+void TestMainMenu::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    flushDeletes();
+    QVERIFY(!MainMenu());
+    env_.reset();
+}
+
+frmSplash* TestMainMenu::makeMenu() {
+    ShowMainMenu();
+    return MainMenu();
+}
+
+void TestMainMenu::countsStoryFoldersExactly_data() {
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty") << QStringList{} << QStringList{} << 0;
+    QTest::newRow("two stories") << QStringList{"Trip.story", "zoo.story"} << QStringList{} << 2;
+    QTest::newRow("case counts") << QStringList{"Trip.story", "trip.STORY", "Zoo.Story"}
+                                 << QStringList{} << 1;
+    QTest::newRow("files are not recordings")
+        << QStringList{"a.story"} << QStringList{"old.story", "b.story/x"} << 2;
+    QTest::newRow("only the ending counts")
+        << QStringList{"my trip.part2.story", "story", "x.story.bak", "notes", "x story"}
+        << QStringList{} << 1;
+}
+
+void TestMainMenu::countsStoryFoldersExactly() {
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    QFETCH(int, count);
+    for (const QString& f : folders) QVERIFY(QDir(speech_).mkpath(f));
+    for (const QString& f : files) env_->write("parlara saved speech/" + f, "x");
+    frmSplash* menu = makeMenu();
+    menu->RecordingCount = 99;
+    menu->CountRecordings();
+    QCOMPARE(menu->RecordingCount, count);
+    QCOMPARE(menu->dirStoryList.Path, speech_);
+
+    // A saved speech folder that has gone counts nothing.
+    opts().SavedSpeechFolder = env_->file("gone");
+    menu->CountRecordings();
+    QCOMPARE(menu->RecordingCount, 0);
+}
+
+void TestMainMenu::noRecordingsMessage_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("listen") << "imgListen";
+    QTest::newRow("type") << "imgType";
+}
+
+void TestMainMenu::noRecordingsMessage() {
+    QFETCH(QString, button);
+    for (const char* f : {"notes", "trip.STORY", "story"}) QVERIFY(QDir(speech_).mkpath(f));
+    ScopedDialogs seam;
+    frmSplash* menu = makeMenu();
+    app().ChosenRecording = "/somewhere/Trip.story";
+    click(menu->findChild<PictureButton*>(button));
+    QCOMPARE(seam->shown.size(), size_t(1));
+    const ShownMessage& m = seam->shown.front();
+    QCOMPARE(m.kind, ShownMessage::Mine);
+    QCOMPARE(m.title, QString("No Recordings!"));
+    QCOMPARE(m.text, QString("You haven't saved any recordings yet"));
+    QVERIFY(!m.yes && !m.no && m.ok);
+    flushDeletes();
+    QCOMPARE(MainMenu(), menu);
+    QVERIFY(menu->isVisible());
+    QVERIFY(!visibleWindow("frmPlayStory") && !visibleWindow("frmTypeIt"));
+    QCOMPARE(app().ChosenRecording, QString("/somewhere/Trip.story"));
+}
+
+void TestMainMenu::recordingScreensCloseTheMenu_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("listen") << "imgListen"
+                            << "frmPlayStory";
+    QTest::newRow("type") << "imgType"
+                          << "frmTypeIt";
+}
+
+void TestMainMenu::recordingScreensCloseTheMenu() {
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+    QVERIFY(QDir(speech_).mkpath("Trip.story"));
+    ScopedDialogs seam;
+    QPointer<frmSplash> menu = makeMenu();
+    app().ChosenRecording = "/somewhere/else.story";
+    click(menu->findChild<PictureButton*>(button));
+    flushDeletes();
+    QVERIFY(seam->shown.empty());
+    QVERIFY(visibleWindow(screen));
+    QVERIFY(app().ChosenRecording.isEmpty());
+    QVERIFY(!menu);  // closed, not hidden
+
+    // Coming back creates the menu anew, which checks the folders again.
+    opts().SavedSpeechFolder = env_->file("moved away");
+    clickBack(screen);
+    QVERIFY(MainMenu() && MainMenu()->isVisible());
+    QCOMPARE(opts().SavedSpeechFolder, speech_);
+    QVERIFY(!visibleWindow(screen));
+}
+
+void TestMainMenu::recordingWindowHidesTheMenu() {
+    frmSplash* menu = makeMenu();
+    // The menu counts as an open window: leaving the screen in front of it must not end the
+    // program, though the menu has no taskbar entry.
+    QVERIFY(menu->testAttribute(Qt::WA_QuitOnClose));
+    click(menu->imgStartTelling);
+    flushDeletes();
+    QVERIFY(visibleWindow("frmTellYourStoryHere"));
+    QCOMPARE(MainMenu(), menu);
+    QVERIFY(menu->isHidden());
+
+    // A hidden menu comes back unchanged: no second folder check.
+    const QString elsewhere = env_->file("moved away");
+    opts().SavedSpeechFolder = elsewhere;
+    clickBack("frmTellYourStoryHere");
+    QCOMPARE(MainMenu(), menu);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(opts().SavedSpeechFolder, elsewhere);
+}
+
+void TestMainMenu::micCheckOpensBesideTheMenu() {
+    frmSplash* menu = makeMenu();
+    click(menu->imgCheckMic);
+    QVERIFY(visibleWindow("frmCheckMic"));
+    QVERIFY(menu->isVisible());
+    clickBack("frmCheckMic");
+    QCOMPARE(MainMenu(), menu);
+    QVERIFY(menu->isVisible());
+}
+
+void TestMainMenu::passwordGate_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("usePassword");
+    QTest::addColumn<QString>("stored");  // "hash:" + text, or a plain stored value
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");  // "click", "key" (Enter key) or "cancel"
+    QTest::addColumn<bool>("prompted");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("entered");
+
+    const QString opt = "cmdOptions", org = "cmdOrgPics";
+    QTest::newRow("off: options at once") << opt << false << "hash:quince"
+                                          << ""
+                                          << "" << false << true << "";
+    QTest::newRow("off: organiser at once") << org << false << "hash:quince"
+                                            << ""
+                                            << "" << false << true << "";
+    QTest::newRow("right, other case") << opt << true << "hash:quince"
+                                       << "QuINCE"
+                                       << "click" << true << true << "quince";
+    QTest::newRow("right, Enter key") << org << true << "hash:quince"
+                                      << "QUINCE"
+                                      << "key" << true << true << "quince";
+    QTest::newRow("plain stored, other case") << org << true << "Quince"
+                                              << "qUINCE"
+                                              << "click" << true << true << "quince";
+    QTest::newRow("wrong") << opt << true << "hash:quince"
+                           << "apple"
+                           << "click" << true << false << "apple";
+    QTest::newRow("wrong organiser") << org << true << "hash:quince"
+                                     << "quinc"
+                                     << "key" << true << false << "quinc";
+    QTest::newRow("right but cancelled") << opt << true << "hash:quince"
+                                         << "quince"
+                                         << "cancel" << true << false << "";
+    QTest::newRow("empty stored, Enter") << opt << true << ""
+                                         << ""
+                                         << "click" << true << true << "";
+    QTest::newRow("empty stored, Cancel") << org << true << ""
+                                          << ""
+                                          << "cancel" << true << true << "";
+    QTest::newRow("empty hashed, Cancel") << opt << true << "hash:"
+                                          << ""
+                                          << "cancel" << true << true << "";
+}
+
+void TestMainMenu::passwordGate() {
+    QFETCH(QString, button);
+    QFETCH(bool, usePassword);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+    QFETCH(bool, prompted);
+    QFETCH(bool, opens);
+    QFETCH(QString, entered);
+    opts().UsePassword = usePassword;
+    if (stored.startsWith("hash:")) {
+        SetPassword(stored.mid(5));
+    } else {
+        opts().Password = stored;
+    }
+    app().EnteredPassword = "left over";
+
+    ScopedDialogs seam;
+    QString caption;
+    seam->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
+        auto* prompt = qobject_cast<frmPassword*>(dialog);
+        if (!prompt) return -1;
+        caption = prompt->windowTitle();
+        prompt->show();
+        QTest::keyClicks(prompt->Text1, typed);
+        if (prompt->Text1->echoMode() != QLineEdit::Password) return -1;
+        if (answer == "click") prompt->Command1->click();
+        if (answer == "key") QTest::keyClick(prompt->Text1, Qt::Key_Return);
+        if (answer == "cancel") prompt->Command2->click();
+        return prompt->result();
+    }));
+
+    frmSplash* menu = makeMenu();
+    menu->findChild<QPushButton*>(button)->click();
+    flushDeletes();
+    const QString screen = button == "cmdOptions" ? "frmOptions" : "frmBrowsPics";
+    QCOMPARE(seam->shown.size(), size_t(prompted ? 1 : 0));
+    if (prompted) {
+        QCOMPARE(seam->shown.front().kind, ShownMessage::Dialog);
+        QCOMPARE(caption, QString("Parlara Teacher Password"));
+        QCOMPARE(app().EnteredPassword, entered);
+    }
+    QCOMPARE(bool(visibleWindow(screen)), opens);
+    QCOMPARE(menu->isHidden(), opens);
+    QCOMPARE(MainMenu(), menu);  // hidden, never closed
+}
+
+void TestMainMenu::finishedEndsTheProgram() {
+    frmSplash* menu = makeMenu();
+    click(menu->imgCheckMic);
+    QVERIFY(visibleWindow("frmCheckMic"));
+    click(menu->imgFinished);
+    flushDeletes();
+    QVERIFY(!MainMenu());
+    QVERIFY(!visibleWindow("frmCheckMic"));
+}
+
+void TestMainMenu::registeredScreenReplacesPlaceholder() {
+    int made = 0;
+    SetScreenFactory("frmTellYourStoryHere", [&made] {
+        ++made;
+        auto* w = new QWidget(nullptr, Qt::Window);
+        w->setObjectName("frmTellYourStoryHere");
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setProperty("real", true);
+        return w;
+    });
+    frmSplash* menu = makeMenu();
+    click(menu->imgStartTelling);
+    SetScreenFactory("frmTellYourStoryHere", nullptr);
+    QCOMPARE(made, 1);
+    QWidget* screen = visibleWindow("frmTellYourStoryHere");
+    QVERIFY(screen && screen->property("real").toBool());
+    QVERIFY(!screen->findChild<PictureButton*>("imgGoBack"));
+}
+
+QTEST_MAIN(TestMainMenu)
+#include "test_main_menu.moc"
