@@ -245,6 +245,20 @@ class StartupTest : public QObject {
         platform::setDisplayModes(nullptr);
     }
 
+    void continueKeepsProgramRunning() {
+        test::TempAppFolder folder(false);
+        QDir(folder.path()).mkpath("parlara picture sets");
+        ScopedDialogs seam;
+        parlara::main();
+        frmErrors* errors = errorsWindow();
+        QVERIFY(errors);
+        // Closing the last counted window ends the event loop with 0; the program must go on.
+        QTimer::singleShot(0, errors->Command2, &QPushButton::click);
+        QTimer::singleShot(500, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), 7);
+        QVERIFY(!errorsWindow());
+    }
+
     void introduction() {
         QCOMPARE(frmIntro::VersionText(1, 0, 4), QString("1 - 0 - 4"));
         test::TempAppFolder folder;

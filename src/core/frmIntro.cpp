@@ -24,6 +24,9 @@ frmIntro::frmIntro(QWidget* parent)
     setObjectName("frmIntro");
     setWindowTitle("Parlara introduction");
     setAttribute(Qt::WA_DeleteOnClose);
+    // A window without a taskbar entry does not keep the program running by itself; the
+    // introduction must, or answering the errors window beside it would end the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(kSide, kSide);
     setCursor(Qt::PointingHandCursor);
 

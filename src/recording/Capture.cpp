@@ -238,6 +238,7 @@ bool Capture::PauseCapture() {
     }
     pump();
     source_->suspend();
+    pump();  // what arrived before the server stopped sending belongs before the pause
     state_ = State::Paused;
     writer_.flush();
     return true;

@@ -5,7 +5,6 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPushButton>
 
 #include "core/Dialogs.h"
 #include "ui/modMyMessageBox.h"

@@ -35,12 +35,15 @@ bool MicFeeder::tone(double hz, double seconds, double amplitude) {
     sink_ = std::make_unique<QProcess>();
     source_->setStandardOutputProcess(sink_.get());
     sink_->start("pacat", {"--playback", "--device=micsink", "--format=s16le", "--rate=44100",
-                           "--channels=2", "--latency-msec=20"});
+                           "--channels=2", "--latency-msec=50"});
     source_->start("sox", {"-q", "-n", "-r", "44100", "-c", "2", "-b", "16", "-e", "signed", "-t",
                            "raw", "-", "synth", QString::number(seconds), "sine",
                            QString::number(hz), "vol", QString::number(amplitude)});
     const bool ok = source_->waitForStarted(3000) && sink_->waitForStarted(3000);
-    runFor(300);  // until the sound flows through the server
+    // 50 ms: under load 20 ms let the feed run dry now and then, which the microphone hears as
+    // silence. An idle null sink first renders up to two seconds ahead and then pauses for as long;
+    // only after that does the microphone deliver in real time.
+    runFor(2500);
     return ok && running();
 }
 

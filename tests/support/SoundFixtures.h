@@ -33,7 +33,7 @@ QString runTool(const QString& program, const QStringList& args, int timeoutMs =
 class MicFeeder {
   public:
     ~MicFeeder() { stop(); }
-    // A sine tone at the amplitude (0..1), 44100 Hz stereo.
+    // A sine tone at the amplitude (0..1), 44100 Hz stereo; returns once it flows in real time.
     bool tone(double hz, double seconds = 600, double amplitude = 0.5);
     // A sound file, once.
     bool file(const QString& path);
