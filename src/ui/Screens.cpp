@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/Admin.h"
+#include "recording/frmTellYourStoryHere.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
 
@@ -85,7 +86,9 @@ class PlaceholderScreen : public QWidget {
 
 QHash<QString, ScreenFactory>& factories() {
     // Screens built so far add their factory here.
-    static QHash<QString, ScreenFactory> table;
+    static QHash<QString, ScreenFactory> table = {
+        {"frmTellYourStoryHere", CreateRecordingWindow},
+    };
     return table;
 }
 

@@ -1,0 +1,116 @@
+#include "recording/NamingRules.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+
+#include "core/Files.h"
+
+namespace parlara {
+
+namespace {
+
+const QString kRefused = QStringLiteral("\\/:*?<>|,\"");
+
+QString withoutTrailingSlash(QString path) {
+    while (path.size() > 1 && path.endsWith('/')) path.chop(1);
+    return path;
+}
+
+// Renames without replacing; the error keeps the system's number.
+bool renameKeep(const QString& from, const QString& to, FsError* error) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS || err == EOPNOTSUPP) {
+        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink()) {
+            err = EEXIST;
+        } else if (::rename(a.constData(), b.constData()) == 0) {
+            return true;
+        } else {
+            err = errno;
+        }
+    }
+    if (error) *error = {err, QString::fromLocal8Bit(std::strerror(err))};
+    return false;
+}
+
+bool removeEntry(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) return QDir(path).removeRecursively();
+    return QFile::remove(path);
+}
+
+}  // namespace
+
+bool IsRefusedNameChar(QChar c) {
+    return kRefused.contains(c);
+}
+
+QString CleanRecordingName(const QString& name) {
+    QString result;
+    for (QChar c : name) {
+        if (!IsRefusedNameChar(c) && !c.isNonCharacter() && c.category() != QChar::Other_Control) {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QString RecordingTarget(const QString& savedSpeechFolder, const QString& name) {
+    return CleanPath(savedSpeechFolder + "/" + name + kRecordingSuffix);
+}
+
+SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString& savedSpeechFolder,
+                                   const QString& name) {
+    SaveOutcome out;
+    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
+    const QString target = RecordingTarget(savedSpeechFolder, name);
+    if (!QFileInfo(folder).isDir()) {
+        out.error = {ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT))};
+        return out;
+    }
+
+    // 1. The sound: "story.wav", or the one an earlier attempt already renamed.
+    QString sound = JoinPath(folder, kStorySoundName);
+    if (!QFileInfo::exists(sound)) sound = RecordingSoundFile(folder);
+    const QString soundTarget = JoinPath(folder, name + ".wav");
+    if (!sound.isEmpty() && sound != soundTarget && !renameKeep(sound, soundTarget, &out.error)) {
+        return out;
+    }
+    out.hasSound = !sound.isEmpty();
+
+    // The pupil chose the temporary name itself: the folder has its name already.
+    if (QFileInfo(target).absoluteFilePath() == QFileInfo(folder).absoluteFilePath()) {
+        out.ok = true;
+        out.finalFolder = folder;
+        return out;
+    }
+
+    // 2. An old recording of that name steps aside (hidden, not a recording for any list).
+    QString aside;
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        const QString tag = QString::number(QRandomGenerator::global()->generate(), 36);
+        aside = JoinPath(savedSpeechFolder, ".replaced-" + tag);
+        if (!renameKeep(target, aside, &out.error)) return out;
+    }
+    // 3. The new recording takes the name; on failure the old one comes back.
+    if (!renameKeep(folder, target, &out.error)) {
+        if (!aside.isEmpty()) renameKeep(aside, target, nullptr);
+        return out;
+    }
+    if (!aside.isEmpty()) removeEntry(aside);
+    out.ok = true;
+    out.finalFolder = target;
+    return out;
+}
+
+}  // namespace parlara

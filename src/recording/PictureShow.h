@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace parlara {
+
+// The picture area of the recording window.
+inline constexpr QSize kPictureArea{600, 425};
+
+// The showing order of a picture set's files (given in ascending name order). With the sequence
+// off: a random cyclic order in which no picture keeps its place. `draw` gives numbers in [0, 1);
+// the system's generator when empty.
+QStringList BuildPictureOrder(const QStringList& names, bool useSequence,
+                              const std::function<double()>& draw = {});
+
+// The largest size with the picture's proportions that fits the area (small pictures grow).
+QSize FitPicture(QSize picture, QSize area = kPictureArea);
+// How far the fitted picture moves from the area's top-left corner to stand in its centre.
+QPoint CentreOffset(QSize fitted, QSize area = kPictureArea);
+
+// A picture decoded at the size it is shown at.
+struct FittedPicture {
+    QImage image;   // null when the picture could not be read
+    QSize natural;  // its own size
+    QSize fitted;   // the size shown
+    QPoint offset;  // from the area's top-left corner
+    QString error;  // why it could not be read
+    bool ok() const { return !image.isNull(); }
+};
+FittedPicture LoadFittedPicture(const QString& path, QSize area = kPictureArea);
+
+}  // namespace parlara

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace parlara {
+
+// The on-disk form of a recording: "<name>.story" in the saved speech folder holding the sound,
+// the picture copies "picture01.<ext>"... and the one-line timing file "timing".
+
+inline constexpr const char* kTemporaryNamePool =
+    "aierjflegjflkjnsirughlarjnlajnr347youhroweiutoahbvyeg6540987sdnvqerxznvplmlkjbvh8oylrifoiwl57"
+    "tyoijhglskjgnmnblskdfughiow54typoiuhn";
+inline constexpr const char* kRecordingSuffix = ".story";
+inline constexpr const char* kTimingFileName = "timing";
+inline constexpr const char* kStorySoundName = "story.wav";
+
+// A failure of the file system: the number and description shown in error reports.
+struct FsError {
+    int number = 0;
+    QString description;
+};
+
+// Rounds to the nearest whole number, halves to the even number.
+qint64 RoundHalfEven(double value);
+
+// The slice of the name pool for two draws in [0, 1): start 1 + 110 r1, length 5 + 5 r2.
+QString TemporarySlice(double r1, double r2);
+
+// Makes a new "<slice>.story" in the saved speech folder. The folder is created exclusively: a
+// slice whose folder exists already (another pupil's recording) is never reused. Returns the
+// folder's path with a trailing "/", or an empty text (and the error) when none could be made.
+// `draw` gives numbers in [0, 1); the system's generator when empty.
+QString MakeTemporaryRecordingFolder(const QString& savedSpeechFolder, FsError* error = nullptr,
+                                     const std::function<double()>& draw = {});
+
+// "picture01.jpg"... from the picture's number and the last four characters of its path.
+QString PictureCopyName(int pictureNumber, const QString& sourcePath);
+
+// Copies the picture shown into the recording folder under its number, replacing a file of that
+// name. Returns the target path; false and the error when the copy failed.
+bool SaveCurrentPicture(const QString& picturePath, const QString& recordingFolder,
+                        int pictureNumber, QString* targetPath = nullptr, FsError* error = nullptr);
+
+// A picture from the endings folder ends a recording (an empty endings folder matches every path).
+bool IsEndingPicture(const QString& picturePath, const QString& endingsFolder);
+
+// Seconds as the shortest decimal text that gives them back ("12.345", "7.5", "30").
+QString TimingText(qint64 positionMs, QChar decimalPoint = QChar('.'));
+// The decimal separator of the user's number settings.
+QChar TimingDecimalPoint();
+
+// Stores the time of a change of picture in the last entry and appends an empty one.
+void NotePictureTime(QStringList& timingList, qint64 positionMs);
+// A fresh timing list: two empty entries.
+inline QStringList NewTimingList() {
+    return {QString(), QString()};
+}
+
+// The timing line with its CR LF.
+QByteArray TimingLine(const QStringList& timingList);
+// Writes "timing" in the recording folder (replacing it).
+bool WriteTimingFile(const QString& recordingFolder, const QStringList& timingList,
+                     FsError* error = nullptr);
+
+// Deletes the files of the folder and removes it. False when anything stayed behind.
+bool DiscardRecordingFolder(const QString& recordingFolder);
+
+// ---- Readers (recording list, player, transcription window, options window) ----
+
+// "Holiday.story" is a recording named "Holiday" (exact case); other names are not recordings.
+bool IsRecordingFolderName(const QString& folderName);
+QString RecordingName(const QString& folderPath);
+// The recording folders directly inside the saved speech folder, in ascending name order.
+QStringList ListRecordings(const QString& savedSpeechFolder);
+// The first "*.wav" in ascending name order; empty when there is none.
+QString RecordingSoundFile(const QString& recordingFolder);
+// The picture files ("*.gif;*.jpg;*.wmf;*.bmp", any letter case) in ascending name order.
+QStringList RecordingPictures(const QString& recordingFolder);
+// The fields of the first line of "timing", split at every space, an empty field read as "0".
+// Nothing when the folder has no timing file.
+std::optional<QStringList> ReadTimingFields(const QString& recordingFolder);
+// A field as whole seconds (halves to even); accepts either decimal separator.
+qint64 TimingFieldSeconds(const QString& field);
+
+// The picture files of a folder, as a picture set lists them.
+QStringList PictureFilesIn(const QString& folder);
+
+}  // namespace parlara

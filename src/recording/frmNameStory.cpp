@@ -1,0 +1,146 @@
+#include "recording/frmNameStory.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
+
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "recording/NamingRules.h"
+#include "recording/RecordingFolder.h"
+#include "ui/PictureButton.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kUnit = "frmNameStory";
+
+// Drops the refused characters, whether typed or pasted.
+class NameValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        const QString cleaned = CleanRecordingName(input);
+        if (cleaned != input) {
+            pos = static_cast<int>(CleanRecordingName(input.left(pos)).size());
+            input = cleaned;
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
+
+frmNameStory::frmNameStory(QWidget* parent) : QDialog(parent) {
+    setObjectName(kUnit);
+    setWindowTitle("Parlara");
+    setModal(true);
+    setFixedSize(265, 169);
+    // No close button: the only way on is saving.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setStyleSheet("QDialog#frmNameStory { background: #FFFFC0; }");
+
+    Label1 = new QLabel("Give your recording a name", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(10, 12, 245, 30);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet("color: #2B3A55; font: bold 13pt 'Comic Sans MS';");
+
+    txtStoryName = new QLineEdit(this);
+    txtStoryName->setObjectName("txtStoryName");
+    txtStoryName->setGeometry(20, 56, 225, 36);
+    txtStoryName->setValidator(new NameValidator(txtStoryName));
+    txtStoryName->setStyleSheet(
+        "QLineEdit { background: white; border: 3px solid #2B3A55; border-radius: 8px;"
+        " color: #2B3A55; font: bold 14pt 'Comic Sans MS'; padding: 0 6px; }");
+    txtStoryName->installEventFilter(this);
+
+    imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
+                                    "Save the recording", this);
+    imgFinished->move((265 - imgFinished->width()) / 2, 112);
+    connect(imgFinished, &PictureButton::clicked, this, &frmNameStory::ConfirmRecordingName);
+    txtStoryName->setFocus();
+}
+
+void frmNameStory::reject() {
+    // Escape and the desktop's close do nothing: the recording must be saved.
+}
+
+bool frmNameStory::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            ConfirmRecordingName();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void frmNameStory::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        ConfirmRecordingName();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void frmNameStory::ConfirmRecordingName() {
+    imgFinished->reset();
+    const QString name = CleanRecordingName(txtStoryName->text());
+    if (name.isEmpty()) return;
+    const QString target = RecordingTarget(opts().SavedSpeechFolder, name);
+    const QString current = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
+    if (target != current && OkToRead(target, true, this)) {
+        MyMessageBox("Do you want to replace a recording?",
+                     "The name you have chosen for you recording is already being used. Your "
+                     "current recording will replace it. Click Yes to go on saving, No to choose "
+                     "another name.",
+                     true, true, false, this);
+        if (app().MessageBoxResult != 0) return;
+    }
+    DoSave(name);
+}
+
+void frmNameStory::DoSave(const QString& name) {
+    const SaveOutcome out =
+        SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name);
+    if (!out.ok) {
+        showError(out.error.number, out.error.description, "DoSave", kUnit, true, this);
+        if (++failures_ >= kAttemptsBeforeKeeping) keepUnderTemporaryName();
+        return;
+    }
+    app().ChosenRecording = out.finalFolder;
+    app().CurrentRecordingFolder = out.finalFolder + "/";
+    savedWithSound_ = out.hasSound;
+    if (out.hasSound) {
+        MyMessageBox("You have finished recording!",
+                     "Your pictures and everything you said have been recorded. Now it is time "
+                     "to play them back!",
+                     false, false, true, this);
+    } else {
+        MyMessageBox("No sound was recorded",
+                     "Your pictures have been kept, but Parlara could not record any sound. "
+                     "Please ask your teacher to check the microphone.",
+                     false, false, true, this);
+    }
+    accept();
+}
+
+void frmNameStory::keepUnderTemporaryName() {
+    // The name cannot be given (a folder that refuses renames): the recording stays complete
+    // under its temporary name rather than keeping the pupil here.
+    const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
+    app().ChosenRecording = folder;
+    savedWithSound_ = !RecordingSoundFile(folder).isEmpty();
+    MyMessageBox("Your recording is safe",
+                 "Parlara could not give your recording that name, so it has been kept as \"" +
+                     RecordingName(folder) + "\". Your teacher can give it a new name later.",
+                 false, false, true, this);
+    accept();
+}
+
+}  // namespace parlara

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace parlara {
+
+class PictureButton;
+
+// The naming window: the pupil names the finished recording, which then becomes
+// "<name>.story" with "<name>.wav" in the saved speech folder. It can only be left by saving.
+class frmNameStory : public QDialog {
+    Q_OBJECT
+  public:
+    explicit frmNameStory(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* txtStoryName;
+    PictureButton* imgFinished;
+
+    void ConfirmRecordingName();
+    // True when the recording was saved with its sound (the player can open it).
+    bool savedWithSound() const { return savedWithSound_; }
+
+    // After this many failed saves the recording is kept under its temporary name.
+    static constexpr int kAttemptsBeforeKeeping = 3;
+
+  public slots:
+    void reject() override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void DoSave(const QString& name);
+    void keepUnderTemporaryName();
+    bool savedWithSound_ = false;
+    int failures_ = 0;
+};
+
+}  // namespace parlara

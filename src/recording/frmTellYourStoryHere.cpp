@@ -1,0 +1,358 @@
+#include "recording/frmTellYourStoryHere.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "recording/PictureShow.h"
+#include "recording/RecordingKeys.h"
+#include "ui/PictureButton.h"
+#include "ui/frmGraphics.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kUnit = "frmTellYourStoryHere";
+
+QPixmap art(const QString& name, QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    QSvgRenderer(":/art/recording/" + name + ".svg").render(&p, QRectF(QPointF(), QSizeF(size)));
+    return pixmap;
+}
+
+// A picture that only shows: it lets the mouse through to what lies beneath.
+QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPoint at) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(pixmap);
+    label->setFixedSize(pixmap.size());
+    label->move(at);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
+QLabel* storePicture(QWidget* parent, const QString& name, const QString& storeName, QPoint at) {
+    return picture(parent, name, Graphics().picture(storeName), at);
+}
+
+ClickLabel* prompt(QWidget* parent, const QString& name, const QString& artName, const QString& tip,
+                   QPoint at) {
+    auto* label = new ClickLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(art(artName, {400, 75}));
+    label->setFixedSize(400, 75);
+    label->move(at);
+    label->setToolTip(tip);
+    label->setAccessibleName(tip);
+    label->setCursor(Qt::PointingHandCursor);
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(kUnit);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(800, 600);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const Options& o = opts();
+    setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
+    if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    background_ = art("background", {800, 600});
+
+    // Beneath everything: the grey places of the buttons and of the prompt strip.
+    imgRecordGrey = picture(this, "imgRecordGrey", art("greyRecord", {102, 101}), {8, 452});
+    imgPauseGrey = picture(this, "imgPauseGrey", art("greyPause", {102, 101}), {114, 452});
+    imgNextGrey = picture(this, "imgNextGrey", art("greyStrip", {400, 75}), {312, 472});
+    shpHideBackground = new QWidget(this);
+    shpHideBackground->setObjectName("shpHideBackground");
+    shpHideBackground->setGeometry(rect());
+    shpHideBackground->setStyleSheet("background: #FFFFC0;");
+    shpHideBackground->setAttribute(Qt::WA_StyledBackground);
+    shpHideBackground->setVisible(!o.ShowBackground);
+
+    buildRecordingControls();
+    buildChooser();
+
+    timerRecord = new QTimer(this);
+    timerRecord->setObjectName("timerRecord");
+    timerRecord->setInterval(1000);
+    connect(timerRecord, &QTimer::timeout, this, &frmTellYourStoryHere::SignTick);
+    timStage = new QTimer(this);
+    timStage->setObjectName("timStage");
+    timStage->setInterval(o.TimePerStage != 0 ? 15000 : 1000);
+    connect(timStage, &QTimer::timeout, this, &frmTellYourStoryHere::StageTick);
+
+    if (o.KbdSupport) {
+        for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+        for (QLabel* hint : {imgUpArrow, ImgDownArrow, imgEnter, imgEsc}) hint->show();
+    }
+    PictureHome = imgMainPic->pos();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+    FillPictureSetList();
+    lstCurrentStoryPicFolders->setFocus();
+}
+
+frmTellYourStoryHere::~frmTellYourStoryHere() {
+    capture_.CloseCapture();
+}
+
+void frmTellYourStoryHere::buildRecordingControls() {
+    imgMainPic = new QLabel(this);
+    imgMainPic->setObjectName("imgMainPic");
+    imgMainPic->setGeometry(QRect(QPoint(96, 16), kPictureArea));
+    imgMainPic->setScaledContents(true);
+    imgMainPic->hide();
+
+    imgStartMessage = prompt(this, "imgStartMessage", "startPrompt",
+                             "Click here when you are ready to start recording", {192, 456});
+    imgNextPicMessage = prompt(this, "imgNextPicMessage", "nextPicturePrompt",
+                               "Click here when you're ready for a new picture", {312, 472});
+    imgFinishedStoryMessage =
+        prompt(this, "imgFinishedStoryMessage", "finishedPrompt",
+               "Click here when you've finished telling your story", {312, 472});
+    connect(imgStartMessage, &ClickLabel::clicked, this, &frmTellYourStoryHere::StartRecording);
+    connect(imgNextPicMessage, &ClickLabel::clicked, this, &frmTellYourStoryHere::TakeNextPicture);
+    connect(imgFinishedStoryMessage, &ClickLabel::clicked, this, [this] {
+        // Before the start (a one-picture set) there is nothing to finish yet: the start
+        // prompt beside it leads on.
+        if (!NotStarted) FinishRecording();
+    });
+
+    ImgRecord = new PictureButton("ImgRecord", "ImgRecordUp", "ImgRecordDown",
+                                  "Start recording again", this);
+    ImgRecord->move(8, 452);
+    ImgRecord->setToolTip("Click here to start recording");
+    ImgRecord->hide();
+    connect(ImgRecord, &PictureButton::clicked, this, &frmTellYourStoryHere::ResumeRecording);
+    imgPause =
+        new PictureButton("imgPause", "imgPauseUp", "imgPauseDown", "Pause the recording", this);
+    imgPause->move(114, 452);
+    imgPause->setToolTip("Click here to pause your recording");
+    imgPause->hide();
+    connect(imgPause, &PictureButton::clicked, this, &frmTellYourStoryHere::TogglePause);
+
+    imgAnimateRecording = storePicture(this, "imgAnimateRecording", "imgRecording(0)", {8, 564});
+    imgAnimatePaused = storePicture(this, "imgAnimatePaused", "imgPaused(0)", {8, 564});
+
+    imgEndNow = new PictureButton("imgEndNow", "imgEndnowUP", "imgEndnowDOWN",
+                                  "End the recording now", this);
+    imgEndNow->move(200, 566);
+    imgEndNow->setToolTip("Click to go back to the menu");
+    imgEndNow->hide();
+    connect(imgEndNow, &PictureButton::clicked, this, &frmTellYourStoryHere::EndNow);
+
+    imgSpeechBut = storePicture(this, "imgSpeechBut", "imgSpeechOn", {24, 16});
+    imgSpeechBut->setToolTip("Switch speech on and off.");
+    imgSpeechBut->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+
+    imgSpace = storePicture(this, "imgSpace", "imgSpace", {192, 533});
+    imgP = storePicture(this, "imgP", "imgP", {186, 446});
+    imgR = picture(this, "imgR", art("keyR", {30, 30}), {80, 446});
+    imgEsc2 = storePicture(this, "imgEsc2", "imgEsc", {166, 566});
+}
+
+void frmTellYourStoryHere::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (opts().ShowBackground) {
+        p.drawPixmap(0, 0, background_);
+    } else {
+        p.fillRect(rect(), QColor(255, 255, 192));
+    }
+}
+
+void frmTellYourStoryHere::ShowPicture(const QString& path) {
+    imgMainPic->hide();
+    CurrentPicture = CleanPath(path);
+    const FittedPicture shown = LoadFittedPicture(CurrentPicture);
+    imgMainPic->setGeometry(QRect(PictureHome, kPictureArea));
+    if (!shown.ok()) {
+        // Damaged or gone: a friendly stand-in; the pupil talks on and the recording goes on.
+        picGetPicSize = QSize();
+        imgMainPic->setPixmap(art("pictureMissing", kPictureArea));
+        imgMainPic->show();
+        return;
+    }
+    picGetPicSize = shown.natural;
+    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
+    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
+    imgMainPic->show();
+}
+
+void frmTellYourStoryHere::ShowNextPicture() {
+    const QString path = JoinPath(filePictureFolder.Path, PictureOrder.value(PictureNumber - 1));
+    ShowPicture(path);
+    app().PictureNumber = PictureNumber;
+    QString target;
+    FsError error;
+    if (!SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber, &target,
+                            &error)) {
+        showPlain(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true) +
+                      ".    Current Picture Displayed:" + CurrentPicture +
+                      "     Tried to save as: " + target,
+                  this);
+    }
+    if (IsEndingPicture(CurrentPicture, opts().EndingsFolder)) MarkFinished();
+    ++PictureNumber;
+    app().PictureNumber = PictureNumber;
+    if (PictureNumber > PictureOrder.size()) MarkFinished();
+    if (NotStarted) return;
+    StageTicks = 0;
+    timStage->stop();
+    timStage->start();
+    if (!Paused) pauseAction();
+}
+
+void frmTellYourStoryHere::MarkFinished() {
+    Finished = true;
+    imgFinishedStoryMessage->show();
+    imgFinishedStoryMessage->raise();
+    if (opts().KbdSupport) imgSpace->show();
+}
+
+void frmTellYourStoryHere::StageTick() {
+    if (NotStarted || Finished || Paused) return;
+    ++StageTicks;
+    if (StageTicks >= opts().TimePerStage) ShowNextPictureMessage();
+}
+
+void frmTellYourStoryHere::ShowNextPictureMessage() {
+    imgNextPicMessage->show();
+    if (opts().KbdSupport) {
+        imgSpace->move(imgNextPicMessage->x(), imgNextPicMessage->geometry().bottom() + 2);
+        imgSpace->show();
+    }
+}
+
+void frmTellYourStoryHere::TakeNextPicture() {
+    if (!visible(imgNextPicMessage)) return;
+    capture_.PauseCapture();
+    NotePictureTime(TimingList, capture_.CapturePosition());
+    imgNextPicMessage->hide();
+    imgAnimateRecording->hide();
+    imgPause->hide();
+    timStage->stop();
+    imgP->hide();
+    ShowNextPicture();
+    // The finished prompt that may have come keeps its hint.
+    if (!Finished) imgSpace->hide();
+    imgPause->hide();
+}
+
+void frmTellYourStoryHere::keyPressEvent(QKeyEvent* e) {
+    if (!e->isAutoRepeat()) HandleKey(e->key());
+    e->accept();
+}
+
+bool frmTellYourStoryHere::eventFilter(QObject* watched, QEvent* e) {
+    // Keys reach the window's handler before its controls when keyboard support is on.
+    if (e->type() == QEvent::KeyPress && opts().KbdSupport) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        const int k = key->key();
+        const bool ours = k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter ||
+                          k == Qt::Key_Space || k == Qt::Key_P || k == Qt::Key_R;
+        if (ours) {
+            if (!key->isAutoRepeat()) HandleKey(k);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmTellYourStoryHere::HandleKey(int key) {
+    const Options& o = opts();
+    RecordingKeyState s;
+    s.kbdSupport = o.KbdSupport;
+    s.chooserVisible = visible(picChoosePicSet);
+    s.startVisible = visible(imgStartMessage);
+    s.nextVisible = visible(imgNextPicMessage);
+    s.finishedVisible = visible(imgFinishedStoryMessage);
+    s.pauseAvailable = o.PauseAvailable;
+    s.recordVisible = visible(ImgRecord);
+    s.canEndEarly = o.CanEndEarly;
+    switch (RecordingKeyAction(key, s)) {
+        case RecordingKey::GoBack:
+            GoBack();
+            break;
+        case RecordingKey::ConfirmSet:
+            ConfirmSet();
+            break;
+        case RecordingKey::StartRecording:
+            StartRecording();
+            break;
+        case RecordingKey::TakeNextPicture:
+            TakeNextPicture();
+            break;
+        case RecordingKey::FinishRecording:
+            FinishRecording();
+            break;
+        case RecordingKey::TogglePause:
+            TogglePause();
+            break;
+        case RecordingKey::ResumeRecording:
+            ResumeRecording();
+            break;
+        case RecordingKey::EndNow:
+            EndNow();
+            break;
+        case RecordingKey::None:
+            break;
+    }
+}
+
+void frmTellYourStoryHere::leaveToMenu() {
+    leaving_ = true;
+    ShowMainMenu();
+    close();
+}
+
+void frmTellYourStoryHere::closeEvent(QCloseEvent* e) {
+    const bool recording = !NotStarted && !saved_;
+    if (e->spontaneous() && !leaving_) {
+        // The pupil window has no close button; a close from the desktop acts as the way back
+        // before recording and is refused once the pupil talks (finish leads on).
+        if (recording || finishing_) {
+            e->ignore();
+            return;
+        }
+        if (!visible(picChoosePicSet)) DiscardRecordingFolder(app().CurrentRecordingFolder);
+        ShowMainMenu();
+    } else if (recording && !finishing_) {
+        keepUnfinishedRecording();
+    }
+    timerRecord->stop();
+    timStage->stop();
+    capture_.CloseCapture();
+    QWidget::closeEvent(e);
+}
+
+void frmTellYourStoryHere::keepUnfinishedRecording() {
+    // The program is ending while the pupil talks: what was said stays under the temporary
+    // name, complete with its timing, for the teacher to find.
+    capture_.PauseCapture();
+    capture_.SaveCapture(JoinPath(app().CurrentRecordingFolder, kStorySoundName));
+    WriteTimingFile(app().CurrentRecordingFolder, TimingList);
+    saved_ = true;
+}
+
+QWidget* CreateRecordingWindow() {
+    return new frmTellYourStoryHere();
+}
+
+}  // namespace parlara

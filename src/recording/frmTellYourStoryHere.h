@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPoint>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/ClickLabel.h"
+#include "recording/Capture.h"
+#include "recording/RecordingFolder.h"
+
+class QListWidget;
+
+namespace parlara {
+
+class PictureButton;
+
+// A folder or file list that is never shown: its folder and its sorted entries.
+struct Listing {
+    QString Path;
+    QStringList List;
+};
+
+// The recording window: the pupil chooses a picture set, then talks about its pictures one at a
+// time while the sound is recorded into a new recording folder.
+class frmTellYourStoryHere : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmTellYourStoryHere(QWidget* parent = nullptr);
+    ~frmTellYourStoryHere() override;
+
+    static constexpr const char* Title = "Here's where you record things";
+
+    // Chooser.
+    QWidget* picChoosePicSet;
+    QLabel* Label13;
+    QListWidget* lstCurrentStoryPicFolders;
+    QLabel* lblChoseThisStory;
+    PictureButton* imgOK_new_story;
+    PictureButton* imgGoBack;
+    QLabel* imgUpArrow;
+    QLabel* ImgDownArrow;
+    QLabel* imgEnter;
+    QLabel* imgEsc;
+    Listing dirFolderOfFolders;
+    Listing filePictureFolder;
+
+    // Recording.
+    QLabel* imgMainPic;
+    QSize picGetPicSize;  // the shown picture's own size
+    ClickLabel* imgStartMessage;
+    ClickLabel* imgNextPicMessage;
+    ClickLabel* imgFinishedStoryMessage;
+    PictureButton* imgPause;
+    PictureButton* ImgRecord;
+    QLabel* imgPauseGrey;
+    QLabel* imgRecordGrey;
+    QLabel* imgNextGrey;
+    QLabel* imgAnimateRecording;
+    QLabel* imgAnimatePaused;
+    PictureButton* imgEndNow;
+    QLabel* imgSpeechBut;
+    QLabel* imgSpace;
+    QLabel* imgP;
+    QLabel* imgR;
+    QLabel* imgEsc2;
+    QWidget* shpHideBackground;
+    QTimer* timerRecord;
+    QTimer* timStage;
+
+    // State.
+    QStringList PictureOrder;
+    QStringList TimingList;
+    int PictureNumber = 1;
+    QString CurrentPicture;
+    bool NotStarted = true;
+    bool Finished = false;
+    bool Paused = false;
+    int StageTicks = 0;
+    int SignFrame = 0;
+    QPoint PictureHome;
+
+    Capture& capture() { return capture_; }
+
+    void FillPictureSetList();
+    void PickSet(const QString& name);
+    void ConfirmSet();
+    void GoBack();
+    void PrepareRecording();
+    void ShowNextPicture();
+    void ShowPicture(const QString& path);
+    void MarkFinished();
+    void StageTick();
+    void ShowNextPictureMessage();
+    void TakeNextPicture();
+    void StartRecording();
+    void TogglePause();
+    void ResumeRecording();
+    void SignTick();
+    void EndNow();
+    void FinishRecording();
+    void HandleKey(int key);
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void buildChooser();
+    void buildRecordingControls();
+    void pauseAction();
+    void showRecordingSign();
+    void leaveToMenu();
+    // Keeps the sound and timing of a recording left without finishing.
+    void keepUnfinishedRecording();
+    bool visible(const QWidget* w) const { return w->isVisibleTo(this); }
+
+    Capture capture_;
+    QPixmap background_;
+    bool leaving_ = false;
+    bool finishing_ = false;
+    bool saved_ = false;
+};
+
+// Creates the recording window (not yet shown).
+QWidget* CreateRecordingWindow();
+
+}  // namespace parlara

@@ -1,0 +1,332 @@
+// The chooser and the recording controls of the recording window.
+#include <QDir>
+#include <QListWidget>
+#include <QPainter>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "recording/PictureShow.h"
+#include "recording/frmNameStory.h"
+#include "recording/frmTellYourStoryHere.h"
+#include "ui/PictureButton.h"
+#include "ui/Screens.h"
+#include "ui/frmGraphics.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kUnit = "frmTellYourStoryHere";
+
+// The chooser's panel: the shared background picture when backgrounds are shown.
+class ChooserPanel : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (opts().ShowBackground) {
+            p.drawPixmap(0, 0, Graphics().picture("imgPicBoxBG"));
+        } else {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor("#2B3A55"), 3));
+            p.setBrush(QColor("#FFF8E1"));
+            p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 24, 24);
+        }
+    }
+};
+
+QLabel* keyHint(QWidget* parent, const QString& name, const QString& storeName, QPoint at) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(Graphics().picture(storeName));
+    label->setFixedSize(frmGraphics::pictureSize(storeName));
+    label->move(at);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
+}
+
+}  // namespace
+
+void frmTellYourStoryHere::buildChooser() {
+    picChoosePicSet = new ChooserPanel(this);
+    picChoosePicSet->setObjectName("picChoosePicSet");
+    picChoosePicSet->setGeometry(250, 100, 300, 400);
+    picChoosePicSet->setToolTip("Click the kind of story your want to tell");
+
+    Label13 = new QLabel("Choose something to talk about ", picChoosePicSet);
+    Label13->setObjectName("Label13");
+    Label13->setGeometry(16, 18, 268, 60);
+    Label13->setWordWrap(true);
+    Label13->setAlignment(Qt::AlignCenter);
+    Label13->setStyleSheet("color: #2B3A55; font: bold 17pt 'Comic Sans MS';");
+
+    lstCurrentStoryPicFolders = new QListWidget(picChoosePicSet);
+    lstCurrentStoryPicFolders->setObjectName("lstCurrentStoryPicFolders");
+    lstCurrentStoryPicFolders->setGeometry(20, 84, 260, 200);
+    lstCurrentStoryPicFolders->setToolTip("Click the pictures you want to use");
+    lstCurrentStoryPicFolders->setStyleSheet(
+        "QListWidget { background: white; border: 3px solid #2B3A55; border-radius: 10px;"
+        " color: #2B3A55; font: bold 15pt 'Comic Sans MS'; padding: 4px; }"
+        "QListWidget::item { padding: 4px; border-radius: 6px; }"
+        "QListWidget::item:selected { background: #FFD54F; color: #2B3A55; }");
+    connect(lstCurrentStoryPicFolders, &QListWidget::itemSelectionChanged, this, [this] {
+        const auto items = lstCurrentStoryPicFolders->selectedItems();
+        if (!items.isEmpty()) PickSet(items.first()->text());
+    });
+
+    lblChoseThisStory = new QLabel(picChoosePicSet);
+    lblChoseThisStory->setObjectName("lblChoseThisStory");
+    lblChoseThisStory->setGeometry(20, 290, 260, 40);
+    lblChoseThisStory->setAlignment(Qt::AlignCenter);
+    lblChoseThisStory->setStyleSheet("color: #7E57C2; font: bold 16pt 'Comic Sans MS';");
+
+    imgGoBack = new PictureButton("imgGoBack", "imgBackUp", "imgBackDown", "Back to the menu",
+                                  picChoosePicSet);
+    imgGoBack->move(24, 338);
+    imgGoBack->setToolTip("Click to go back to the menu");
+    connect(imgGoBack, &PictureButton::clicked, this, &frmTellYourStoryHere::GoBack);
+    imgOK_new_story = new PictureButton("imgOK_new_story", "imgOK_Green_up", "imgOK_Green_Down",
+                                        "Use these pictures", picChoosePicSet);
+    imgOK_new_story->move(229, 338);
+    imgOK_new_story->setToolTip("Click when you have made your choice");
+    connect(imgOK_new_story, &PictureButton::clicked, this, &frmTellYourStoryHere::ConfirmSet);
+
+    imgUpArrow = keyHint(this, "imgUpArrow", "imgArrowUp", {560, 200});
+    ImgDownArrow = keyHint(this, "ImgDownArrow", "imgArrowDown", {560, 340});
+    imgEnter = keyHint(this, "imgEnter", "imgEnter", {560, 446});
+    imgEsc = keyHint(this, "imgEsc", "imgEsc", {210, 446});
+}
+
+void frmTellYourStoryHere::FillPictureSetList() {
+    dirFolderOfFolders.Path = opts().PictureSetsFolder;
+    dirFolderOfFolders.List.clear();
+    for (const QString& name :
+         QDir(dirFolderOfFolders.Path)
+             .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        dirFolderOfFolders.List << JoinPath(dirFolderOfFolders.Path, name);
+    }
+    lstCurrentStoryPicFolders->clear();
+    for (const QString& path : dirFolderOfFolders.List) {
+        if (!path.endsWith(".storypics", Qt::CaseSensitive)) continue;
+        lstCurrentStoryPicFolders->addItem(path.mid(path.lastIndexOf('/') + 1).chopped(10));
+    }
+}
+
+void frmTellYourStoryHere::PickSet(const QString& name) {
+    app().CurrentPictureSetFolder = CleanPath(dirFolderOfFolders.Path + "/" + name + ".storypics");
+    lblChoseThisStory->setText(name);
+}
+
+void frmTellYourStoryHere::GoBack() {
+    leaveToMenu();
+}
+
+void frmTellYourStoryHere::ConfirmSet() {
+    if (!visible(picChoosePicSet)) return;
+    const Options& o = opts();
+    if (!OkToWrite(o.SavedSpeechFolder, true, this)) {
+        showWarning("Parlara problem",
+                    "Parlara can't save into the saved recordings folder you have chosen in "
+                    "Network options. This needs to be changed before you can make recordings - "
+                    "sorry.",
+                    this);
+        GoBack();
+        return;
+    }
+    if (lblChoseThisStory->text().isEmpty()) return;
+    filePictureFolder.Path = app().CurrentPictureSetFolder;
+    filePictureFolder.List = PictureFilesIn(filePictureFolder.Path);
+    if (filePictureFolder.List.isEmpty()) {
+        showWarning("Empty Picture Set",
+                    "The picture set you have chosen doesn't have any pictures in it.  Please "
+                    "choose another.",
+                    this);
+        return;
+    }
+    picChoosePicSet->hide();
+    for (QLabel* hint : {imgUpArrow, ImgDownArrow, imgEnter, imgEsc}) hint->hide();
+    imgEndNow->reset();
+    imgEndNow->setVisible(o.CanEndEarly);
+    imgEsc2->setVisible(o.KbdSupport && o.CanEndEarly);
+    imgSpeechBut->setVisible(o.UseVerbalPrompts);
+    imgPause->hide();
+    imgP->hide();
+    PictureOrder = BuildPictureOrder(filePictureFolder.List, o.UseSequence);
+    PrepareRecording();
+}
+
+void frmTellYourStoryHere::PrepareRecording() {
+    PictureNumber = 1;
+    TimingList = NewTimingList();
+    StageTicks = 0;
+    Finished = false;
+    NotStarted = true;
+    FsError error;
+    app().CurrentRecordingFolder = MakeTemporaryRecordingFolder(opts().SavedSpeechFolder, &error);
+    if (app().CurrentRecordingFolder.isEmpty()) {
+        // Nothing recorded yet: better back to the menu than talking into nowhere.
+        showError(error.number, error.description, "PrepareRecording", kUnit, true, this);
+        GoBack();
+        return;
+    }
+    imgStartMessage->show();
+    if (opts().KbdSupport) {
+        imgSpace->move(imgStartMessage->x(), imgStartMessage->geometry().bottom() + 3);
+        imgSpace->show();
+    }
+    ShowNextPicture();
+    imgPause->hide();
+    ImgRecord->hide();
+    imgR->hide();
+    imgP->hide();
+    Paused = false;
+    NotStarted = true;
+    imgPause->reset();
+    imgPause->setToolTip("Click here to pause your recording");
+    ImgRecord->setHeld(true);
+    ImgRecord->setToolTip("You are already recording");
+}
+
+void frmTellYourStoryHere::StartRecording() {
+    if (!NotStarted || !visible(imgStartMessage)) return;
+    const Options& o = opts();
+    Paused = false;
+    if (o.PauseAvailable) {
+        imgPause->show();
+        ImgRecord->show();
+        imgP->setVisible(o.KbdSupport);
+        imgR->setVisible(o.KbdSupport);
+    }
+    capture_.setKeepUnsaved(true);
+    capture_.StartCapture(o.RecordQuality, app().CurrentRecordingFolder);
+    imgStartMessage->hide();
+    imgSpace->hide();
+    if (Finished && o.KbdSupport) imgSpace->show();  // a one-picture set: finishing is next
+    NotStarted = false;
+    StageTicks = 0;
+    timStage->stop();
+    timStage->start();
+    showRecordingSign();
+    timerRecord->start();
+    for (QLabel* grey : {imgPauseGrey, imgRecordGrey, imgNextGrey}) grey->show();
+}
+
+void frmTellYourStoryHere::showRecordingSign() {
+    imgAnimatePaused->hide();
+    imgAnimateRecording->show();
+    imgPause->reset();
+    imgPause->setToolTip("Click here to pause your recording");
+    ImgRecord->setHeld(true);
+    ImgRecord->setToolTip("You are already recording");
+}
+
+void frmTellYourStoryHere::pauseAction() {
+    Paused = true;
+    imgAnimateRecording->hide();
+    imgAnimatePaused->show();
+    imgPause->setHeld(true);
+    imgPause->setToolTip("Click here to start recording again");
+    ImgRecord->reset();
+    ImgRecord->setToolTip("Click here to start recording");
+    if (!opts().PauseAvailable) {
+        // No pause button: the record button is the way on after the pause at a new picture.
+        ImgRecord->show();
+        imgR->setVisible(opts().KbdSupport);
+    }
+    capture_.PauseCapture();
+}
+
+void frmTellYourStoryHere::TogglePause() {
+    if (NotStarted || finishing_) return;
+    if (Paused) {
+        capture_.ResumeCapture();
+        Paused = false;
+        showRecordingSign();
+    } else {
+        pauseAction();
+    }
+}
+
+void frmTellYourStoryHere::ResumeRecording() {
+    if (!Paused || NotStarted || finishing_) return;
+    capture_.ResumeCapture();
+    Paused = false;
+    showRecordingSign();
+    if (opts().PauseAvailable) {
+        imgPause->show();
+        imgP->setVisible(opts().KbdSupport);
+    } else {
+        ImgRecord->hide();
+        imgR->hide();
+    }
+}
+
+void frmTellYourStoryHere::SignTick() {
+    const QString frame = QString::number(SignFrame);
+    imgAnimateRecording->setPixmap(Graphics().picture("imgRecording(" + frame + ")"));
+    imgAnimatePaused->setPixmap(Graphics().picture("imgPaused(" + frame + ")"));
+    SignFrame = 1 - SignFrame;
+}
+
+void frmTellYourStoryHere::EndNow() {
+    if (visible(picChoosePicSet) || finishing_) return;
+    if (visible(imgStartMessage)) {
+        DiscardRecordingFolder(app().CurrentRecordingFolder);
+        leaveToMenu();
+        return;
+    }
+    timStage->stop();
+    MyMessageBox("Stop recording?",
+                 "You can stop recording and save your work, but you cannot come back and "
+                 "continue recording it. Are you sure you want to stop?",
+                 true, true, false, this);
+    if (app().MessageBoxResult == 1) {
+        timStage->start();
+        return;
+    }
+    FinishRecording();
+}
+
+void frmTellYourStoryHere::FinishRecording() {
+    if (NotStarted || finishing_) return;
+    finishing_ = true;
+    imgFinishedStoryMessage->hide();
+    imgSpace->hide();
+    imgAnimateRecording->hide();
+    timStage->stop();
+    const QString folder = app().CurrentRecordingFolder;
+    FsError failure;
+    capture_.PauseCapture();
+    if (!capture_.SaveCapture(JoinPath(folder, kStorySoundName))) {
+        failure = {5, capture_.lastError().isEmpty() ? "The sound could not be saved"
+                                                     : capture_.lastError()};
+    }
+    capture_.CloseCapture();
+    FsError timingError;
+    if (!WriteTimingFile(folder, TimingList, &timingError) && failure.number == 0) {
+        failure = timingError;
+    }
+    saved_ = true;
+
+    frmNameStory naming(this);
+    dialogs().execDialog(&naming);
+    if (failure.number != 0) {
+        showError(failure.number, failure.description, "imgFinishedStoryMessage_Click", kUnit, true,
+                  this);
+    }
+    leaving_ = true;
+    if (naming.savedWithSound()) {
+        close();
+        OpenScreen("frmPlayStory");
+    } else {
+        ShowMainMenu();
+        close();
+    }
+}
+
+}  // namespace parlara

@@ -1,0 +1,210 @@
+// The naming window driven through its controls, with scripted dialogs.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+#include <cerrno>
+
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "recording/frmNameStory.h"
+#include "support/TestEnv.h"
+#include "ui/PictureButton.h"
+
+using namespace parlara;
+
+namespace {
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+}  // namespace
+
+class TestNameStory : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempAppFolder> dir;
+    QString saved;
+
+  private slots:
+    void init() {
+        dir = std::make_unique<test::TempAppFolder>();
+        saved = dir->file("parlara saved speech");
+        opts().SavedSpeechFolder = saved;
+        dir->write("parlara saved speech/kjnsirug.story/story.wav", "new sound");
+        dir->write("parlara saved speech/kjnsirug.story/timing", " \r\n");
+        dir->write("parlara saved speech/kjnsirug.story/picture01.gif", "new picture");
+        app().CurrentRecordingFolder = saved + "/kjnsirug.story/";
+    }
+    void cleanup() { dir.reset(); }
+
+    void looks() {
+        frmNameStory w;
+        QCOMPARE(w.windowTitle(), QString("Parlara"));
+        QCOMPARE(w.size(), QSize(265, 169));
+        QCOMPARE(w.Label1->text(), QString("Give your recording a name"));
+        QCOMPARE(w.imgFinished->shownPicture(), QString("imgFinishedUP"));
+        QVERIFY(w.txtStoryName->text().isEmpty());
+    }
+
+    void typedCharactersFiltered_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("slash") << "my/story"
+                               << "mystory";
+        QTest::newRow("comma and quote") << "a,\"b"
+                                         << "ab";
+        QTest::newRow("all refused") << "\\/:*?<>|"
+                                     << "";
+        QTest::newRow("letters kept") << "Élodie's day"
+                                      << "Élodie's day";
+    }
+    void typedCharactersFiltered() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        frmNameStory w;
+        w.show();
+        QTest::keyClicks(w.txtStoryName, typed);
+        QCOMPARE(w.txtStoryName->text(), kept);
+    }
+
+    // Text that arrives in one piece (pasted) is cleaned as well.
+    void pastedNameCleaned() {
+        frmNameStory w;
+        w.show();
+        w.txtStoryName->insert("our/trip:\"home\"");
+        QCOMPARE(w.txtStoryName->text(), QString("ourtriphome"));
+    }
+
+    void emptyNameDoesNothing() {
+        ScopedDialogs d;
+        frmNameStory w;
+        w.show();
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QTest::mouseClick(w.imgFinished, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(w.isVisible());
+        QVERIFY(d->shown.empty());
+        QCOMPARE(entries(saved), QStringList{"kjnsirug.story"});
+        // Escape does not leave either: the recording must be saved.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+    }
+
+    void saveByClick() {
+        ScopedDialogs d;
+        frmNameStory w;
+        w.show();
+        QTest::keyClicks(w.txtStoryName, "Holiday");
+        QTest::mouseClick(w.imgFinished, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(w.savedWithSound());
+        QCOMPARE(d->titles(), QStringList{"You have finished recording!"});
+        QCOMPARE(d->texts().first(), QString("Your pictures and everything you said have been "
+                                             "recorded. Now it is time to play them back!"));
+        QVERIFY(d->shown.front().ok && !d->shown.front().yes && !d->shown.front().no);
+        QCOMPARE(app().ChosenRecording, saved + "/Holiday.story");
+        QCOMPARE(entries(saved), QStringList{"Holiday.story"});
+        QCOMPARE(entries(saved + "/Holiday.story"),
+                 (QStringList{"Holiday.wav", "picture01.gif", "timing"}));
+    }
+
+    void replaceQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QByteArray>("holidaySound");
+        QTest::newRow("yes") << 0 << QStringList{"Holiday.story"} << QByteArray("new sound");
+        QTest::newRow("no") << 1 << QStringList{"Holiday.story", "kjnsirug.story"}
+                            << QByteArray("old sound");
+    }
+    void replaceQuestion() {
+        QFETCH(int, answer);
+        QFETCH(QStringList, folders);
+        QFETCH(QByteArray, holidaySound);
+        dir->write("parlara saved speech/Holiday.story/Holiday.wav", "old sound");
+        dir->write("parlara saved speech/Holiday.story/picture07.jpg", "old picture");
+        ScopedDialogs d;
+        if (answer == 0) {
+            d->answer(MsgAnswer::Yes);
+        } else {
+            d->answer(MsgAnswer::No);
+        }
+        frmNameStory w;
+        w.show();
+        QTest::keyClicks(w.txtStoryName, "Holiday");
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QCOMPARE(d->titles().first(), QString("Do you want to replace a recording?"));
+        QCOMPARE(d->texts().first(),
+                 QString("The name you have chosen for you recording is already being used. Your "
+                         "current recording will replace it. Click Yes to go on saving, No to "
+                         "choose another name."));
+        QCOMPARE(entries(saved), folders);
+        QCOMPARE(dir->read("parlara saved speech/Holiday.story/Holiday.wav"), holidaySound);
+        QCOMPARE(w.isVisible(), answer != 0);
+        QCOMPARE(w.txtStoryName->text(), QString("Holiday"));
+        if (answer == 0) {
+            QCOMPARE(entries(saved + "/Holiday.story"),
+                     (QStringList{"Holiday.wav", "picture01.gif", "timing"}));
+        } else {
+            QCOMPARE(entries(saved + "/kjnsirug.story"),
+                     (QStringList{"picture01.gif", "story.wav", "timing"}));
+        }
+    }
+
+    // A name the file system refuses: reported, nothing changed, another name works; after
+    // repeated failures the recording is kept under its temporary name.
+    void refusedName() {
+        ScopedDialogs d;
+        frmNameStory w;
+        w.show();
+        const QString tooLong(250, 'x');  // "<name>.wav" fits, "<name>.story" does not
+        QTest::keyClicks(w.txtStoryName, tooLong);
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QCOMPARE(d->texts(), QStringList{QString("Error %1 (File name too long) in procedure "
+                                                 "DoSave of Form frmNameStory")
+                                             .arg(ENAMETOOLONG)});
+        QVERIFY(w.isVisible());
+        QCOMPARE(entries(saved), QStringList{"kjnsirug.story"});
+        w.txtStoryName->clear();
+        QTest::keyClicks(w.txtStoryName, "Holiday");
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(entries(saved + "/Holiday.story"),
+                 (QStringList{"Holiday.wav", "picture01.gif", "timing"}));
+        QCOMPARE(dir->read("parlara saved speech/Holiday.story/Holiday.wav"),
+                 QByteArray("new sound"));
+    }
+
+    void keptAfterRepeatedFailures() {
+        ScopedDialogs d;
+        frmNameStory w;
+        w.show();
+        QTest::keyClicks(w.txtStoryName, QString(300, 'y'));
+        for (int i = 0; i < frmNameStory::kAttemptsBeforeKeeping; ++i) {
+            QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        }
+        QCOMPARE(d->titles().last(), QString("Your recording is safe"));
+        QVERIFY(d->texts().last().contains("\"kjnsirug\""));
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(app().ChosenRecording, saved + "/kjnsirug.story");
+        QVERIFY(w.savedWithSound());
+        QCOMPARE(entries(saved + "/kjnsirug.story").size(), 3);
+    }
+
+    void noSoundRecorded() {
+        QFile::remove(saved + "/kjnsirug.story/story.wav");
+        ScopedDialogs d;
+        frmNameStory w;
+        w.show();
+        QTest::keyClicks(w.txtStoryName, "Quiet");
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QCOMPARE(d->titles(), QStringList{"No sound was recorded"});
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(!w.savedWithSound());
+        QCOMPARE(entries(saved + "/Quiet.story"), (QStringList{"picture01.gif", "timing"}));
+    }
+};
+
+QTEST_MAIN(TestNameStory)
+#include "test_name_story.moc"
