@@ -18,10 +18,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Virtual display for tests that need a real X server.
-export DISPLAY=:$((90 + RANDOM % 9))
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+# Virtual display for tests that need a real X server; Xvfb picks a free display number.
+mkfifo "$run/display"
+exec {dispfd}<>"$run/display"
+Xvfb -displayfd "$dispfd" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
 pids+=($!)
+read -r -t 10 -u "$dispfd" dispnum || { echo "Xvfb did not start"; cat "$run/xvfb.log"; exit 1; }
+export DISPLAY=:$dispnum
 
 # Private sound server: "speakers" sink and a virtual microphone fed through "micsink".
 export XDG_RUNTIME_DIR=$run/xdg

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "platform/AudioSettle.h"
 #include "playback/MediaPlayer.h"
 #include "recording/Capture.h"
 #include "support/SoundFixtures.h"
@@ -53,6 +54,7 @@ void TestCapture::initTestCase() {
 
 void TestCapture::cleanupTestCase() {
     feeder_.stop();
+    platform::LetAudioSettle();
 }
 
 void TestCapture::qualities_data() {

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "platform/AudioSettle.h"
 #include "playback/MediaPlayer.h"
 #include "recording/WavStreamWriter.h"
 #include "support/SoundFixtures.h"
@@ -80,6 +81,7 @@ void TestPlayer::initTestCase() {
 
 void TestPlayer::cleanupTestCase() {
     listener_.reset();
+    platform::LetAudioSettle();
 }
 
 void TestPlayer::lengthOfFiles_data() {

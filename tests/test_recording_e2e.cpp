@@ -9,6 +9,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "platform/AudioSettle.h"
 #include "recording/RecordingFolder.h"
 #include "recording/frmNameStory.h"
 #include "recording/frmTellYourStoryHere.h"
@@ -35,6 +36,7 @@ class TestRecordingE2E : public QObject {
     Q_OBJECT
 
   private slots:
+    void cleanupTestCase() { platform::LetAudioSettle(); }
     void recordNameAndCheckFolder_data() {
         QTest::addColumn<int>("quality");
         QTest::addColumn<int>("rate");

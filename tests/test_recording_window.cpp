@@ -9,6 +9,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "platform/AudioSettle.h"
 #include "recording/frmNameStory.h"
 #include "recording/frmTellYourStoryHere.h"
 #include "support/TestEnv.h"
@@ -98,6 +99,7 @@ class TestRecordingWindow : public QObject {
     QString recordingFolder() const { return app().CurrentRecordingFolder; }
 
   private slots:
+    void cleanupTestCase() { platform::LetAudioSettle(); }
     void init() {
         dir = std::make_unique<test::TempAppFolder>();
         sets = dir->file("parlara picture sets");

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "platform/AudioSettle.h"
 #include "playback/MediaPlayer.h"
 #include "recording/Capture.h"
 #include "support/SoundFixtures.h"
@@ -89,6 +90,7 @@ void TestSoundRoundTrip::initTestCase() {
 
 void TestSoundRoundTrip::cleanupTestCase() {
     quiet_.stop();
+    platform::LetAudioSettle();
 }
 
 void TestSoundRoundTrip::speechComesBack_data() {

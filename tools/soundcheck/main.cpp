@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "platform/AudioSettle.h"
 #include "platform/PulseVolume.h"
 #include "playback/MediaPlayer.h"
 #include "playback/modMixer.h"
@@ -156,7 +157,9 @@ int main(int argc, char* argv[]) {
     if (args.isEmpty()) return usage();
     const QString what = args[0];
     if (what != "record" && what != "play" && what != "volume") return usage();
-    if (what == "record") return record(args.mid(1));
-    if (what == "play") return play(args.mid(1));
-    return volume(args.mid(1));
+    int code = what == "record" ? record(args.mid(1))
+               : what == "play" ? play(args.mid(1))
+                                : volume(args.mid(1));
+    parlara::platform::LetAudioSettle();
+    return code;
 }
