@@ -12,15 +12,7 @@
 #include "ui/PictureButton.h"
 
 using namespace parlara;
-
-namespace {
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
-}  // namespace
+using parlara::test::entries;
 
 class TestNameStory : public QObject {
     Q_OBJECT

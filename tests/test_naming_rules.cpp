@@ -6,26 +6,13 @@
 #include <cerrno>
 
 #include "recording/NamingRules.h"
-
+#include "support/TestEnv.h"
 using namespace parlara;
+using parlara::test::entries;
+using parlara::test::readFile;
+using parlara::test::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 // A finished temporary recording: its sound, its timing and one picture.
 QString finishedRecording(const QString& saved, const QString& slice = "kjnsirug",

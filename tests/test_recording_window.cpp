@@ -16,18 +16,10 @@
 #include "ui/PictureButton.h"
 
 using namespace parlara;
+using parlara::test::entries;
+using parlara::test::readFile;
 
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 // A top-level window of the given name that is shown.
 QWidget* shownWindow(const QString& name) {

@@ -233,7 +233,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents, QStrin
     return true;
 }
 
-bool RenameNoReplace(const QString& from, const QString& to, QString* errorText) {
+bool RenameNoReplace(const QString& from, const QString& to, QString* errorText, int* errorNumber) {
     const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
     if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) {
         return true;
@@ -250,6 +250,7 @@ bool RenameNoReplace(const QString& from, const QString& to, QString* errorText)
         }
     }
     if (errorText) *errorText = QString::fromLocal8Bit(std::strerror(err));
+    if (errorNumber) *errorNumber = err;
     return false;
 }
 

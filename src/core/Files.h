@@ -42,8 +42,9 @@ void ShellOpen(const QString& path);
 bool WriteFileAtomically(const QString& path, const QByteArray& contents,
                          QString* errorText = nullptr);
 // Renames or moves without ever replacing an existing file or folder. On failure returns false and
-// sets errorText.
-bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr);
+// sets errorText and the system's error number.
+bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr,
+                     int* errorNumber = nullptr);
 // Joins a folder and a name with "/" and cleans the result.
 QString JoinPath(const QString& folder, const QString& name);
 

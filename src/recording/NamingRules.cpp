@@ -1,8 +1,5 @@
 #include "recording/NamingRules.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,21 +22,9 @@ QString withoutTrailingSlash(QString path) {
 
 // Renames without replacing; the error keeps the system's number.
 bool renameKeep(const QString& from, const QString& to, FsError* error) {
-    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    int err = errno;
-    if (err == EINVAL || err == ENOSYS || err == EOPNOTSUPP) {
-        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink()) {
-            err = EEXIST;
-        } else if (::rename(a.constData(), b.constData()) == 0) {
-            return true;
-        } else {
-            err = errno;
-        }
-    }
-    if (error) *error = {err, QString::fromLocal8Bit(std::strerror(err))};
+    FsError e;
+    if (RenameNoReplace(from, to, &e.description, &e.number)) return true;
+    if (error) *error = e;
     return false;
 }
 

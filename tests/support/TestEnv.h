@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace parlara::test {
@@ -19,5 +20,12 @@ class TempAppFolder {
   private:
     QTemporaryDir dir_;
 };
+
+// A file's bytes, or "<missing>".
+QByteArray readFile(const QString& path);
+// Writes a file, making the folders along the way.
+void writeFile(const QString& path, const QByteArray& bytes);
+// A folder's entries (hidden ones too) in name order.
+QStringList entries(const QString& folder);
 
 }  // namespace parlara::test
