@@ -1,6 +1,7 @@
 // Capture against the real private sound server: the virtual microphone is fed a known tone or
 // speech, and what the capture writes is measured with libsndfile.
 #include <sndfile.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,12 @@ void TestCapture::saveReplacesAndKeepsOnFailure() {
     runFor(800);
     QVERIFY(capture.SaveCapture(target));
     QVERIFY(soundInfo(target).ok);  // replaced by the recording
+    // Readable by others, like any file made in that folder (teachers open pupils' recordings).
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0666 & ~mask);
 
     // A folder that is gone by the time of saving: the sound stays in its stream file.
     QVERIFY(capture.StartCapture(2, dir.path()));

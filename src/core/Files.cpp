@@ -1,6 +1,7 @@
 #include "core/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -231,6 +232,12 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents, QStrin
         return false;
     }
     return true;
+}
+
+void SetUsualPermissions(const QString& path) {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
 }
 
 bool RenameNoReplace(const QString& from, const QString& to, QString* errorText, int* errorNumber) {

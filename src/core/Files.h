@@ -45,6 +45,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents,
 // sets errorText and the system's error number.
 bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr,
                      int* errorNumber = nullptr);
+// Gives a file made as a private temporary file the permissions of an ordinarily created one
+// (0666 less the umask), so that teachers and other computers can read a pupil's recording.
+void SetUsualPermissions(const QString& path);
 // Joins a folder and a name with "/" and cleans the result.
 QString JoinPath(const QString& folder, const QString& name);
 

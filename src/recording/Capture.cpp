@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/Files.h"
 #include "playback/MediaPlayer.h"
 
 namespace parlara {
@@ -32,6 +33,7 @@ QString makeStreamFile(const QString& folder) {
     QTemporaryFile file(folder + "/capture-XXXXXX.wav");
     file.setAutoRemove(false);
     if (!file.open()) return QString();
+    SetUsualPermissions(file.fileName());
     return file.fileName();
 }
 
@@ -60,6 +62,7 @@ bool copyOver(const QString& from, const QString& to, QString* errorText) {
         *errorText = part.errorString();
         return false;
     }
+    SetUsualPermissions(part.fileName());
     if (std::rename(QFile::encodeName(part.fileName()).constData(),
                     QFile::encodeName(to).constData()) != 0) {
         *errorText = errnoText();
