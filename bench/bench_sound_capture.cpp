@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdio>
 
 #include "recording/Capture.h"
+#include "ui/modMyMessageBox.h"
 
 using namespace parlara;
 
@@ -34,15 +34,6 @@ long rssKb() {
     return 0;
 }
 
-void runFor(qint64 ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,7 +48,7 @@ int main(int argc, char* argv[]) {
     tone.start("sox",
                {"-q", "-n", "-r", "44100", "-c", "2", "-b", "16", "-e", "signed", "-t", "raw", "-",
                 "synth", QString::number(seconds + 10), "sine", "440", "vol", "0.5"});
-    runFor(2500);
+    WaitSeconds(2.5f);
 
     QTemporaryDir dir;
     Capture capture;
@@ -68,14 +59,14 @@ int main(int argc, char* argv[]) {
     // Measure from the first frames, once the stream runs.
     QElapsedTimer wait;
     wait.start();
-    while (capture.framesWritten() == 0 && wait.elapsed() < 5000) runFor(1);
-    runFor(1000);
+    while (capture.framesWritten() == 0 && wait.elapsed() < 5000) WaitSeconds(0.001f);
+    WaitSeconds(1.0f);
     const qint64 startFrames = capture.framesWritten();
     const long startRss = rssKb();
     const double startCpu = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    runFor(seconds * 1000LL);
+    WaitSeconds(float(seconds));
     capture.CapturePosition();
     const qint64 elapsedMs = clock.elapsed();
     const double cpu = cpuSeconds() - startCpu;

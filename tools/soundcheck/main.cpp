@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QTextStream>
-#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -16,6 +15,7 @@
 #include "playback/MediaPlayer.h"
 #include "playback/modMixer.h"
 #include "recording/Capture.h"
+#include "ui/modMyMessageBox.h"
 
 using namespace parlara;
 
@@ -55,16 +55,6 @@ int failOrNoServer(const QString& message) {
     return fail(message);
 }
 
-// Lets events run for the given time, measured by the clock rather than the timer.
-void runFor(qint64 ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-}
-
 int record(const QStringList& args) {
     if (args.size() < 3) return usage();
     bool okSeconds = false, okQuality = false;
@@ -88,16 +78,16 @@ int record(const QStringList& args) {
     }
     const qint64 total = static_cast<qint64>(seconds * 1000);
     if (pauseAt >= 0 && pauseAt < total) {
-        runFor(pauseAt);
+        WaitSeconds(float(pauseAt) / 1000);
         capture.PauseCapture();
         const qint64 atPause = capture.CapturePosition();
-        runFor(pauseFor);
+        WaitSeconds(float(pauseFor) / 1000);
         out() << "paused at " << atPause << " ms, after the pause " << capture.CapturePosition()
               << " ms" << Qt::endl;
         capture.ResumeCapture();
-        runFor(total - pauseAt);
+        WaitSeconds(float(total - pauseAt) / 1000);
     } else {
-        runFor(total);
+        WaitSeconds(float(total) / 1000);
     }
     capture.PauseCapture();
     const qint64 position = capture.CapturePosition();
