@@ -14,7 +14,7 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "recording/PictureShow.h"
-#include "recording/frmTellYourStoryHere.h"
+#include "recording/RecordingWindow.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
@@ -50,7 +50,7 @@ Figures summarise(std::vector<double> ms) {
 
 Figures measureWindow(const QString& sets, const QString& set, int count) {
     opts().PictureSetsFolder = sets;
-    auto* w = new frmTellYourStoryHere;
+    auto* w = new RecordingWindow;
     w->show();
     const auto items = w->lstCurrentStoryPicFolders->findItems(set, Qt::MatchExactly);
     w->lstCurrentStoryPicFolders->setCurrentItem(items.first());

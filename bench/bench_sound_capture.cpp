@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "recording/Capture.h"
-#include "ui/modMyMessageBox.h"
+#include "ui/OwnMessageBox.h"
 
 using namespace parlara;
 

@@ -14,7 +14,7 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "core/frmIntro.h"
+#include "core/IntroWindow.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ int child(int argc, char* argv[]) {
     parlara::app().ApplicationFolder = QString::fromLocal8Bit(argv[2]);
     parlara::main();
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* intro = qobject_cast<parlara::frmIntro*>(w)) {
-            QObject::connect(intro, &parlara::frmIntro::painted, [] {
+        if (auto* intro = qobject_cast<parlara::IntroWindow*>(w)) {
+            QObject::connect(intro, &parlara::IntroWindow::painted, [] {
                 rusage usage{};
                 getrusage(RUSAGE_SELF, &usage);
                 std::printf("painted %ld\n", usage.ru_maxrss);

@@ -2,11 +2,23 @@
 
 #include "core/Admin.h"
 #include "platform/AudioSettle.h"
+#include "recording/RecordingWindow.h"
 #include "ui/Fonts.h"
+#include "ui/Screens.h"
+
+namespace {
+
+// The screens the main menu and the windows open by name.
+void RegisterScreens() {
+    parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     parlara::InstallFontSubstitutes();
+    RegisterScreens();
     parlara::main();
     const int code = application.exec();
     parlara::platform::LetAudioSettle();

@@ -2,7 +2,7 @@
 #include <QSvgRenderer>
 #include <QtTest>
 
-#include "ui/frmGraphics.h"
+#include "ui/ImageStore.h"
 
 using namespace parlara;
 
@@ -103,12 +103,12 @@ void TestImageStore::everyPicture_data() {
 void TestImageStore::everyPicture() {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    QVERIFY(frmGraphics::contains(name));
-    QCOMPARE(frmGraphics::pictureSize(name), size);
+    QVERIFY(ImageStore::contains(name));
+    QCOMPARE(ImageStore::pictureSize(name), size);
 
     // The drawing itself is there, readable, and drawn for this size.
-    QSvgRenderer art(frmGraphics::resourcePath(name));
-    QVERIFY2(art.isValid(), qPrintable(frmGraphics::resourcePath(name)));
+    QSvgRenderer art(ImageStore::resourcePath(name));
+    QVERIFY2(art.isValid(), qPrintable(ImageStore::resourcePath(name)));
     QCOMPARE(art.defaultSize(), size);
 
     const QPixmap pixmap = Graphics().picture(name, 1);
@@ -159,17 +159,17 @@ void TestImageStore::storeHoldsNothingElse() {
         expected << p.name;
         if (p.pressed) expected << p.pressed;
     }
-    QStringList names = frmGraphics::names();
+    QStringList names = ImageStore::names();
     names.sort();
     expected.sort();
     QCOMPARE(names, expected);
 }
 
 void TestImageStore::unknownNameGivesNothing() {
-    QVERIFY(!frmGraphics::contains("imgNoSuchPicture"));
+    QVERIFY(!ImageStore::contains("imgNoSuchPicture"));
     QVERIFY(Graphics().picture("imgNoSuchPicture").isNull());
-    QVERIFY(frmGraphics::pictureSize("imgNoSuchPicture").isEmpty());
-    QVERIFY(!frmGraphics::contains("imglistenup"));
+    QVERIFY(ImageStore::pictureSize("imgNoSuchPicture").isEmpty());
+    QVERIFY(!ImageStore::contains("imglistenup"));
 }
 
 QTEST_MAIN(TestImageStore)

@@ -9,10 +9,10 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "support/TestEnv.h"
+#include "ui/MainMenu.h"
+#include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
 #include "ui/Screens.h"
-#include "ui/frmPassword.h"
-#include "ui/frmSplash.h"
 
 using namespace parlara;
 
@@ -64,7 +64,7 @@ class TestMainMenu : public QObject {
     void registeredScreenReplacesPlaceholder();
 
   private:
-    frmSplash* makeMenu();
+    MainMenu* makeMenu();
     std::unique_ptr<test::TempAppFolder> env_;
     QString speech_;
 };
@@ -79,13 +79,13 @@ void TestMainMenu::init() {
 void TestMainMenu::cleanup() {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     flushDeletes();
-    QVERIFY(!MainMenu());
+    QVERIFY(!CurrentMainMenu());
     env_.reset();
 }
 
-frmSplash* TestMainMenu::makeMenu() {
+MainMenu* TestMainMenu::makeMenu() {
     ShowMainMenu();
-    return MainMenu();
+    return CurrentMainMenu();
 }
 
 void TestMainMenu::countsStoryFoldersExactly_data() {
@@ -109,7 +109,7 @@ void TestMainMenu::countsStoryFoldersExactly() {
     QFETCH(int, count);
     for (const QString& f : folders) QVERIFY(QDir(speech_).mkpath(f));
     for (const QString& f : files) env_->write("parlara saved speech/" + f, "x");
-    frmSplash* menu = makeMenu();
+    MainMenu* menu = makeMenu();
     menu->RecordingCount = 99;
     menu->CountRecordings();
     QCOMPARE(menu->RecordingCount, count);
@@ -131,7 +131,7 @@ void TestMainMenu::noRecordingsMessage() {
     QFETCH(QString, button);
     for (const char* f : {"notes", "trip.STORY", "story"}) QVERIFY(QDir(speech_).mkpath(f));
     ScopedDialogs seam;
-    frmSplash* menu = makeMenu();
+    MainMenu* menu = makeMenu();
     app().ChosenRecording = "/somewhere/Trip.story";
     click(menu->findChild<PictureButton*>(button));
     QCOMPARE(seam->shown.size(), size_t(1));
@@ -141,7 +141,7 @@ void TestMainMenu::noRecordingsMessage() {
     QCOMPARE(m.text, QString("You haven't saved any recordings yet"));
     QVERIFY(!m.yes && !m.no && m.ok);
     flushDeletes();
-    QCOMPARE(MainMenu(), menu);
+    QCOMPARE(CurrentMainMenu(), menu);
     QVERIFY(menu->isVisible());
     QVERIFY(!visibleWindow("frmPlayStory") && !visibleWindow("frmTypeIt"));
     QCOMPARE(app().ChosenRecording, QString("/somewhere/Trip.story"));
@@ -161,7 +161,7 @@ void TestMainMenu::recordingScreensCloseTheMenu() {
     QFETCH(QString, screen);
     QVERIFY(QDir(speech_).mkpath("Trip.story"));
     ScopedDialogs seam;
-    QPointer<frmSplash> menu = makeMenu();
+    QPointer<MainMenu> menu = makeMenu();
     app().ChosenRecording = "/somewhere/else.story";
     click(menu->findChild<PictureButton*>(button));
     flushDeletes();
@@ -173,38 +173,38 @@ void TestMainMenu::recordingScreensCloseTheMenu() {
     // Coming back creates the menu anew, which checks the folders again.
     opts().SavedSpeechFolder = env_->file("moved away");
     clickBack(screen);
-    QVERIFY(MainMenu() && MainMenu()->isVisible());
+    QVERIFY(CurrentMainMenu() && CurrentMainMenu()->isVisible());
     QCOMPARE(opts().SavedSpeechFolder, speech_);
     QVERIFY(!visibleWindow(screen));
 }
 
 void TestMainMenu::recordingWindowHidesTheMenu() {
-    frmSplash* menu = makeMenu();
+    MainMenu* menu = makeMenu();
     // The menu counts as an open window: leaving the screen in front of it must not end the
     // program, though the menu has no taskbar entry.
     QVERIFY(menu->testAttribute(Qt::WA_QuitOnClose));
     click(menu->imgStartTelling);
     flushDeletes();
     QVERIFY(visibleWindow("frmTellYourStoryHere"));
-    QCOMPARE(MainMenu(), menu);
+    QCOMPARE(CurrentMainMenu(), menu);
     QVERIFY(menu->isHidden());
 
     // A hidden menu comes back unchanged: no second folder check.
     const QString elsewhere = env_->file("moved away");
     opts().SavedSpeechFolder = elsewhere;
     clickBack("frmTellYourStoryHere");
-    QCOMPARE(MainMenu(), menu);
+    QCOMPARE(CurrentMainMenu(), menu);
     QVERIFY(menu->isVisible());
     QCOMPARE(opts().SavedSpeechFolder, elsewhere);
 }
 
 void TestMainMenu::micCheckOpensBesideTheMenu() {
-    frmSplash* menu = makeMenu();
+    MainMenu* menu = makeMenu();
     click(menu->imgCheckMic);
     QVERIFY(visibleWindow("frmCheckMic"));
     QVERIFY(menu->isVisible());
     clickBack("frmCheckMic");
-    QCOMPARE(MainMenu(), menu);
+    QCOMPARE(CurrentMainMenu(), menu);
     QVERIFY(menu->isVisible());
 }
 
@@ -274,7 +274,7 @@ void TestMainMenu::passwordGate() {
     ScopedDialogs seam;
     QString caption;
     seam->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
-        auto* prompt = qobject_cast<frmPassword*>(dialog);
+        auto* prompt = qobject_cast<PasswordPrompt*>(dialog);
         if (!prompt) return -1;
         caption = prompt->windowTitle();
         prompt->show();
@@ -286,7 +286,7 @@ void TestMainMenu::passwordGate() {
         return prompt->result();
     }));
 
-    frmSplash* menu = makeMenu();
+    MainMenu* menu = makeMenu();
     menu->findChild<QPushButton*>(button)->click();
     flushDeletes();
     const QString screen = button == "cmdOptions" ? "frmOptions" : "frmBrowsPics";
@@ -298,16 +298,16 @@ void TestMainMenu::passwordGate() {
     }
     QCOMPARE(bool(visibleWindow(screen)), opens);
     QCOMPARE(menu->isHidden(), opens);
-    QCOMPARE(MainMenu(), menu);  // hidden, never closed
+    QCOMPARE(CurrentMainMenu(), menu);  // hidden, never closed
 }
 
 void TestMainMenu::finishedEndsTheProgram() {
-    frmSplash* menu = makeMenu();
+    MainMenu* menu = makeMenu();
     click(menu->imgCheckMic);
     QVERIFY(visibleWindow("frmCheckMic"));
     click(menu->imgFinished);
     flushDeletes();
-    QVERIFY(!MainMenu());
+    QVERIFY(!CurrentMainMenu());
     QVERIFY(!visibleWindow("frmCheckMic"));
 }
 
@@ -321,7 +321,7 @@ void TestMainMenu::registeredScreenReplacesPlaceholder() {
         w->setProperty("real", true);
         return w;
     });
-    frmSplash* menu = makeMenu();
+    MainMenu* menu = makeMenu();
     click(menu->imgStartTelling);
     SetScreenFactory("frmTellYourStoryHere", nullptr);
     QCOMPARE(made, 1);

@@ -10,30 +10,30 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "support/TestEnv.h"
+#include "ui/MessageBox.h"
+#include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
-#include "ui/frmMessageBox.h"
-#include "ui/modMyMessageBox.h"
 
 using namespace parlara;
 
 namespace {
 
-frmMessageBox* openBox() {
+MessageBox* openBox() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<frmMessageBox*>(w); box && box->isVisible()) return box;
+        if (auto* box = qobject_cast<MessageBox*>(w); box && box->isVisible()) return box;
     }
     return nullptr;
 }
 
 // Runs MyMessageBox through the real seam; `whileOpen` acts on the open box.
-int runBox(bool yes, bool no, bool ok, const std::function<void(frmMessageBox*)>& whileOpen) {
+int runBox(bool yes, bool no, bool ok, const std::function<void(MessageBox*)>& whileOpen) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        frmMessageBox* box = openBox();
+        MessageBox* box = openBox();
         QVERIFY(box);
         ran = true;
         // A failed check leaves the box open: answer it later so that the test cannot hang.
-        QTimer::singleShot(10000, [guard = QPointer<frmMessageBox>(box)] {
+        QTimer::singleShot(10000, [guard = QPointer<MessageBox>(box)] {
             if (guard && guard->isVisible()) {
                 for (auto* b : guard->imgButton) {
                     if (b->isVisible()) return b->click();
@@ -47,7 +47,7 @@ int runBox(bool yes, bool no, bool ok, const std::function<void(frmMessageBox*)>
     return answer;
 }
 
-void clickButton(frmMessageBox* box, int i) {
+void clickButton(MessageBox* box, int i) {
     QTest::mouseClick(box->imgButton[i], Qt::LeftButton, {}, QPoint(10, 10));
 }
 
@@ -94,7 +94,7 @@ void TestMessageBox::buttonsAsAsked() {
     QFETCH(bool, ok);
     QFETCH(int, click);
     app().MessageBoxResult = 7;
-    const int answer = runBox(yes, no, ok, [&](frmMessageBox* box) {
+    const int answer = runBox(yes, no, ok, [&](MessageBox* box) {
         QCOMPARE(app().MessageBoxResult, -1);
         QCOMPARE(box->windowTitle(), QString("Parlara"));
         QCOMPARE(box->lblTitle->text(), QString("Title here"));
@@ -155,8 +155,8 @@ void TestMessageBox::keys() {
     QFETCH(int, expected);
     opts().KbdSupport = kbd;
     bool stayedOpen = false;
-    const int answer = runBox(yes, no, ok, [&](frmMessageBox* box) {
-        QPointer<frmMessageBox> guard(box);
+    const int answer = runBox(yes, no, ok, [&](MessageBox* box) {
+        QPointer<MessageBox> guard(box);
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (expected >= 0) return;
         QTest::qWait(50);
@@ -182,8 +182,8 @@ void TestMessageBox::pressedPictureStaysUntilClose() {
     QString seenDuringWait;
     bool openDuringWait = false;
     int resultDuringWait = 99;
-    const int answer = runBox(true, true, false, [&](frmMessageBox* box) {
-        QPointer<frmMessageBox> guard(box);
+    const int answer = runBox(true, true, false, [&](MessageBox* box) {
+        QPointer<MessageBox> guard(box);
         // Looked at half-way through the pause that follows the click.
         QTimer::singleShot(500, [&, guard] {
             if (!guard) return;
@@ -201,9 +201,9 @@ void TestMessageBox::pressedPictureStaysUntilClose() {
 
 void TestMessageBox::secondCallStartsAfresh() {
     opts().KbdSupport = true;
-    QCOMPARE(runBox(true, true, false, [](frmMessageBox* box) { clickButton(box, 0); }), 0);
+    QCOMPARE(runBox(true, true, false, [](MessageBox* box) { clickButton(box, 0); }), 0);
     QCOMPARE(app().MessageBoxResult, 0);
-    const int answer = runBox(true, true, false, [](frmMessageBox* box) {
+    const int answer = runBox(true, true, false, [](MessageBox* box) {
         QCOMPARE(app().MessageBoxResult, -1);
         QCOMPARE(box->imgButton[0]->shownPicture(), QString("imgButton(0)"));
         QTest::keyClick(box, Qt::Key_N);
@@ -212,8 +212,8 @@ void TestMessageBox::secondCallStartsAfresh() {
 }
 
 void TestMessageBox::closingWithoutAnswerIsRefused() {
-    const int answer = runBox(false, false, true, [](frmMessageBox* box) {
-        QPointer<frmMessageBox> guard(box);
+    const int answer = runBox(false, false, true, [](MessageBox* box) {
+        QPointer<MessageBox> guard(box);
         box->close();
         box->reject();
         QTest::keyClick(box, Qt::Key_Escape);
@@ -225,7 +225,7 @@ void TestMessageBox::closingWithoutAnswerIsRefused() {
 }
 
 void TestMessageBox::noButtonAskedShowsOk() {
-    const int answer = runBox(false, false, false, [](frmMessageBox* box) {
+    const int answer = runBox(false, false, false, [](MessageBox* box) {
         QVERIFY(!box->imgButton[0]->isVisible());
         QVERIFY(!box->imgButton[1]->isVisible());
         QVERIFY(box->imgButton[2]->isVisible());

@@ -1,11 +1,11 @@
-// The speakers' volume through modMixer against the real private sound server, checked with
+// The speakers' volume through Mixer against the real private sound server, checked with
 // pactl; and what happens without a server.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 #include "platform/PulseVolume.h"
-#include "playback/modMixer.h"
+#include "playback/Mixer.h"
 #include "support/SoundFixtures.h"
 
 using namespace parlara;

@@ -7,7 +7,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "recording/frmNameStory.h"
+#include "recording/NamingWindow.h"
 #include "support/TestEnv.h"
 #include "ui/PictureButton.h"
 
@@ -33,7 +33,7 @@ class TestNameStory : public QObject {
     void cleanup() { dir.reset(); }
 
     void looks() {
-        frmNameStory w;
+        NamingWindow w;
         QCOMPARE(w.windowTitle(), QString("Parlara"));
         QCOMPARE(w.size(), QSize(265, 169));
         QCOMPARE(w.Label1->text(), QString("Give your recording a name"));
@@ -56,7 +56,7 @@ class TestNameStory : public QObject {
     void typedCharactersFiltered() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        frmNameStory w;
+        NamingWindow w;
         w.show();
         QTest::keyClicks(w.txtStoryName, typed);
         QCOMPARE(w.txtStoryName->text(), kept);
@@ -64,7 +64,7 @@ class TestNameStory : public QObject {
 
     // Text that arrives in one piece (pasted) is cleaned as well.
     void pastedNameCleaned() {
-        frmNameStory w;
+        NamingWindow w;
         w.show();
         w.txtStoryName->insert("our/trip:\"home\"");
         QCOMPARE(w.txtStoryName->text(), QString("ourtriphome"));
@@ -72,7 +72,7 @@ class TestNameStory : public QObject {
 
     void emptyNameDoesNothing() {
         ScopedDialogs d;
-        frmNameStory w;
+        NamingWindow w;
         w.show();
         QTest::keyClick(w.txtStoryName, Qt::Key_Return);
         QTest::mouseClick(w.imgFinished, Qt::LeftButton, {}, QPoint(5, 5));
@@ -86,7 +86,7 @@ class TestNameStory : public QObject {
 
     void saveByClick() {
         ScopedDialogs d;
-        frmNameStory w;
+        NamingWindow w;
         w.show();
         QTest::keyClicks(w.txtStoryName, "Holiday");
         QTest::mouseClick(w.imgFinished, Qt::LeftButton, {}, QPoint(5, 5));
@@ -122,7 +122,7 @@ class TestNameStory : public QObject {
         } else {
             d->answer(MsgAnswer::No);
         }
-        frmNameStory w;
+        NamingWindow w;
         w.show();
         QTest::keyClicks(w.txtStoryName, "Holiday");
         QTest::keyClick(w.txtStoryName, Qt::Key_Return);
@@ -148,7 +148,7 @@ class TestNameStory : public QObject {
     // repeated failures the recording is kept under its temporary name.
     void refusedName() {
         ScopedDialogs d;
-        frmNameStory w;
+        NamingWindow w;
         w.show();
         const QString tooLong(250, 'x');  // "<name>.wav" fits, "<name>.story" does not
         QTest::keyClicks(w.txtStoryName, tooLong);
@@ -170,10 +170,10 @@ class TestNameStory : public QObject {
 
     void keptAfterRepeatedFailures() {
         ScopedDialogs d;
-        frmNameStory w;
+        NamingWindow w;
         w.show();
         QTest::keyClicks(w.txtStoryName, QString(300, 'y'));
-        for (int i = 0; i < frmNameStory::kAttemptsBeforeKeeping; ++i) {
+        for (int i = 0; i < NamingWindow::kAttemptsBeforeKeeping; ++i) {
             QTest::keyClick(w.txtStoryName, Qt::Key_Return);
         }
         QCOMPARE(d->titles().last(), QString("Your recording is safe"));
@@ -187,7 +187,7 @@ class TestNameStory : public QObject {
     void noSoundRecorded() {
         QFile::remove(saved + "/kjnsirug.story/story.wav");
         ScopedDialogs d;
-        frmNameStory w;
+        NamingWindow w;
         w.show();
         QTest::keyClicks(w.txtStoryName, "Quiet");
         QTest::keyClick(w.txtStoryName, Qt::Key_Return);

@@ -10,9 +10,9 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "platform/AudioSettle.h"
+#include "recording/NamingWindow.h"
 #include "recording/RecordingFolder.h"
-#include "recording/frmNameStory.h"
-#include "recording/frmTellYourStoryHere.h"
+#include "recording/RecordingWindow.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
 #include "ui/PictureButton.h"
@@ -68,7 +68,7 @@ class TestRecordingE2E : public QObject {
         test::runFor(300);
 
         ScopedDialogs d;
-        auto* w = new frmTellYourStoryHere;
+        auto* w = new RecordingWindow;
         w->show();
         const auto items =
             w->lstCurrentStoryPicFolders->findItems("In the kitchen", Qt::MatchExactly);
@@ -103,7 +103,7 @@ class TestRecordingE2E : public QObject {
         test::runFor(1000);
 
         d->answer(MsgAnswer::Yes).answer(ScriptedDialogs::DialogScript([](QDialog* dialog) {
-            auto* naming = qobject_cast<frmNameStory*>(dialog);
+            auto* naming = qobject_cast<NamingWindow*>(dialog);
             if (!naming) return int(QDialog::Rejected);
             naming->show();
             QTest::keyClicks(naming->txtStoryName, "Holiday");

@@ -10,8 +10,8 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "platform/AudioSettle.h"
-#include "recording/frmNameStory.h"
-#include "recording/frmTellYourStoryHere.h"
+#include "recording/NamingWindow.h"
+#include "recording/RecordingWindow.h"
 #include "support/TestEnv.h"
 #include "ui/PictureButton.h"
 
@@ -42,7 +42,7 @@ void clickButton(QWidget* w) {
 // Answers the naming window: types a name and presses Enter.
 ScriptedDialogs::DialogScript nameIt(const QString& name) {
     return [name](QDialog* d) {
-        auto* naming = qobject_cast<frmNameStory*>(d);
+        auto* naming = qobject_cast<NamingWindow*>(d);
         if (!naming) return int(QDialog::Rejected);
         naming->show();
         QTest::keyClicks(naming->txtStoryName, name);
@@ -74,13 +74,13 @@ class TestRecordingWindow : public QObject {
         }
     }
 
-    frmTellYourStoryHere* openWindow() {
-        auto* w = new frmTellYourStoryHere;
+    RecordingWindow* openWindow() {
+        auto* w = new RecordingWindow;
         w->show();
         return w;
     }
 
-    void choose(frmTellYourStoryHere* w, const QString& set) {
+    void choose(RecordingWindow* w, const QString& set) {
         const auto items = w->lstCurrentStoryPicFolders->findItems(set, Qt::MatchExactly);
         QVERIFY(!items.isEmpty());
         const QRect r = w->lstCurrentStoryPicFolders->visualItemRect(items.first());
@@ -118,7 +118,7 @@ class TestRecordingWindow : public QObject {
             names << w->lstCurrentStoryPicFolders->item(i)->text();
         }
         QCOMPARE(names, (QStringList{"Animals", "Park"}));
-        QCOMPARE(w->windowTitle(), QString(frmTellYourStoryHere::Title));
+        QCOMPARE(w->windowTitle(), QString(RecordingWindow::Title));
         QVERIFY(w->picChoosePicSet->isVisible());
         QVERIFY(w->imgEnter->isVisible());
         choose(w, "Park");
@@ -166,7 +166,7 @@ class TestRecordingWindow : public QObject {
             opts().SavedSpeechFolder = dir->file("a file") + "/speech";
         }
         ScopedDialogs d;
-        QPointer<frmTellYourStoryHere> w = openWindow();
+        QPointer<RecordingWindow> w = openWindow();
         if (case_ == "empty") choose(w, "Empty");
         if (case_ == "unwritable") choose(w, "Park");
         if (case_ == "gone") {
@@ -284,7 +284,7 @@ class TestRecordingWindow : public QObject {
     }
 
     void escapeInChooserGoesBack() {
-        QPointer<frmTellYourStoryHere> w = openWindow();
+        QPointer<RecordingWindow> w = openWindow();
         QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull() || !w->isVisible());
@@ -313,7 +313,7 @@ class TestRecordingWindow : public QObject {
         makeSet("Park.storypics", {"a.jpg", "b.jpg"});
         QDir().mkpath(saved + "/Older.story");
         ScopedDialogs d;
-        QPointer<frmTellYourStoryHere> w = openWindow();
+        QPointer<RecordingWindow> w = openWindow();
         choose(w, "Park");
         clickButton(w->imgOK_new_story);
         QCOMPARE(entries(saved).size(), 2);

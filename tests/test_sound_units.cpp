@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "playback/MediaPlayer.h"
-#include "playback/modMixer.h"
+#include "playback/Mixer.h"
 #include "recording/Capture.h"
 #include "recording/WavStreamWriter.h"
 #include "support/SoundFixtures.h"

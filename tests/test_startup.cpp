@@ -7,10 +7,10 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
+#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
+#include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
-#include "core/frmErrors.h"
-#include "core/frmIntro.h"
 #include "platform/Display.h"
 #include "support/TestEnv.h"
 #include "support/Unprivileged.h"
@@ -43,9 +43,9 @@ void closeAllWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-frmErrors* errorsWindow() {
+FolderProblemsWindow* errorsWindow() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* e = qobject_cast<frmErrors*>(w); e && e->isVisible()) return e;
+        if (auto* e = qobject_cast<FolderProblemsWindow*>(w); e && e->isVisible()) return e;
     }
     return nullptr;
 }
@@ -162,7 +162,7 @@ class StartupTest : public QObject {
                  setsConfigured ? elsewhere.path() + "/sets" : app_ + "/parlara picture sets");
         QCOMPARE(opts().SavedSpeechFolder,
                  speechConfigured ? elsewhere.path() + "/speech" : app_ + "/parlara saved speech");
-        frmErrors* errors = errorsWindow();
+        FolderProblemsWindow* errors = errorsWindow();
         QCOMPARE(errors != nullptr, !problems.isEmpty());
         if (errors) {
             QCOMPARE(errors->windowTitle(), QString("OOPS - problems"));
@@ -234,7 +234,7 @@ class StartupTest : public QObject {
         parlara::main();  // a second start that reads ChangeRes
         QCOMPARE(modes.calls, QStringList{"change 800x600"});
         QVERIFY(app().ResolutionChanged);
-        frmErrors* errors = errorsWindow();
+        FolderProblemsWindow* errors = errorsWindow();
         QVERIFY(errors);
         QTimer::singleShot(0, errors->Command1, &QPushButton::click);
         QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
@@ -250,7 +250,7 @@ class StartupTest : public QObject {
         QDir(folder.path()).mkpath("parlara picture sets");
         ScopedDialogs seam;
         parlara::main();
-        frmErrors* errors = errorsWindow();
+        FolderProblemsWindow* errors = errorsWindow();
         QVERIFY(errors);
         // Closing the last counted window ends the event loop with 0; the program must go on.
         QTimer::singleShot(0, errors->Command2, &QPushButton::click);
@@ -260,13 +260,13 @@ class StartupTest : public QObject {
     }
 
     void introduction() {
-        QCOMPARE(frmIntro::VersionText(1, 0, 4), QString("1 - 0 - 4"));
+        QCOMPARE(IntroWindow::VersionText(1, 0, 4), QString("1 - 0 - 4"));
         test::TempAppFolder folder;
         ScopedDialogs seam;
         parlara::main();
-        frmIntro* intro = nullptr;
+        IntroWindow* intro = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* i = qobject_cast<frmIntro*>(w); i && i->isVisible()) intro = i;
+            if (auto* i = qobject_cast<IntroWindow*>(w); i && i->isVisible()) intro = i;
         }
         QVERIFY(intro);
         QCOMPARE(intro->findChild<QLabel*>("lblVersion")->text(), QString("1 - 0 - 0"));
@@ -275,7 +275,7 @@ class StartupTest : public QObject {
         QVERIFY(QFileInfo::exists(folder.file("parlara.options")));
         QVERIFY(!errorsWindow());  // every folder present: nothing to report
 
-        QPointer<frmIntro> guard(intro);
+        QPointer<IntroWindow> guard(intro);
         QTest::mouseClick(intro->findChild<QLabel*>("Label1"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());

@@ -10,11 +10,11 @@
 #include "DefaultPasswordHash.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
+#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
+#include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
 #include "core/Password.h"
-#include "core/frmErrors.h"
-#include "core/frmIntro.h"
 #include "platform/Display.h"
 
 namespace parlara {
@@ -206,7 +206,7 @@ void CheckFolders() {
         s.DataLocationNote.clear();
     }
     if (!s.StartupProblems.isEmpty()) {
-        auto* errors = new frmErrors();
+        auto* errors = new FolderProblemsWindow();
         errors->show();
     }
 }
@@ -236,7 +236,7 @@ void main() {
         platform::displayModes().change(800, 600);
         s.ResolutionChanged = true;
     }
-    auto* intro = new frmIntro();
+    auto* intro = new IntroWindow();
     intro->show();
     CheckFolders();
 }

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/frmGraphics.h"
+#include "ui/ImageStore.h"
 
 namespace parlara {
 
@@ -21,7 +21,7 @@ PictureButton::PictureButton(const QString& objectName, const QString& releasedP
 void PictureButton::setPictures(const QString& releasedPicture, const QString& pressedPicture) {
     released_ = releasedPicture;
     pressed_ = pressedPicture;
-    const QSize size = frmGraphics::pictureSize(released_);
+    const QSize size = ImageStore::pictureSize(released_);
     if (size.isValid()) setFixedSize(size);
     reset();
 }
@@ -43,7 +43,7 @@ QString PictureButton::shownPicture() const {
 }
 
 QSize PictureButton::sizeHint() const {
-    const QSize size = frmGraphics::pictureSize(released_);
+    const QSize size = ImageStore::pictureSize(released_);
     return size.isValid() ? size : QSize(40, 40);
 }
 

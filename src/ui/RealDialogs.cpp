@@ -7,7 +7,7 @@
 #include <QPrintDialog>
 
 #include "core/Dialogs.h"
-#include "ui/modMyMessageBox.h"
+#include "ui/OwnMessageBox.h"
 
 namespace parlara {
 

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/Admin.h"
-#include "recording/frmTellYourStoryHere.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
 
@@ -85,10 +84,8 @@ class PlaceholderScreen : public QWidget {
 };
 
 QHash<QString, ScreenFactory>& factories() {
-    // Screens built so far add their factory here.
-    static QHash<QString, ScreenFactory> table = {
-        {"frmTellYourStoryHere", CreateRecordingWindow},
-    };
+    // Filled where the program is put together (main), so this module knows no window.
+    static QHash<QString, ScreenFactory> table;
     return table;
 }
 

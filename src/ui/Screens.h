@@ -12,8 +12,8 @@ namespace parlara {
 //
 // A factory creates its screen (not yet shown); the screen shows the main menu again
 // (ShowMainMenu) when it is left. A screen without a factory opens as a plain placeholder
-// window with a way back. A subsystem swaps its screen in by adding its factory to the table
-// in Screens.cpp; tests may set one with SetScreenFactory.
+// window with a way back. The program registers the factory of each built screen at
+// start (main.cpp); tests may set one with SetScreenFactory.
 using ScreenFactory = std::function<QWidget*()>;
 
 void SetScreenFactory(const QString& name, ScreenFactory factory);

@@ -9,8 +9,8 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "ui/frmPassword.h"
-#include "ui/frmSplash.h"
+#include "ui/MainMenu.h"
+#include "ui/PasswordPrompt.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -24,12 +24,12 @@ int main(int argc, char* argv[]) {
     parlara::opts().SavedSpeechFolder = folder.path() + "/parlara saved speech";
 
     if (what == "password") {
-        auto* prompt = new parlara::frmPassword();
+        auto* prompt = new parlara::PasswordPrompt();
         prompt->Text1->insert("quin");
         prompt->show();
         return application.exec();
     }
-    auto* menu = new parlara::frmSplash();
+    auto* menu = new parlara::MainMenu();
     menu->show();
     if (what.startsWith("box")) {
         QTimer::singleShot(300, [what, menu] {

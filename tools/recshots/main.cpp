@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "core/Globals.h"
-#include "recording/frmNameStory.h"
-#include "recording/frmTellYourStoryHere.h"
+#include "recording/NamingWindow.h"
+#include "recording/RecordingWindow.h"
 
 using namespace parlara;
 
@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     opts().KbdSupport = true;
     opts().MovingWindows = true;
 
-    auto* w = new frmTellYourStoryHere;
+    auto* w = new RecordingWindow;
     w->show();
     const auto items =
         w->lstCurrentStoryPicFolders->findItems("A day at the park", Qt::MatchExactly);
@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
         if (what == "naming") {
             QTimer::singleShot(400, [] {
                 for (QWidget* top : QApplication::topLevelWidgets()) {
-                    if (auto* naming = qobject_cast<frmNameStory*>(top)) {
+                    if (auto* naming = qobject_cast<NamingWindow*>(top)) {
                         naming->txtStoryName->insert("Holiday at the park");
                     }
                 }

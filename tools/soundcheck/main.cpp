@@ -13,9 +13,9 @@
 #include "platform/AudioSettle.h"
 #include "platform/PulseVolume.h"
 #include "playback/MediaPlayer.h"
-#include "playback/modMixer.h"
+#include "playback/Mixer.h"
 #include "recording/Capture.h"
-#include "ui/modMyMessageBox.h"
+#include "ui/OwnMessageBox.h"
 
 using namespace parlara;
 

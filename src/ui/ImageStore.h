@@ -10,7 +10,7 @@ namespace parlara {
 
 // The image store: every picture of the picture buttons, by name, at its size. It is never
 // shown; screens take the released and pressed pictures of their buttons from it.
-class frmGraphics {
+class ImageStore {
   public:
     static constexpr const char* Caption = "this form should never be seen";
 
@@ -29,6 +29,6 @@ class frmGraphics {
 };
 
 // The store, created at first use; it lives for the rest of the run.
-frmGraphics& Graphics();
+ImageStore& Graphics();
 
 }  // namespace parlara

@@ -1,4 +1,4 @@
-#include "ui/frmGraphics.h"
+#include "ui/ImageStore.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -121,28 +121,28 @@ void drawStandIn(QPainter& p, const QSize& size) {
 
 }  // namespace
 
-QSize frmGraphics::pictureSize(const QString& name) {
+QSize ImageStore::pictureSize(const QString& name) {
     const Entry* e = find(name);
     return e ? QSize(e->width, e->height) : QSize();
 }
 
-bool frmGraphics::contains(const QString& name) {
+bool ImageStore::contains(const QString& name) {
     return find(name) != nullptr;
 }
 
-QString frmGraphics::resourcePath(const QString& name) {
+QString ImageStore::resourcePath(const QString& name) {
     QString file = name;
     file.replace('(', '_').remove(')');
     return ":/art/buttons/" + file + ".svg";
 }
 
-QStringList frmGraphics::names() {
+QStringList ImageStore::names() {
     QStringList out;
     for (const Entry& e : kPictures) out << QString::fromLatin1(e.name);
     return out;
 }
 
-QPixmap frmGraphics::picture(const QString& name, qreal devicePixelRatio) const {
+QPixmap ImageStore::picture(const QString& name, qreal devicePixelRatio) const {
     const Entry* e = find(name);
     if (!e) return QPixmap();
     qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : qApp->devicePixelRatio();
@@ -166,8 +166,8 @@ QPixmap frmGraphics::picture(const QString& name, qreal devicePixelRatio) const 
     return pixmap;
 }
 
-frmGraphics& Graphics() {
-    static frmGraphics store;
+ImageStore& Graphics() {
+    static ImageStore store;
     return store;
 }
 

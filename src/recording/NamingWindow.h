@@ -11,10 +11,10 @@ class PictureButton;
 
 // The naming window: the pupil names the finished recording, which then becomes
 // "<name>.story" with "<name>.wav" in the saved speech folder. It can only be left by saving.
-class frmNameStory : public QDialog {
+class NamingWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit frmNameStory(QWidget* parent = nullptr);
+    explicit NamingWindow(QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLineEdit* txtStoryName;

@@ -21,12 +21,12 @@ struct FolderList {
 
 // The main menu: four picture buttons for the pupils, the finish button, and two green
 // buttons for teachers behind the password gate. Creating it runs the folder check.
-class frmSplash : public QWidget {
+class MainMenu : public QWidget {
     Q_OBJECT
   public:
     static constexpr int Side = 600;
 
-    explicit frmSplash(QWidget* parent = nullptr);
+    explicit MainMenu(QWidget* parent = nullptr);
 
     // Counts the recordings (sub-folders ending in ".story") of the saved speech folder.
     void CountRecordings();
@@ -63,6 +63,6 @@ class frmSplash : public QWidget {
 };
 
 // The main menu window while one exists (shown or hidden), else nullptr.
-frmSplash* MainMenu();
+MainMenu* CurrentMainMenu();
 
 }  // namespace parlara

@@ -7,12 +7,12 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "recording/NamingWindow.h"
 #include "recording/PictureShow.h"
-#include "recording/frmNameStory.h"
-#include "recording/frmTellYourStoryHere.h"
+#include "recording/RecordingWindow.h"
+#include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/Screens.h"
-#include "ui/frmGraphics.h"
 
 namespace parlara {
 
@@ -43,7 +43,7 @@ QLabel* keyHint(QWidget* parent, const QString& name, const QString& storeName, 
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setPixmap(Graphics().picture(storeName));
-    label->setFixedSize(frmGraphics::pictureSize(storeName));
+    label->setFixedSize(ImageStore::pictureSize(storeName));
     label->move(at);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
@@ -52,7 +52,7 @@ QLabel* keyHint(QWidget* parent, const QString& name, const QString& storeName, 
 
 }  // namespace
 
-void frmTellYourStoryHere::buildChooser() {
+void RecordingWindow::buildChooser() {
     picChoosePicSet = new ChooserPanel(this);
     picChoosePicSet->setObjectName("picChoosePicSet");
     picChoosePicSet->setGeometry(250, 100, 300, 400);
@@ -89,12 +89,12 @@ void frmTellYourStoryHere::buildChooser() {
                                   picChoosePicSet);
     imgGoBack->move(24, 338);
     imgGoBack->setToolTip("Click to go back to the menu");
-    connect(imgGoBack, &PictureButton::clicked, this, &frmTellYourStoryHere::GoBack);
+    connect(imgGoBack, &PictureButton::clicked, this, &RecordingWindow::GoBack);
     imgOK_new_story = new PictureButton("imgOK_new_story", "imgOK_Green_up", "imgOK_Green_Down",
                                         "Use these pictures", picChoosePicSet);
     imgOK_new_story->move(229, 338);
     imgOK_new_story->setToolTip("Click when you have made your choice");
-    connect(imgOK_new_story, &PictureButton::clicked, this, &frmTellYourStoryHere::ConfirmSet);
+    connect(imgOK_new_story, &PictureButton::clicked, this, &RecordingWindow::ConfirmSet);
 
     imgUpArrow = keyHint(this, "imgUpArrow", "imgArrowUp", {560, 200});
     ImgDownArrow = keyHint(this, "ImgDownArrow", "imgArrowDown", {560, 340});
@@ -102,7 +102,7 @@ void frmTellYourStoryHere::buildChooser() {
     imgEsc = keyHint(this, "imgEsc", "imgEsc", {210, 446});
 }
 
-void frmTellYourStoryHere::FillPictureSetList() {
+void RecordingWindow::FillPictureSetList() {
     dirFolderOfFolders.Path = opts().PictureSetsFolder;
     dirFolderOfFolders.List.clear();
     for (const QString& name :
@@ -117,16 +117,16 @@ void frmTellYourStoryHere::FillPictureSetList() {
     }
 }
 
-void frmTellYourStoryHere::PickSet(const QString& name) {
+void RecordingWindow::PickSet(const QString& name) {
     app().CurrentPictureSetFolder = CleanPath(dirFolderOfFolders.Path + "/" + name + ".storypics");
     lblChoseThisStory->setText(name);
 }
 
-void frmTellYourStoryHere::GoBack() {
+void RecordingWindow::GoBack() {
     leaveToMenu();
 }
 
-void frmTellYourStoryHere::ConfirmSet() {
+void RecordingWindow::ConfirmSet() {
     if (!visible(picChoosePicSet)) return;
     const Options& o = opts();
     if (!OkToWrite(o.SavedSpeechFolder, true, this)) {
@@ -160,7 +160,7 @@ void frmTellYourStoryHere::ConfirmSet() {
     PrepareRecording();
 }
 
-void frmTellYourStoryHere::PrepareRecording() {
+void RecordingWindow::PrepareRecording() {
     PictureNumber = 1;
     TimingList = NewTimingList();
     StageTicks = 0;
@@ -192,7 +192,7 @@ void frmTellYourStoryHere::PrepareRecording() {
     ImgRecord->setToolTip("You are already recording");
 }
 
-void frmTellYourStoryHere::StartRecording() {
+void RecordingWindow::StartRecording() {
     if (!NotStarted || !visible(imgStartMessage)) return;
     const Options& o = opts();
     Paused = false;
@@ -216,7 +216,7 @@ void frmTellYourStoryHere::StartRecording() {
     for (QLabel* grey : {imgPauseGrey, imgRecordGrey, imgNextGrey}) grey->show();
 }
 
-void frmTellYourStoryHere::showRecordingSign() {
+void RecordingWindow::showRecordingSign() {
     imgAnimatePaused->hide();
     imgAnimateRecording->show();
     imgPause->reset();
@@ -225,7 +225,7 @@ void frmTellYourStoryHere::showRecordingSign() {
     ImgRecord->setToolTip("You are already recording");
 }
 
-void frmTellYourStoryHere::pauseAction() {
+void RecordingWindow::pauseAction() {
     Paused = true;
     imgAnimateRecording->hide();
     imgAnimatePaused->show();
@@ -241,7 +241,7 @@ void frmTellYourStoryHere::pauseAction() {
     capture_.PauseCapture();
 }
 
-void frmTellYourStoryHere::TogglePause() {
+void RecordingWindow::TogglePause() {
     if (NotStarted || finishing_) return;
     if (Paused) {
         capture_.ResumeCapture();
@@ -252,7 +252,7 @@ void frmTellYourStoryHere::TogglePause() {
     }
 }
 
-void frmTellYourStoryHere::ResumeRecording() {
+void RecordingWindow::ResumeRecording() {
     if (!Paused || NotStarted || finishing_) return;
     capture_.ResumeCapture();
     Paused = false;
@@ -266,14 +266,14 @@ void frmTellYourStoryHere::ResumeRecording() {
     }
 }
 
-void frmTellYourStoryHere::SignTick() {
+void RecordingWindow::SignTick() {
     const QString frame = QString::number(SignFrame);
     imgAnimateRecording->setPixmap(Graphics().picture("imgRecording(" + frame + ")"));
     imgAnimatePaused->setPixmap(Graphics().picture("imgPaused(" + frame + ")"));
     SignFrame = 1 - SignFrame;
 }
 
-void frmTellYourStoryHere::EndNow() {
+void RecordingWindow::EndNow() {
     if (visible(picChoosePicSet) || finishing_) return;
     if (visible(imgStartMessage)) {
         DiscardRecordingFolder(app().CurrentRecordingFolder);
@@ -292,7 +292,7 @@ void frmTellYourStoryHere::EndNow() {
     FinishRecording();
 }
 
-void frmTellYourStoryHere::FinishRecording() {
+void RecordingWindow::FinishRecording() {
     if (NotStarted || finishing_) return;
     finishing_ = true;
     imgFinishedStoryMessage->hide();
@@ -313,7 +313,7 @@ void frmTellYourStoryHere::FinishRecording() {
     }
     saved_ = true;
 
-    frmNameStory naming(this);
+    NamingWindow naming(this);
     dialogs().execDialog(&naming);
     if (failure.number != 0) {
         showError(failure.number, failure.description, "imgFinishedStoryMessage_Click", kUnit, true,

@@ -1,4 +1,4 @@
-#include "ui/modMyMessageBox.h"
+#include "ui/OwnMessageBox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -6,13 +6,13 @@
 #include <QTimer>
 #include <cmath>
 
-#include "ui/frmMessageBox.h"
+#include "ui/MessageBox.h"
 
 namespace parlara {
 
 int ShowOwnMessageBox(QWidget* parent, const QString& title, const QString& message, bool showYes,
                       bool showNo, bool showOK) {
-    frmMessageBox box(parent);
+    MessageBox box(parent);
     box.setMessage(title, message, showYes, showNo, showOK);
     box.exec();
     return box.answer();

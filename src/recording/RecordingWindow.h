@@ -25,12 +25,12 @@ struct Listing {
 
 // The recording window: the pupil chooses a picture set, then talks about its pictures one at a
 // time while the sound is recorded into a new recording folder.
-class frmTellYourStoryHere : public QWidget {
+class RecordingWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmTellYourStoryHere(QWidget* parent = nullptr);
-    ~frmTellYourStoryHere() override;
+    explicit RecordingWindow(QWidget* parent = nullptr);
+    ~RecordingWindow() override;
 
     static constexpr const char* Title = "Here's where you record things";
 

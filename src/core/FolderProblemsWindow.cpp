@@ -1,4 +1,4 @@
-#include "core/frmErrors.h"
+#include "core/FolderProblemsWindow.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 
 namespace parlara {
 
-frmErrors::frmErrors(QWidget* parent) : QWidget(parent, Qt::Window) {
+FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmErrors");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("OOPS - problems");
@@ -42,7 +42,7 @@ frmErrors::frmErrors(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 
     setStyleSheet(
-        "QWidget#frmErrors { background: #fff7e0; } QLabel { font-size: 12pt; }"
+        "QWidget#FolderProblemsWindow { background: #fff7e0; } QLabel { font-size: 12pt; }"
         "QPlainTextEdit { font-size: 11pt; } QPushButton { font-size: 12pt; padding: 6px 18px; }");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -10,10 +10,10 @@ namespace parlara {
 
 // The teacher password prompt. "Enter" (or the Enter key anywhere in the window) keeps the
 // lower-cased entry in EnteredPassword; "Cancel" (or Escape) empties it.
-class frmPassword : public QDialog {
+class PasswordPrompt : public QDialog {
     Q_OBJECT
   public:
-    explicit frmPassword(QWidget* parent = nullptr);
+    explicit PasswordPrompt(QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLineEdit* Text1;

@@ -1,4 +1,4 @@
-#include "ui/frmSplash.h"
+#include "ui/MainMenu.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -15,16 +15,16 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "ui/Fonts.h"
+#include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
 #include "ui/Screens.h"
-#include "ui/frmPassword.h"
 
 namespace parlara {
 
 namespace {
 
 const QColor kNavy("#2B3A55");
-QPointer<frmSplash> theMenu;
+QPointer<MainMenu> theMenu;
 
 // Draws a picture of the menu from its resource, or the given stand-in when it is missing.
 QPixmap menuArt(const QString& resource, const QSize& size, qreal dpr,
@@ -99,7 +99,7 @@ void FolderList::Refresh() {
     for (const QString& name : names) List << dir.filePath(name);
 }
 
-frmSplash::frmSplash(QWidget* parent)
+MainMenu::MainMenu(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
     InstallFontSubstitutes();
     setObjectName("frmSplash");
@@ -160,13 +160,13 @@ frmSplash::frmSplash(QWidget* parent)
     cmdOrgPics = teacherButton("cmdOrgPics", "Organise pictures", this);
     cmdOrgPics->setGeometry(290, 540, 200, 42);
 
-    connect(imgStartTelling, &PictureButton::clicked, this, &frmSplash::imgStartTelling_Click);
-    connect(imgListen, &PictureButton::clicked, this, &frmSplash::imgListen_Click);
-    connect(imgType, &PictureButton::clicked, this, &frmSplash::imgType_Click);
-    connect(imgCheckMic, &PictureButton::clicked, this, &frmSplash::imgCheckMic_Click);
-    connect(imgFinished, &PictureButton::clicked, this, &frmSplash::imgFinished_Click);
-    connect(cmdOptions, &QPushButton::clicked, this, &frmSplash::cmdOptions_Click);
-    connect(cmdOrgPics, &QPushButton::clicked, this, &frmSplash::cmdOrgPics_Click);
+    connect(imgStartTelling, &PictureButton::clicked, this, &MainMenu::imgStartTelling_Click);
+    connect(imgListen, &PictureButton::clicked, this, &MainMenu::imgListen_Click);
+    connect(imgType, &PictureButton::clicked, this, &MainMenu::imgType_Click);
+    connect(imgCheckMic, &PictureButton::clicked, this, &MainMenu::imgCheckMic_Click);
+    connect(imgFinished, &PictureButton::clicked, this, &MainMenu::imgFinished_Click);
+    connect(cmdOptions, &QPushButton::clicked, this, &MainMenu::cmdOptions_Click);
+    connect(cmdOrgPics, &QPushButton::clicked, this, &MainMenu::cmdOrgPics_Click);
 
     setTabOrder(imgStartTelling, imgListen);
     setTabOrder(imgListen, imgType);
@@ -180,7 +180,7 @@ frmSplash::frmSplash(QWidget* parent)
     }
 }
 
-void frmSplash::paintEvent(QPaintEvent*) {
+void MainMenu::paintEvent(QPaintEvent*) {
     if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF()) {
         background_ =
             menuArt(":/art/menu/background.svg", size(), devicePixelRatioF(), drawBackground);
@@ -189,7 +189,7 @@ void frmSplash::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, background_);
 }
 
-void frmSplash::CountRecordings() {
+void MainMenu::CountRecordings() {
     RecordingCount = 0;
     dirStoryList.Path = opts().SavedSpeechFolder;
     dirStoryList.Refresh();
@@ -199,12 +199,12 @@ void frmSplash::CountRecordings() {
     }
 }
 
-void frmSplash::imgStartTelling_Click() {
+void MainMenu::imgStartTelling_Click() {
     OpenScreen("frmTellYourStoryHere");
     hide();
 }
 
-void frmSplash::OpenRecordingScreen(const QString& screen) {
+void MainMenu::OpenRecordingScreen(const QString& screen) {
     CountRecordings();
     if (RecordingCount > 0) {
         app().ChosenRecording.clear();
@@ -216,40 +216,40 @@ void frmSplash::OpenRecordingScreen(const QString& screen) {
     }
 }
 
-void frmSplash::imgListen_Click() {
+void MainMenu::imgListen_Click() {
     OpenRecordingScreen("frmPlayStory");
 }
 
-void frmSplash::imgType_Click() {
+void MainMenu::imgType_Click() {
     OpenRecordingScreen("frmTypeIt");
 }
 
-void frmSplash::imgCheckMic_Click() {
+void MainMenu::imgCheckMic_Click() {
     OpenScreen("frmCheckMic");
 }
 
-void frmSplash::imgFinished_Click() {
+void MainMenu::imgFinished_Click() {
     ExitProgram();
 }
 
-void frmSplash::cmdOptions_Click() {
+void MainMenu::cmdOptions_Click() {
     if (!PasswordAccepted(this)) return;
     OpenScreen("frmOptions");
     hide();
 }
 
-void frmSplash::cmdOrgPics_Click() {
+void MainMenu::cmdOrgPics_Click() {
     if (!PasswordAccepted(this)) return;
     OpenScreen("frmBrowsPics");
     hide();
 }
 
-frmSplash* MainMenu() {
+MainMenu* CurrentMainMenu() {
     return theMenu.data();
 }
 
 QWidget* ShowMainMenu() {
-    if (!theMenu) theMenu = new frmSplash();
+    if (!theMenu) theMenu = new MainMenu();
     theMenu->show();
     theMenu->raise();
     theMenu->activateWindow();

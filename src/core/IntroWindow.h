@@ -9,10 +9,10 @@ namespace parlara {
 class ClickLabel;
 
 // The introduction: a square picture; a click anywhere leads to the main menu.
-class frmIntro : public QWidget {
+class IntroWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit frmIntro(QWidget* parent = nullptr);
+    explicit IntroWindow(QWidget* parent = nullptr);
 
     // "1 - 0 - 4" for version 1.0.4.
     static QString VersionText(int major, int minor, int patch);

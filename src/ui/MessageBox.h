@@ -13,10 +13,10 @@ class PictureButton;
 // The program's own message box for pupils: a large title, a message and up to three big
 // picture buttons (Yes left, No middle, OK right), also answered with Y, N and Enter when
 // keyboard support is on. It cannot be closed without an answer.
-class frmMessageBox : public QDialog {
+class MessageBox : public QDialog {
     Q_OBJECT
   public:
-    explicit frmMessageBox(QWidget* parent = nullptr);
+    explicit MessageBox(QWidget* parent = nullptr);
 
     // Fills the box and makes the asked-for buttons visible.
     void setMessage(const QString& title, const QString& message, bool showYes, bool showNo,

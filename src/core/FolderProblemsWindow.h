@@ -9,10 +9,10 @@ class QPushButton;
 namespace parlara {
 
 // Lists the problems the folder check found at start-up.
-class frmErrors : public QWidget {
+class FolderProblemsWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit frmErrors(QWidget* parent = nullptr);
+    explicit FolderProblemsWindow(QWidget* parent = nullptr);
 
     QLabel* Label1;
     QPlainTextEdit* Text1;

@@ -1,4 +1,4 @@
-#include "ui/frmMessageBox.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,8 +9,8 @@
 
 #include "core/Globals.h"
 #include "ui/Fonts.h"
+#include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
-#include "ui/modMyMessageBox.h"
 
 namespace parlara {
 
@@ -22,7 +22,7 @@ constexpr int kButtonHeight = 47;
 const char* const kAccessible[3] = {"Yes", "No", "OK"};
 }  // namespace
 
-frmMessageBox::frmMessageBox(QWidget* parent)
+MessageBox::MessageBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmMessageBox");
     setWindowTitle("Parlara");
@@ -57,8 +57,8 @@ frmMessageBox::frmMessageBox(QWidget* parent)
     setMessage(QString(), QString(), false, false, false);
 }
 
-void frmMessageBox::setMessage(const QString& title, const QString& message, bool showYes,
-                               bool showNo, bool showOK) {
+void MessageBox::setMessage(const QString& title, const QString& message, bool showYes, bool showNo,
+                            bool showOK) {
     lblTitle->setText(title);
     lblMessage->setText(message);
     // A box without any button could never be answered: it gets the OK button then.
@@ -73,7 +73,7 @@ void frmMessageBox::setMessage(const QString& title, const QString& message, boo
     layOut();
 }
 
-void frmMessageBox::layOut() {
+void MessageBox::layOut() {
     const int inner = kWidth - 2 * kMargin;
     int y = kMargin;
     const int titleHeight = lblTitle->heightForWidth(inner);
@@ -88,7 +88,7 @@ void frmMessageBox::layOut() {
     setFixedSize(kWidth, y + kButtonHeight + kMargin);
 }
 
-void frmMessageBox::showEvent(QShowEvent* e) {
+void MessageBox::showEvent(QShowEvent* e) {
     // Centred on the window that opened it, else on the screen.
     QWidget* opener = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
     QRect around;
@@ -101,14 +101,14 @@ void frmMessageBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
 }
 
-void frmMessageBox::paintEvent(QPaintEvent* e) {
+void MessageBox::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
     QPainter p(this);
     p.setPen(QPen(QColor("#2B3A55"), 3));
     p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void frmMessageBox::imgButton_Click(int index) {
+void MessageBox::imgButton_Click(int index) {
     if (answering_) return;
     answering_ = true;
     imgButton[index]->setHeld(true);
@@ -119,7 +119,7 @@ void frmMessageBox::imgButton_Click(int index) {
     QCoreApplication::processEvents();
 }
 
-void frmMessageBox::keyPressEvent(QKeyEvent* e) {
+void MessageBox::keyPressEvent(QKeyEvent* e) {
     // Every key is the box's own: Escape must not close it without an answer.
     e->accept();
     if (!opts().KbdSupport || e->isAutoRepeat()) return;
@@ -133,7 +133,7 @@ void frmMessageBox::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void frmMessageBox::closeEvent(QCloseEvent* e) {
+void MessageBox::closeEvent(QCloseEvent* e) {
     if (answer_ < 0) {
         e->ignore();
         return;
@@ -141,7 +141,7 @@ void frmMessageBox::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
-void frmMessageBox::reject() {
+void MessageBox::reject() {
     // Only an answer closes the box.
 }
 

@@ -1,4 +1,4 @@
-#include "recording/frmNameStory.h"
+#include "recording/NamingWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,14 +34,14 @@ class NameValidator : public QValidator {
 
 }  // namespace
 
-frmNameStory::frmNameStory(QWidget* parent) : QDialog(parent) {
+NamingWindow::NamingWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(kUnit);
     setWindowTitle("Parlara");
     setModal(true);
     setFixedSize(265, 169);
     // No close button: the only way on is saving.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setStyleSheet("QDialog#frmNameStory { background: #FFFFC0; }");
+    setStyleSheet("QDialog#NamingWindow { background: #FFFFC0; }");
 
     Label1 = new QLabel("Give your recording a name", this);
     Label1->setObjectName("Label1");
@@ -61,15 +61,15 @@ frmNameStory::frmNameStory(QWidget* parent) : QDialog(parent) {
     imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
                                     "Save the recording", this);
     imgFinished->move((265 - imgFinished->width()) / 2, 112);
-    connect(imgFinished, &PictureButton::clicked, this, &frmNameStory::ConfirmRecordingName);
+    connect(imgFinished, &PictureButton::clicked, this, &NamingWindow::ConfirmRecordingName);
     txtStoryName->setFocus();
 }
 
-void frmNameStory::reject() {
+void NamingWindow::reject() {
     // Escape and the desktop's close do nothing: the recording must be saved.
 }
 
-bool frmNameStory::eventFilter(QObject* watched, QEvent* e) {
+bool NamingWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -80,7 +80,7 @@ bool frmNameStory::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void frmNameStory::keyPressEvent(QKeyEvent* e) {
+void NamingWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         ConfirmRecordingName();
         return;
@@ -88,7 +88,7 @@ void frmNameStory::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void frmNameStory::ConfirmRecordingName() {
+void NamingWindow::ConfirmRecordingName() {
     imgFinished->reset();
     const QString name = CleanRecordingName(txtStoryName->text());
     if (name.isEmpty()) return;
@@ -105,7 +105,7 @@ void frmNameStory::ConfirmRecordingName() {
     DoSave(name);
 }
 
-void frmNameStory::DoSave(const QString& name) {
+void NamingWindow::DoSave(const QString& name) {
     const SaveOutcome out =
         SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name);
     if (!out.ok) {
@@ -130,7 +130,7 @@ void frmNameStory::DoSave(const QString& name) {
     accept();
 }
 
-void frmNameStory::keepUnderTemporaryName() {
+void NamingWindow::keepUnderTemporaryName() {
     // The name cannot be given (a folder that refuses renames): the recording stays complete
     // under its temporary name rather than keeping the pupil here.
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);

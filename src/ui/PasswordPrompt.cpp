@@ -1,4 +1,4 @@
-#include "ui/frmPassword.h"
+#include "ui/PasswordPrompt.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,7 +22,7 @@ bool isEnterKey(const QEvent* e) {
 }
 }  // namespace
 
-frmPassword::frmPassword(QWidget* parent)
+PasswordPrompt::PasswordPrompt(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint) {
     InstallFontSubstitutes();
@@ -31,7 +31,7 @@ frmPassword::frmPassword(QWidget* parent)
     setModal(true);
     setFixedSize(400, 210);
     setStyleSheet(
-        "QDialog#frmPassword { background: #FFF8E1; border: 3px solid #2B3A55; }"
+        "QDialog#PasswordPrompt { background: #FFF8E1; border: 3px solid #2B3A55; }"
         "QLabel { color: #2B3A55; font: bold 18pt 'Comic Sans MS'; }"
         "QLineEdit { font: 18pt; padding: 4px; border: 2px solid #2B3A55; border-radius: 8px;"
         " background: white; }"
@@ -61,8 +61,8 @@ frmPassword::frmPassword(QWidget* parent)
     Command2->setObjectName("Command2");
     Command2->setGeometry(210, 142, 140, 46);
     Command2->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, &frmPassword::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmPassword::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &PasswordPrompt::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &PasswordPrompt::Command2_Click);
 
     // The window sees Enter before its controls, whichever of them has the focus.
     for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Command1),
@@ -75,7 +75,7 @@ frmPassword::frmPassword(QWidget* parent)
     }
 }
 
-bool frmPassword::eventFilter(QObject* watched, QEvent* e) {
+bool PasswordPrompt::eventFilter(QObject* watched, QEvent* e) {
     if (isEnterKey(e)) {
         Command1_Click();
         return true;
@@ -83,7 +83,7 @@ bool frmPassword::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void frmPassword::keyPressEvent(QKeyEvent* e) {
+void PasswordPrompt::keyPressEvent(QKeyEvent* e) {
     if (isEnterKey(e)) {
         Command1_Click();
         return;
@@ -91,17 +91,17 @@ void frmPassword::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);  // Escape cancels
 }
 
-void frmPassword::Command1_Click() {
+void PasswordPrompt::Command1_Click() {
     app().EnteredPassword = Text1->text().toLower();
     accept();
 }
 
-void frmPassword::Command2_Click() {
+void PasswordPrompt::Command2_Click() {
     app().EnteredPassword.clear();
     QDialog::reject();
 }
 
-void frmPassword::reject() {
+void PasswordPrompt::reject() {
     Command2_Click();
 }
 
@@ -109,7 +109,7 @@ bool PasswordAccepted(QWidget* parent) {
     if (!opts().UsePassword) return true;
     // A prompt closed in any other way must not reuse an earlier entry.
     app().EnteredPassword.clear();
-    frmPassword prompt(parent);
+    PasswordPrompt prompt(parent);
     dialogs().execDialog(&prompt);
     return PasswordMatches(app().EnteredPassword);
 }

@@ -1,4 +1,4 @@
-#include "playback/modMixer.h"
+#include "playback/Mixer.h"
 
 #include <cmath>
 

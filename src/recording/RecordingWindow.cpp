@@ -1,4 +1,4 @@
-#include "recording/frmTellYourStoryHere.h"
+#include "recording/RecordingWindow.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,8 +15,8 @@
 #include "core/Globals.h"
 #include "recording/PictureShow.h"
 #include "recording/RecordingKeys.h"
+#include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
-#include "ui/frmGraphics.h"
 
 namespace parlara {
 
@@ -64,7 +64,7 @@ ClickLabel* prompt(QWidget* parent, const QString& name, const QString& artName,
 
 }  // namespace
 
-frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent) : QWidget(parent, Qt::Window) {
+RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(kUnit);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(800, 600);
@@ -91,11 +91,11 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent) : QWidget(parent, Qt
     timerRecord = new QTimer(this);
     timerRecord->setObjectName("timerRecord");
     timerRecord->setInterval(1000);
-    connect(timerRecord, &QTimer::timeout, this, &frmTellYourStoryHere::SignTick);
+    connect(timerRecord, &QTimer::timeout, this, &RecordingWindow::SignTick);
     timStage = new QTimer(this);
     timStage->setObjectName("timStage");
     timStage->setInterval(o.TimePerStage != 0 ? 15000 : 1000);
-    connect(timStage, &QTimer::timeout, this, &frmTellYourStoryHere::StageTick);
+    connect(timStage, &QTimer::timeout, this, &RecordingWindow::StageTick);
 
     if (o.KbdSupport) {
         for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -109,11 +109,11 @@ frmTellYourStoryHere::frmTellYourStoryHere(QWidget* parent) : QWidget(parent, Qt
     lstCurrentStoryPicFolders->setFocus();
 }
 
-frmTellYourStoryHere::~frmTellYourStoryHere() {
+RecordingWindow::~RecordingWindow() {
     capture_.CloseCapture();
 }
 
-void frmTellYourStoryHere::buildRecordingControls() {
+void RecordingWindow::buildRecordingControls() {
     imgMainPic = new QLabel(this);
     imgMainPic->setObjectName("imgMainPic");
     imgMainPic->setGeometry(QRect(QPoint(96, 16), kPictureArea));
@@ -127,8 +127,8 @@ void frmTellYourStoryHere::buildRecordingControls() {
     imgFinishedStoryMessage =
         prompt(this, "imgFinishedStoryMessage", "finishedPrompt",
                "Click here when you've finished telling your story", {312, 472});
-    connect(imgStartMessage, &ClickLabel::clicked, this, &frmTellYourStoryHere::StartRecording);
-    connect(imgNextPicMessage, &ClickLabel::clicked, this, &frmTellYourStoryHere::TakeNextPicture);
+    connect(imgStartMessage, &ClickLabel::clicked, this, &RecordingWindow::StartRecording);
+    connect(imgNextPicMessage, &ClickLabel::clicked, this, &RecordingWindow::TakeNextPicture);
     connect(imgFinishedStoryMessage, &ClickLabel::clicked, this, [this] {
         // Before the start (a one-picture set) there is nothing to finish yet: the start
         // prompt beside it leads on.
@@ -140,13 +140,13 @@ void frmTellYourStoryHere::buildRecordingControls() {
     ImgRecord->move(8, 452);
     ImgRecord->setToolTip("Click here to start recording");
     ImgRecord->hide();
-    connect(ImgRecord, &PictureButton::clicked, this, &frmTellYourStoryHere::ResumeRecording);
+    connect(ImgRecord, &PictureButton::clicked, this, &RecordingWindow::ResumeRecording);
     imgPause =
         new PictureButton("imgPause", "imgPauseUp", "imgPauseDown", "Pause the recording", this);
     imgPause->move(114, 452);
     imgPause->setToolTip("Click here to pause your recording");
     imgPause->hide();
-    connect(imgPause, &PictureButton::clicked, this, &frmTellYourStoryHere::TogglePause);
+    connect(imgPause, &PictureButton::clicked, this, &RecordingWindow::TogglePause);
 
     imgAnimateRecording = storePicture(this, "imgAnimateRecording", "imgRecording(0)", {8, 564});
     imgAnimatePaused = storePicture(this, "imgAnimatePaused", "imgPaused(0)", {8, 564});
@@ -156,7 +156,7 @@ void frmTellYourStoryHere::buildRecordingControls() {
     imgEndNow->move(200, 566);
     imgEndNow->setToolTip("Click to go back to the menu");
     imgEndNow->hide();
-    connect(imgEndNow, &PictureButton::clicked, this, &frmTellYourStoryHere::EndNow);
+    connect(imgEndNow, &PictureButton::clicked, this, &RecordingWindow::EndNow);
 
     imgSpeechBut = storePicture(this, "imgSpeechBut", "imgSpeechOn", {24, 16});
     imgSpeechBut->setToolTip("Switch speech on and off.");
@@ -168,7 +168,7 @@ void frmTellYourStoryHere::buildRecordingControls() {
     imgEsc2 = storePicture(this, "imgEsc2", "imgEsc", {166, 566});
 }
 
-void frmTellYourStoryHere::paintEvent(QPaintEvent*) {
+void RecordingWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (opts().ShowBackground) {
         p.drawPixmap(0, 0, background_);
@@ -177,7 +177,7 @@ void frmTellYourStoryHere::paintEvent(QPaintEvent*) {
     }
 }
 
-void frmTellYourStoryHere::ShowPicture(const QString& path) {
+void RecordingWindow::ShowPicture(const QString& path) {
     imgMainPic->hide();
     CurrentPicture = CleanPath(path);
     const FittedPicture shown = LoadFittedPicture(CurrentPicture);
@@ -195,7 +195,7 @@ void frmTellYourStoryHere::ShowPicture(const QString& path) {
     imgMainPic->show();
 }
 
-void frmTellYourStoryHere::ShowNextPicture() {
+void RecordingWindow::ShowNextPicture() {
     const QString path = JoinPath(filePictureFolder.Path, PictureOrder.value(PictureNumber - 1));
     ShowPicture(path);
     app().PictureNumber = PictureNumber;
@@ -219,20 +219,20 @@ void frmTellYourStoryHere::ShowNextPicture() {
     if (!Paused) pauseAction();
 }
 
-void frmTellYourStoryHere::MarkFinished() {
+void RecordingWindow::MarkFinished() {
     Finished = true;
     imgFinishedStoryMessage->show();
     imgFinishedStoryMessage->raise();
     if (opts().KbdSupport) imgSpace->show();
 }
 
-void frmTellYourStoryHere::StageTick() {
+void RecordingWindow::StageTick() {
     if (NotStarted || Finished || Paused) return;
     ++StageTicks;
     if (StageTicks >= opts().TimePerStage) ShowNextPictureMessage();
 }
 
-void frmTellYourStoryHere::ShowNextPictureMessage() {
+void RecordingWindow::ShowNextPictureMessage() {
     imgNextPicMessage->show();
     if (opts().KbdSupport) {
         imgSpace->move(imgNextPicMessage->x(), imgNextPicMessage->geometry().bottom() + 2);
@@ -240,7 +240,7 @@ void frmTellYourStoryHere::ShowNextPictureMessage() {
     }
 }
 
-void frmTellYourStoryHere::TakeNextPicture() {
+void RecordingWindow::TakeNextPicture() {
     if (!visible(imgNextPicMessage)) return;
     capture_.PauseCapture();
     NotePictureTime(TimingList, capture_.CapturePosition());
@@ -255,12 +255,12 @@ void frmTellYourStoryHere::TakeNextPicture() {
     imgPause->hide();
 }
 
-void frmTellYourStoryHere::keyPressEvent(QKeyEvent* e) {
+void RecordingWindow::keyPressEvent(QKeyEvent* e) {
     if (!e->isAutoRepeat()) HandleKey(e->key());
     e->accept();
 }
 
-bool frmTellYourStoryHere::eventFilter(QObject* watched, QEvent* e) {
+bool RecordingWindow::eventFilter(QObject* watched, QEvent* e) {
     // Keys reach the window's handler before its controls when keyboard support is on.
     if (e->type() == QEvent::KeyPress && opts().KbdSupport) {
         auto* key = static_cast<QKeyEvent*>(e);
@@ -275,7 +275,7 @@ bool frmTellYourStoryHere::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void frmTellYourStoryHere::HandleKey(int key) {
+void RecordingWindow::HandleKey(int key) {
     const Options& o = opts();
     RecordingKeyState s;
     s.kbdSupport = o.KbdSupport;
@@ -316,13 +316,13 @@ void frmTellYourStoryHere::HandleKey(int key) {
     }
 }
 
-void frmTellYourStoryHere::leaveToMenu() {
+void RecordingWindow::leaveToMenu() {
     leaving_ = true;
     ShowMainMenu();
     close();
 }
 
-void frmTellYourStoryHere::closeEvent(QCloseEvent* e) {
+void RecordingWindow::closeEvent(QCloseEvent* e) {
     const bool recording = !NotStarted && !saved_;
     if (e->spontaneous() && !leaving_) {
         // The pupil window has no close button; a close from the desktop acts as the way back
@@ -342,7 +342,7 @@ void frmTellYourStoryHere::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-void frmTellYourStoryHere::keepUnfinishedRecording() {
+void RecordingWindow::keepUnfinishedRecording() {
     // The program is ending while the pupil talks: what was said stays under the temporary
     // name, complete with its timing, for the teacher to find.
     capture_.PauseCapture();
@@ -352,7 +352,7 @@ void frmTellYourStoryHere::keepUnfinishedRecording() {
 }
 
 QWidget* CreateRecordingWindow() {
-    return new frmTellYourStoryHere();
+    return new RecordingWindow();
 }
 
 }  // namespace parlara

@@ -1,4 +1,4 @@
-#include "core/frmIntro.h"
+#include "core/IntroWindow.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -15,11 +15,11 @@ namespace {
 constexpr int kSide = 520;
 }
 
-QString frmIntro::VersionText(int major, int minor, int patch) {
+QString IntroWindow::VersionText(int major, int minor, int patch) {
     return QString("%1 - %2 - %3").arg(major).arg(minor).arg(patch);
 }
 
-frmIntro::frmIntro(QWidget* parent)
+IntroWindow::IntroWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName("frmIntro");
     setWindowTitle("Parlara introduction");
@@ -34,7 +34,7 @@ frmIntro::frmIntro(QWidget* parent)
     Label1->setObjectName("Label1");
     Label1->setGeometry(0, 0, kSide, kSide);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    connect(Label1, &ClickLabel::clicked, this, &frmIntro::Label1_Click);
+    connect(Label1, &ClickLabel::clicked, this, &IntroWindow::Label1_Click);
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName("lblVersion");
@@ -50,7 +50,7 @@ frmIntro::frmIntro(QWidget* parent)
     }
 }
 
-void frmIntro::paintEvent(QPaintEvent*) {
+void IntroWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QSvgRenderer picture(QStringLiteral(":/art/intro.svg"));
     if (picture.isValid()) {
@@ -64,7 +64,7 @@ void frmIntro::paintEvent(QPaintEvent*) {
     }
 }
 
-void frmIntro::Label1_Click() {
+void IntroWindow::Label1_Click() {
     close();
     ShowMainMenu();
 }
