@@ -9,13 +9,13 @@
 #include "BuildConfig.h"
 #include "DefaultPasswordHash.h"
 #include "core/Dialogs.h"
+#include "core/DisplayMode.h"
 #include "core/Files.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
 #include "core/Password.h"
-#include "platform/Display.h"
 
 namespace parlara {
 
@@ -219,7 +219,7 @@ void ExitProgram() {
     }
     AppState& s = app();
     if (s.ResolutionChanged) {
-        platform::displayModes().restore();
+        RestoreResolution();
         s.ResolutionChanged = false;
     }
     QCoreApplication::quit();
@@ -233,7 +233,7 @@ void main() {
     Initialise();
     s.ResolutionChanged = false;
     if (s.options.ChangeRes) {
-        platform::displayModes().change(800, 600);
+        ChangeResolution(800, 600);
         s.ResolutionChanged = true;
     }
     auto* intro = new IntroWindow();

@@ -222,6 +222,8 @@ void Capture::pump() {
         if (!writer_.write(reinterpret_cast<const int16_t*>(carry_.constData()), frames)) {
             error_ = "the disk refused part of the sound";
         }
+        if (tap_)
+            tap_(reinterpret_cast<const int16_t*>(carry_.constData()), frames, format_.channels);
         carry_.remove(0, static_cast<int>(frames * frameBytes));
     }
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "recording/WavStreamWriter.h"
@@ -84,6 +86,11 @@ class Capture : public QObject {
     // Plays the recording from its beginning, returning at once.
     bool PlayCaptureFromStart();
 
+    // Sees every block of samples as it is written (16-bit, channels interleaved), e.g. for a
+    // level meter; it only reads them, so what is recorded stays the same.
+    using SampleTap = std::function<void(const int16_t* samples, qint64 frames, int channels)>;
+    void setSampleTap(SampleTap tap) { tap_ = std::move(tap); }
+
     // Keep the stream file of a recording that is closed without being saved.
     void setKeepUnsaved(bool keep) { keepUnsaved_ = keep; }
 
@@ -116,6 +123,7 @@ class Capture : public QObject {
     QTimer pumpTimer_;
     int ticksSinceFlush_ = 0;
     std::unique_ptr<MediaPlayer> player_;
+    SampleTap tap_;
     QString error_;
 };
 
