@@ -148,8 +148,9 @@ class TestDisplayMode : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    // The application runs on a server of its own with 1024x768 and 800x600.
-    test::XorgDummy server({"1024x768", "800x600"});
+    // The application runs on a server of its own with 1024x768 and 800x600; it ends when the
+    // program's connections close at exit.
+    test::XorgDummy server({"1024x768", "800x600"}, true);
     if (!server.running()) {
         fprintf(stderr, "FAIL: %s\n", qPrintable(server.problem()));
         return 1;

@@ -54,7 +54,8 @@ QByteArray config(const QStringList& modes) {
 
 }  // namespace
 
-XorgDummy::XorgDummy(const QStringList& modes) {
+XorgDummy::XorgDummy(const QStringList& modes, bool endsWithLastClient)
+    : endsWithLastClient_(endsWithLastClient) {
     const QString conf = dir_.filePath("xorg-dummy.conf");
     const QString log = dir_.filePath("Xorg.log");
     QFile f(conf);
@@ -76,8 +77,8 @@ XorgDummy::XorgDummy(const QStringList& modes) {
         setsid();  // its own session: Xorg must not take the test's terminal
         if (FILE* quiet = freopen("/dev/null", "w", stderr)) (void)quiet;  // its log has it all
         execlp("Xorg", "Xorg", "-displayfd", fdArg.constData(), "-config", confArg.constData(),
-               "-noreset", "-nolisten", "tcp", "-logfile", logArg.constData(),
-               static_cast<char*>(nullptr));
+               endsWithLastClient ? "-terminate" : "-noreset", "-nolisten", "tcp", "-logfile",
+               logArg.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -107,6 +108,7 @@ XorgDummy::XorgDummy(const QStringList& modes) {
 
 XorgDummy::~XorgDummy() {
     if (pid_ <= 0) return;
+    if (endsWithLastClient_ && running()) return;
     kill(pid_, SIGTERM);
     for (int i = 0; i < 50; ++i) {
         if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;

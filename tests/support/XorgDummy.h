@@ -15,7 +15,9 @@ namespace parlara::test {
 // destructor; it needs no Qt event loop, so it can start before the application object.
 class XorgDummy {
   public:
-    explicit XorgDummy(const QStringList& modes);
+    // With `endsWithLastClient` the server ends by itself once its last client has gone, for
+    // the server the test program's own Qt connection lives on until the process exits.
+    explicit XorgDummy(const QStringList& modes, bool endsWithLastClient = false);
     ~XorgDummy();
     XorgDummy(const XorgDummy&) = delete;
     XorgDummy& operator=(const XorgDummy&) = delete;
@@ -29,6 +31,7 @@ class XorgDummy {
   private:
     QTemporaryDir dir_;
     pid_t pid_ = -1;
+    bool endsWithLastClient_ = false;
     QByteArray display_;
     QString problem_;
 };
