@@ -239,7 +239,7 @@ class FilesTest : public QObject {
         QCOMPARE(got, QByteArray("0123"));
         QVERIFY(ReadRegularFile(dir.filePath("plain"), &got, 100, &err));
         QCOMPARE(got, QByteArray("0123456789"));
-        for (const QString& name : {"fifo", "."}) {
+        for (const char* name : {"fifo", "."}) {
             QVERIFY(!ReadRegularFile(dir.filePath(name), &got, 100, &err));
             QCOMPARE(err, EINVAL);
         }

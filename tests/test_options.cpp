@@ -373,7 +373,12 @@ class OptionsTest : public QObject {
         if (kind == "rights") QCOMPARE(folder.read("parlara.options"), good);
         if (kind == "fifo") QVERIFY(!after.isFile() && after.exists() && !after.isDir());
         if (kind == "folder") QVERIFY(after.isDir());
-        QVERIFY(test::entries(folder.path()).filter("parlara.options").size() == 1);
+        // Nothing was written beside it either.
+        const QStringList beside =
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter("parlara.options");
+        QCOMPARE(beside, QStringList{"parlara.options"});
     }
 
     void unwritableOptionsKeepMemory() {
