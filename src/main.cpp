@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "admin/OptionsWindow.h"
 #include "core/Admin.h"
 #include "platform/AudioSettle.h"
 #include "recording/RecordingWindow.h"
@@ -11,6 +12,7 @@ namespace {
 // The screens the main menu and the windows open by name.
 void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
+    parlara::SetScreenFactory("frmOptions", parlara::CreateOptionsWindow);
 }
 
 }  // namespace
