@@ -115,57 +115,57 @@ void OptionsWindow::build() {
         "shown in random order",
         {12, 48, 680, 22}, Frame1);
 
-    frmRecordQuality = frame("frmRecordQuality", "Recording quality", {10, 94, 340, 118}, this);
+    frmRecordQuality = frame("frmRecordQuality", "Recording quality", {10, 94, 355, 118}, this);
     const char* qualities[] = {"", "Low: 10 mins= about 6 MB", "Medium: 10 mins= about 25 MB",
                                "High: 10 mins= 100 MB.  (CD quality)"};
     for (int i = 1; i <= 3; ++i) {
         optRecordQuality[i] =
             button<QRadioButton>(QString("optRecordQuality(%1)").arg(i), qualities[i],
-                                 {12, 20 + (i - 1) * 24, 320, 22}, frmRecordQuality);
+                                 {12, 20 + (i - 1) * 24, 335, 22}, frmRecordQuality);
     }
-    lblOtherQuality = label("lblOtherQuality", QString(), {12, 92, 320, 20}, frmRecordQuality);
+    lblOtherQuality = label("lblOtherQuality", QString(), {12, 92, 335, 20}, frmRecordQuality);
     lblOtherQuality->hide();
 
-    Frame2 = frame("Frame2", "Additional keyboard support", {10, 220, 340, 56}, this);
+    Frame2 = frame("Frame2", "Additional keyboard support", {10, 220, 355, 56}, this);
     chkKbdSupport =
         button<QCheckBox>("chkKbdSupport", "Use additional keyboard support in Talk and Listen",
-                          {12, 24, 320, 22}, Frame2);
+                          {12, 24, 335, 22}, Frame2);
 
-    Frame3 = frame("Frame3", "Display", {10, 284, 340, 80}, this);
+    Frame3 = frame("Frame3", "Display", {10, 284, 355, 80}, this);
     chkChangeRes = button<QCheckBox>("chkChangeRes", "Set 800x600 screen (requires re-start)",
-                                     {12, 22, 320, 22}, Frame3);
+                                     {12, 22, 335, 22}, Frame3);
     chkMovingWindows =
-        button<QCheckBox>("chkMovingWindows", "Make pupil windows movable", {12, 48, 320, 22},
+        button<QCheckBox>("chkMovingWindows", "Make pupil windows movable", {12, 48, 335, 22},
                           Frame3, "Allows pupils to drag windows on the desktop");
 
-    Frame4 = frame("Frame4", "Options password", {10, 372, 340, 64}, this);
+    Frame4 = frame("Frame4", "Options password", {10, 372, 355, 64}, this);
     chkUsePassword = button<QCheckBox>("chkUsePassword", "Use this: ", {12, 28, 90, 22}, Frame4);
     txtPassword = new QLineEdit(Frame4);
     txtPassword->setObjectName("txtPassword");
-    txtPassword->setGeometry(106, 26, 222, 26);
+    txtPassword->setGeometry(106, 26, 237, 26);
     txtPassword->setEchoMode(QLineEdit::Password);
 
-    frmTypeFont = frame("frmTypeFont", "Font for Type something", {360, 94, 350, 182}, this);
-    Command2 = button<QPushButton>("Command2", "Font", {12, 24, 100, 28}, frmTypeFont);
-    Command3 = button<QPushButton>("Command3", "Font colour", {124, 24, 100, 28}, frmTypeFont);
-    Command4 = button<QPushButton>("Command4", "Background", {236, 24, 100, 28}, frmTypeFont);
-    lblShowfont = label("lblShowfont", "font example", {12, 62, 324, 108}, frmTypeFont);
+    frmTypeFont = frame("frmTypeFont", "Font for Type something", {375, 94, 335, 182}, this);
+    Command2 = button<QPushButton>("Command2", "Font", {12, 24, 98, 28}, frmTypeFont);
+    Command3 = button<QPushButton>("Command3", "Font colour", {119, 24, 98, 28}, frmTypeFont);
+    Command4 = button<QPushButton>("Command4", "Background", {226, 24, 98, 28}, frmTypeFont);
+    lblShowfont = label("lblShowfont", "font example", {12, 62, 312, 108}, frmTypeFont);
     lblShowfont->setAlignment(Qt::AlignCenter);
     lblShowfont->setFrameShape(QFrame::StyledPanel);
     lblShowfont->setAutoFillBackground(true);
 
-    frmManageStories = frame("frmManageStories", "Manage recordings", {360, 284, 350, 194}, this);
+    frmManageStories = frame("frmManageStories", "Manage recordings", {375, 284, 335, 194}, this);
     Label6 = label("Label6", "Select a recording", {12, 22, 200, 18}, frmManageStories);
     lstGetStory = new QListWidget(frmManageStories);
     lstGetStory->setObjectName("lstGetStory");
-    lstGetStory->setGeometry(12, 42, 200, 140);
-    comDeleteStory = button<QPushButton>("comDeleteStory", "Delete recording", {222, 42, 118, 30},
+    lstGetStory->setGeometry(12, 42, 190, 140);
+    comDeleteStory = button<QPushButton>("comDeleteStory", "Delete recording", {212, 42, 112, 30},
                                          frmManageStories, "Delete the selected recording");
     comOpenStory =
-        button<QPushButton>("comOpenStory", "Open recording", {222, 80, 118, 30}, frmManageStories,
+        button<QPushButton>("comOpenStory", "Open recording", {212, 80, 112, 30}, frmManageStories,
                             "Open the selected recording's folder to access files");
     comOpenAll =
-        button<QPushButton>("comOpenAll", "Open all", {222, 118, 118, 30}, frmManageStories,
+        button<QPushButton>("comOpenAll", "Open all", {212, 118, 112, 30}, frmManageStories,
                             "Open the top level recording folder to see all the recordings");
 
     Command5 = button<QPushButton>("Command5", "Change network options", {10, 494, 200, 34}, this);
