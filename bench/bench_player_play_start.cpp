@@ -90,8 +90,7 @@ int main(int argc, char* argv[]) {
         const double wallMs = clock.nsecsElapsed() / 1e6;
         const bool heard = samples >= 0 && w->Playing;
         std::printf("try %d: %s %.1f ms (Play returned after %.1f ms)\n", i + 1,
-                    heard ? "first sound after" : "nothing heard;", heard ? wallMs : 0.0,
-                    windowMs);
+                    heard ? "first sound after" : "nothing heard;", heard ? wallMs : 0.0, windowMs);
         if (heard) {
             ms.push_back(wallMs);
             inWindow.push_back(windowMs);
