@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "core/Admin.h"
+#include "pictures/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
 #include "recording/RecordingWindow.h"
 #include "ui/Fonts.h"
@@ -11,6 +12,7 @@ namespace {
 // The screens the main menu and the windows open by name.
 void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
+    parlara::SetScreenFactory("frmBrowsPics", parlara::CreatePictureOrganiser);
 }
 
 }  // namespace
