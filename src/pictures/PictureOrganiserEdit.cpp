@@ -65,38 +65,38 @@ const char* const kDropText =
 
 void PictureOrganiser::buildSavePanel() {
     picSavePicture =
-        panel(this, "picSavePicture", {imgMainPic->x() + 130, imgMainPic->y() + 110, 340, 200});
+        panel(this, "picSavePicture", {imgMainPic->x() + 90, imgMainPic->y() + 110, 420, 200});
     panelLabel(picSavePicture, "Label2", "Save this picture into the current picture set",
-               {14, 10, 316, 22}, true);
+               {14, 10, 392, 22}, true);
     panelLabel(picSavePicture, "Label1", "Saving as...", {14, 42, 120, 22});
     txtSaveFilename = new QLineEdit(picSavePicture);
     txtSaveFilename->setObjectName("txtSaveFilename");
-    txtSaveFilename->setGeometry(14, 66, 312, 32);
+    txtSaveFilename->setGeometry(14, 66, 392, 32);
     txtSaveFilename->setAccessibleName("File name of the new picture");
     txtSaveFilename->installEventFilter(this);
     chkSaveJpg = new QCheckBox("Save as .jpg - use less disc space.", picSavePicture);
     chkSaveJpg->setObjectName("chkSaveJpg");
-    chkSaveJpg->setGeometry(14, 104, 312, 24);
+    chkSaveJpg->setGeometry(14, 104, 392, 24);
     connect(chkSaveJpg, &QCheckBox::toggled, this, [this](bool on) { SaveAsJpg = on; });
-    imgOK_Save = panelButton(picSavePicture, "imgOK_Save", true, "Save the picture", {214, 138});
+    imgOK_Save = panelButton(picSavePicture, "imgOK_Save", true, "Save the picture", {294, 138});
     imgBack_no_save =
-        panelButton(picSavePicture, "imgBack_no_save", false, "Back without saving", {274, 138});
+        panelButton(picSavePicture, "imgBack_no_save", false, "Back without saving", {354, 138});
     connect(imgOK_Save, &PictureButton::clicked, this, &PictureOrganiser::SavePicture);
     connect(imgBack_no_save, &PictureButton::clicked, this, &PictureOrganiser::CloseSavePanel);
 }
 
 void PictureOrganiser::buildNewSetPanel() {
-    picNewSet = panel(this, "picNewSet", {imgMainPic->x() + 130, imgMainPic->y() + 110, 340, 170});
-    panelLabel(picNewSet, "Label3", "Create a new picture set", {14, 10, 316, 22}, true);
-    panelLabel(picNewSet, "Label4", "Enter a name for your new picture set", {14, 40, 316, 22});
+    picNewSet = panel(this, "picNewSet", {imgMainPic->x() + 90, imgMainPic->y() + 110, 420, 170});
+    panelLabel(picNewSet, "Label3", "Create a new picture set", {14, 10, 392, 22}, true);
+    panelLabel(picNewSet, "Label4", "Enter a name for your new picture set", {14, 40, 392, 22});
     txtNewSet = new QLineEdit(picNewSet);
     txtNewSet->setObjectName("txtNewSet");
-    txtNewSet->setGeometry(14, 66, 312, 32);
+    txtNewSet->setGeometry(14, 66, 392, 32);
     txtNewSet->setAccessibleName("Name of the new picture set");
     txtNewSet->installEventFilter(this);
-    imgNewSet_OK = panelButton(picNewSet, "imgNewSet_OK", true, "Create the set", {214, 110});
+    imgNewSet_OK = panelButton(picNewSet, "imgNewSet_OK", true, "Create the set", {294, 110});
     imgBack_NoNewSet =
-        panelButton(picNewSet, "imgBack_NoNewSet", false, "Back without a new set", {274, 110});
+        panelButton(picNewSet, "imgBack_NoNewSet", false, "Back without a new set", {354, 110});
     connect(imgNewSet_OK, &PictureButton::clicked, this, &PictureOrganiser::CreateNewSet);
     connect(imgBack_NoNewSet, &PictureButton::clicked, this, &PictureOrganiser::CloseNewSetPanel);
 }
