@@ -61,6 +61,7 @@ class XTestPictureOrganiser : public QObject {
         QImage first(320, 240, QImage::Format_RGB32);
         first.fill(Qt::gray);
         QVERIFY(first.save(folder + "/a.jpg", "JPG"));
+        QVERIFY(first.save(dir->file("nopictures.gif"), "BMP"));
     }
     void cleanup() {
         stopOffering();
