@@ -3,6 +3,7 @@
 #include "core/Admin.h"
 #include "pictures/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
+#include "playback/PlayerWindow.h"
 #include "recording/RecordingWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
@@ -13,6 +14,7 @@ namespace {
 void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
     parlara::SetScreenFactory("frmBrowsPics", parlara::CreatePictureOrganiser);
+    parlara::SetScreenFactory("frmPlayStory", parlara::CreatePlayerWindow);
 }
 
 }  // namespace
