@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "admin/OptionsWindow.h"
 #include "core/Admin.h"
 #include "pictures/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
@@ -15,6 +16,7 @@ void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
     parlara::SetScreenFactory("frmBrowsPics", parlara::CreatePictureOrganiser);
     parlara::SetScreenFactory("frmPlayStory", parlara::CreatePlayerWindow);
+    parlara::SetScreenFactory("frmOptions", parlara::CreateOptionsWindow);
 }
 
 }  // namespace
