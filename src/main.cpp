@@ -2,6 +2,7 @@
 
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
+#include "pictures/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
 #include "playback/PlayerWindow.h"
 #include "recording/MicrophoneCheckWindow.h"
@@ -14,6 +15,7 @@ namespace {
 // The screens the main menu and the windows open by name.
 void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
+    parlara::SetScreenFactory("frmBrowsPics", parlara::CreatePictureOrganiser);
     parlara::SetScreenFactory("frmPlayStory", parlara::CreatePlayerWindow);
     parlara::SetScreenFactory("frmCheckMic", parlara::CreateMicrophoneCheckWindow);
     parlara::SetScreenFactory("frmOptions", parlara::CreateOptionsWindow);
