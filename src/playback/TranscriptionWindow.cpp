@@ -1,0 +1,366 @@
+#include "playback/TranscriptionWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTextEdit>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "playback/AccentKeys.h"
+#include "recording/PictureShow.h"
+#include "recording/RecordingFolder.h"
+#include "recording/RecordingKeys.h"
+#include "ui/PictureButton.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kUnit = "frmTypeIt";
+constexpr const char* kProblemTitle = "Problem with your recording...";
+// The colour that covers the background while the picker shows (&H00C0C0FF&).
+const QColor kPickerColour(0xFF, 0xC0, 0xC0);
+
+PictureButton* button(QWidget* parent, const char* name, const char* up, const char* down,
+                      const QString& tip, QPoint at) {
+    auto* b = new PictureButton(name, up, down, tip, parent);
+    b->setToolTip(tip);
+    b->move(at);
+    b->hide();
+    return b;
+}
+
+}  // namespace
+
+TranscriptionWindow::TranscriptionWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      MMControlPlayOnly(new MediaPlayer(this)),
+      transport_(*MMControlPlayOnly) {
+    setObjectName(kUnit);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A window without a taskbar entry would not keep the program running by itself.
+    setAttribute(Qt::WA_QuitOnClose, true);
+    setFixedSize(798, 598);
+    const Options& o = opts();
+    setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
+    if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    MMControlPlayOnly->setObjectName("MMControlPlayOnly");
+
+    buildPlayControls();
+    buildTypingControls();
+    // Beneath every control: covers the background picture while the picker shows.
+    shpHideBackground = new QWidget(this);
+    shpHideBackground->setObjectName("shpHideBackground");
+    shpHideBackground->setGeometry(rect());
+    shpHideBackground->setStyleSheet("background: #FFC0C0;");
+    shpHideBackground->setAttribute(Qt::WA_StyledBackground);
+    shpHideBackground->lower();
+
+    timePics = new QTimer(this);
+    timePics->setObjectName("timePics");
+    timePics->setInterval(1000);
+    connect(timePics, &QTimer::timeout, this, &TranscriptionWindow::TimerTick);
+
+    draftTimer_.setSingleShot(true);
+    draftTimer_.setInterval(2000);
+    connect(&draftTimer_, &QTimer::timeout, this, &TranscriptionWindow::KeepDraft);
+
+    // Opening: the volume panel, the released buttons, the picker.
+    picVolControl = new QWidget(this);
+    picVolControl->setObjectName("picVolControl");
+    picVolControl->hide();
+    ResetPlayButtons();
+    timePics->stop();
+    PictureHome = imgMainPic->pos();
+    shpHideBackground->show();
+    HidePlayControls();
+    SetUpTypingBox();
+    keys->BuildExtraKeys(app().ExtraKeys.isEmpty() ? DefaultExtraKeys() : app().ExtraKeys);
+    keys->hide();
+    watchKeys();
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+TranscriptionWindow::~TranscriptionWindow() {
+    MMControlPlayOnly->Command("close");
+}
+
+void TranscriptionWindow::buildPlayControls() {
+    imgMainPic = new QLabel(this);
+    imgMainPic->setObjectName("imgMainPic");
+    imgMainPic->setGeometry(QRect(QPoint(272, 8), PictureBox));
+    imgMainPic->setScaledContents(true);
+    imgMainPic->hide();
+
+    imgPlay = button(this, "imgPlay", "imgTypePlayUp", "imgTypePlayDown", "Play ", {48, 40});
+    imgPause = button(this, "imgPause", "imgRecordPauseUp", "imgRecordPauseDown",
+                      "Pause and back 5 seconds", {108, 40});
+    imgStop = button(this, "imgStop", "imgTypeStopUp", "imgTypeStopDown", "Stop", {169, 40});
+    imgBackBack = button(this, "imgBackBack", "imgTypeBackBackUp", "imgTypeBackBackDown",
+                         "Back 20 seconds", {78, 110});
+    imgBack =
+        button(this, "imgBack", "imgTypeBackUp", "imgTypeBackDown", "Back 10 seconds", {138, 110});
+    connect(imgPlay, &PictureButton::clicked, this, &TranscriptionWindow::Play);
+    connect(imgPause, &PictureButton::clicked, this, &TranscriptionWindow::PauseAction);
+    connect(imgStop, &PictureButton::clicked, this, &TranscriptionWindow::StopAction);
+    connect(imgBack, &PictureButton::clicked, this, [this] { BackAction(10); });
+    connect(imgBackBack, &PictureButton::clicked, this, [this] { BackAction(20); });
+
+    pbWhereAreWe = new QProgressBar(this);
+    pbWhereAreWe->setObjectName("pbWhereAreWe");
+    pbWhereAreWe->setGeometry(21, 212, 755, 14);
+    pbWhereAreWe->setTextVisible(false);
+    pbWhereAreWe->setRange(0, 0);
+    pbWhereAreWe->setStyleSheet(
+        "QProgressBar { border: 2px solid #2B3A55; border-radius: 6px; background: #FFF8E1; }"
+        "QProgressBar::chunk { background: #7E57C2; border-radius: 4px; }");
+    pbWhereAreWe->hide();
+
+    Label1 = new QLabel("You can use the Escape key to pause and un-pause.", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(21, 552, 300, 40);
+    Label1->setWordWrap(true);
+    Label1->setStyleSheet(
+        "background: #FFC0C0; color: #2B3A55; padding: 2px 6px;"
+        "border-radius: 6px; font: bold 10pt 'Comic Sans MS';");
+}
+
+void TranscriptionWindow::paintEvent(QPaintEvent*) {
+    if (background_.isNull()) {
+        // A calm card in the colours of the pupils' windows.
+        background_ = QPixmap(size());
+        background_.fill(QColor("#EDE7F6"));
+        QPainter p(&background_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor("#2B3A55"), 2));
+        p.setBrush(QColor("#FFF8E1"));
+        p.drawRoundedRect(QRectF(8, 4, 250, 200), 16, 16);
+        p.drawRoundedRect(QRectF(264, 2, 280, 205), 10, 10);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+}
+
+void TranscriptionWindow::ConfirmRecording(const QString& recordingFolder) {
+    app().ChosenRecording = CleanPath(recordingFolder);
+    LoadStoryForTyping();
+    txtTypeMe->show();
+    keys->show();
+    pbWhereAreWe->show();
+    txtTypeMe->setFocus();
+    imgFinished->reset();
+    imgFinished->show();
+    shpHideBackground->hide();
+    putBackDraft();
+}
+
+void TranscriptionWindow::LoadStoryForTyping() {
+    Recording = CleanPath(app().ChosenRecording);
+    pictures.PictureIndex = -1;
+    const QString sound = RecordingSoundFile(Recording);
+    GetTiming();
+    filListPics = RecordingPictures(Recording);
+    pictures.NextChangeSecond = TimingFieldSeconds(TimingFields.value(1));
+    const qint64 length = transport_.load(sound);
+    pbWhereAreWe->setRange(0, int(std::min<qint64>(length, INT_MAX)));
+    pbWhereAreWe->setValue(0);
+    timePics->start();
+    ShowPlayControls();
+    showFirstPicture();
+    updateBackButtons();
+    // Said once at the load, so the pupil knows before typing along with nothing to hear.
+    if (sound.isEmpty()) {
+        MyMessageBox(kProblemTitle, "Could not find a sound file to play for this recording.",
+                     false, false, true, this);
+    } else if (length <= 1) {
+        MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
+    }
+}
+
+void TranscriptionWindow::GetTiming() {
+    const QString path = JoinPath(Recording, kTimingFileName);
+    if (!ItemExists(path)) {
+        // Without timing the first picture stays for the whole sound.
+        if (TimingFields.size() < 2) TimingFields = {"0", "0"};
+        return;
+    }
+    if (const auto fields = ReadTimingFields(Recording)) {
+        TimingFields = *fields;
+        if (TimingFields.size() < 2) TimingFields = {"0", "0"};
+        return;
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QString description = file.errorString();
+    showPlain("Sorry - could not load that recording, please try another. " +
+                  errorText(int(file.error()), description, "GetTiming", kUnit, true) + ".",
+              this);
+    if (TimingFields.size() < 2) TimingFields = {"0", "0"};
+}
+
+void TranscriptionWindow::LoadMainPic(const QString& path) {
+    imgMainPic->hide();
+    const FittedPicture shown = LoadFittedPicture(path, PictureBox);
+    if (!shown.ok()) {
+        showError(2, shown.error, "LoadMainPic", kUnit, true, this);
+        return;
+    }
+    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
+    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
+    imgMainPic->show();
+}
+
+void TranscriptionWindow::showFirstPicture() {
+    if (filListPics.isEmpty()) return;
+    LoadMainPic(filListPics.first());
+    pictures.PictureIndex = 1;
+}
+
+void TranscriptionWindow::ResetPlayButtons() {
+    for (PictureButton* b : {imgPause, imgPlay, imgStop, imgBack, imgBackBack}) b->reset();
+}
+
+void TranscriptionWindow::HidePlayControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{imgPause, imgPlay, imgStop, imgBack,
+                                                      imgBackBack, picVolControl, imgCopy, imgSave,
+                                                      imgPrint, shapeButtonBack}) {
+        w->hide();
+    }
+}
+
+void TranscriptionWindow::ShowPlayControls() {
+    for (PictureButton* b : {imgPause, imgPlay, imgStop, imgBack, imgBackBack}) b->show();
+    picVolControl->setVisible(VolumeAvailable);
+    shapeButtonBack->show();
+    for (PictureButton* b : {imgCopy, imgSave, imgPrint}) {
+        b->reset();
+        b->show();
+    }
+}
+
+void TranscriptionWindow::updateBackButtons() {
+    // The back buttons only press while the sound plays.
+    imgBack->setEnabled(Playing());
+    imgBackBack->setEnabled(Playing());
+}
+
+void TranscriptionWindow::reportStart(TypingTransport::Start result) {
+    switch (result) {
+        case TypingTransport::Start::NoSoundFile:
+            MyMessageBox(kProblemTitle, "Could not find a sound file to play for this recording.",
+                         false, false, true, this);
+            break;
+        case TypingTransport::Start::Damaged:
+            MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
+            break;
+        case TypingTransport::Start::DidNotStart:
+            ResetPlayButtons();
+            MyMessageBox(kProblemTitle,
+                         "The sound would not start. Please check that the speakers are "
+                         "working, then press Play again.",
+                         false, false, true, this);
+            break;
+        default:
+            break;
+    }
+    updateBackButtons();
+}
+
+void TranscriptionWindow::Play() {
+    if (Paused()) {
+        PauseAction();
+        return;
+    }
+    if (Playing()) return;
+    GetTiming();
+    showFirstPicture();
+    const auto result = transport_.play();
+    if (result == TypingTransport::Start::Started) {
+        ResetPlayButtons();
+        pictures.NextChangeSecond = TimingFieldSeconds(TimingFields.value(1));
+        imgPlay->setHeld(true);
+    }
+    reportStart(result);
+}
+
+void TranscriptionWindow::PauseAction() {
+    if (!Playing()) return;
+    const bool resuming = Paused();
+    const auto result = transport_.pauseOrResume();
+    if (resuming) {
+        if (result == TypingTransport::Start::Started) imgPause->setHeld(false);
+    } else {
+        imgPause->setHeld(true);
+    }
+    reportStart(result);
+}
+
+void TranscriptionWindow::BackAction(int seconds) {
+    if (!Playing()) return;
+    reportStart(transport_.back(seconds, [] { QApplication::beep(); }));
+}
+
+void TranscriptionWindow::StopAction() {
+    ResetPlayButtons();
+    transport_.stop();
+    updateBackButtons();
+}
+
+void TranscriptionWindow::TimerTick() {
+    if (transport_.endIfFinished()) ResetPlayButtons();
+    updateBackButtons();
+    const qint64 position = MMControlPlayOnly->Position();
+    pbWhereAreWe->setValue(int(std::min<qint64>(position, pbWhereAreWe->maximum())));
+    const int next = pictures.tick(TimingFields, position, int(filListPics.size()));
+    if (next >= 0) LoadMainPic(filListPics.at(next));
+}
+
+void TranscriptionWindow::watchKeys() {
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool TranscriptionWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Escape pauses whatever has the focus, and still reaches that control.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->hasFocus()) {
+        PauseAction();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TranscriptionWindow::keyPressEvent(QKeyEvent* e) {
+    // Reached here directly only when no control has the focus.
+    if (e->key() == Qt::Key_Escape && (!focusWidget() || focusWidget() == this)) PauseAction();
+    QWidget::keyPressEvent(e);
+}
+
+void TranscriptionWindow::closeEvent(QCloseEvent* e) {
+    // Closed from outside (the program ending): whatever was typed stays in the draft.
+    if (!leaving_ && !Recording.isEmpty()) KeepDraft();
+    MMControlPlayOnly->Command("close");
+    QWidget::closeEvent(e);
+}
+
+void TranscriptionWindow::leaveToMenu() {
+    leaving_ = true;
+    draftTimer_.stop();
+    ShowMainMenu();
+    close();
+}
+
+QWidget* CreateTranscriptionWindow() {
+    return new TranscriptionWindow();
+}
+
+}  // namespace parlara
