@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/Admin.h"
+#include "core/ClickLabel.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
 #include "playback/TranscriptionWindow.h"

@@ -208,7 +208,8 @@ void TestTranscriptionWindow::keysTypeWithoutTakingTheFocus() {
     const QString rec = makeRecording(speech_, "Trip", 2, 1, " ");
     auto w = open(rec);
     QTextEdit* box = w->txtTypeMe;
-    QTest::keyClicks(box, "cafe");
+    // Typed "caf", then the key: the letter goes in at the insertion point.
+    QTest::keyClicks(box, "caf");
     QTest::mouseClick(keyFor(*w, "é"), Qt::LeftButton);
     QCOMPARE(box->toPlainText(), QString("café"));
     QCOMPARE(box->textCursor().position(), 4);
@@ -489,7 +490,8 @@ void TestTranscriptionWindow::draftComesBackAndGoesAfterSave() {
     const QString other = makeRecording(speech_, "Zoo", 2, 1, " ");
     {
         auto w = open(rec);
-        QTest::keyClicks(w->txtTypeMe, QString::fromUtf8("Mi perro está"));
+        QTest::keyClicks(w->txtTypeMe, "Mi perro est");
+        QTest::mouseClick(keyFor(*w, "á"), Qt::LeftButton);
         // Kept a few seconds after the last change, without any action of the pupil.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(drafts::PathFor(rec)), 5000);
         QVERIFY(!w->lblDraftNote->isVisible());
