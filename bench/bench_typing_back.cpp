@@ -30,8 +30,17 @@ bool waitForSound(QProcess& monitor, int timeoutMs) {
         for (qsizetype i = 0; i < data.size() / 2; ++i) {
             if (s[i] > 3000 || s[i] < -3000) return true;
         }
+        // The sound is fed from this thread's event loop.
+        QCoreApplication::processEvents();
     }
     return false;
+}
+
+// Lets the event loop run for the time.
+void runFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 // Plays from `ms` (in the silence) for a moment and throws away what the monitor heard.
@@ -40,7 +49,7 @@ void playSilenceAt(MediaPlayer& mp, QProcess& monitor, qint64 ms) {
     mp.Command("stop");
     mp.setFrom(ms);
     mp.Command("play");
-    QThread::msleep(300);
+    runFor(300);
     monitor.readAll();
 }
 
@@ -98,7 +107,7 @@ int main(int argc, char* argv[]) {
 
         playSilenceAt(mp, monitor, 22000);
         t.pauseOrResume();  // pauses; resumes at 17 s
-        QThread::msleep(100);
+        runFor(100);
         monitor.readAll();
         clock.start();
         t.pauseOrResume();
