@@ -1,6 +1,7 @@
 // The transcription window driven through its real widgets: loading a recording, the keys,
 // typing box, save, print, copy, finish and the draft; playback parts on the private sound server.
 #include <QClipboard>
+#include <QListWidget>
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressBar>
@@ -13,8 +14,10 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
+#include "playback/RecordingPicker.h"
 #include "playback/TranscriptionWindow.h"
 #include "playback/TypingOutput.h"
+#include "playback/VolumePanel.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
@@ -44,6 +47,7 @@ class TestTranscriptionWindow : public QObject {
     void init();
     void cleanup();
     void opensAsAPupilWindow();
+    void picksFromThePicker();
     void loadShowsTheRecording();
     void loadProblems_data();
     void loadProblems();
@@ -108,6 +112,31 @@ void TestTranscriptionWindow::opensAsAPupilWindow() {
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
     }
     QVERIFY(!w->timePics->isActive());
+    QVERIFY(w->picGetStory->isVisible());
+    QCOMPARE(w->picGetStory->heading->objectName(), QString("Label2"));
+    QCOMPARE(w->picGetStory->heading->text(), QString("Choose a story to type"));
+    QVERIFY(!w->picVolControl->isVisible());
+}
+
+void TestTranscriptionWindow::picksFromThePicker() {
+    makeRecording(speech_, "Trip", 2, 1, " ");
+    makeRecording(speech_, "Zoo", 2, 1, " ");
+    app().ChosenRecording = "left from before";
+    auto w = open(QString());
+    QCOMPARE(app().ChosenRecording, QString());
+    QListWidget* list = w->picGetStory->lstGetStory;
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QString("Zoo"));
+    QVERIFY(!w->txtTypeMe->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(w->picGetStory->imgOK_new_story, Qt::LeftButton);
+    QCOMPARE(app().ChosenRecording, speech_ + "/Zoo.story");
+    QCOMPARE(w->Recording, speech_ + "/Zoo.story");
+    QVERIFY(!w->picGetStory->isVisible());
+    QVERIFY(w->txtTypeMe->isVisible());
+    QVERIFY(w->txtTypeMe->hasFocus());
+    QCOMPARE(w->picVolControl->isVisible(), w->picVolControl->VolumeAvailable);
 }
 
 void TestTranscriptionWindow::loadShowsTheRecording() {

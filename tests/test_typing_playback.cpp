@@ -43,7 +43,6 @@ class TestTypingPlayback : public QObject {
     void cleanupTestCase();
     void backTargets_data();
     void backTargets();
-    void pictureFollowing();
     void backRulesOnTheRealPlayer_data();
     void backRulesOnTheRealPlayer();
     void backWhilePausedKeepsThePause();
@@ -95,41 +94,6 @@ void TestTypingPlayback::backTargets() {
     QFETCH(int, seconds);
     QFETCH(qint64, target);
     QCOMPARE(BackTarget(position, seconds), target);
-}
-
-void TestTypingPlayback::pictureFollowing() {
-    // Timing " 2.5 3.5 12.345 ": pictures 2, 3, 4 due at seconds 2, 4 and 12; three pictures.
-    const QStringList fields{"0", "2.5", "3.5", "12.345", "0"};
-    PictureFollower f;
-    f.restart(fields);
-    QCOMPARE(f.NextChangeSecond, qint64(2));
-    const struct {
-        qint64 position;
-        int shown;
-    } ticks[] = {
-        {1000, -1},  {1499, -1},  {2500, 1},  // 2.5 s rounds to 2: picture 2
-        {3400, -1},  {3500, 2},               // 3.5 s rounds to 4
-        {20000, -1},                          // the list ran out: moves on, shows nothing
-        {30000, -1}, {40000, -1},             // the last field is never a time
-    };
-    for (const auto& t : ticks) {
-        QCOMPARE(f.tick(fields, t.position, 3), t.shown);
-    }
-    QCOMPARE(f.PictureIndex, 4);
-
-    // Going back does not change the picture: after a late tick the next change waits.
-    PictureFollower g;
-    g.restart(fields);
-    QCOMPARE(g.tick(fields, 35000, 3), 1);
-    QCOMPARE(g.tick(fields, 1000, 3), -1);
-    QCOMPARE(g.tick(fields, 4000, 3), 2);
-
-    // No picture shown yet (-1) or a one-picture recording: nothing ever changes.
-    PictureFollower none;
-    QCOMPARE(none.tick(fields, 5000, 3), -1);
-    PictureFollower one;
-    one.restart({"0", "0"});
-    QCOMPARE(one.tick({"0", "0"}, 5000, 1), -1);
 }
 
 void TestTypingPlayback::backRulesOnTheRealPlayer_data() {

@@ -9,15 +9,19 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
+#include "playback/RecordingPicker.h"
+#include "playback/VolumePanel.h"
 #include "recording/PictureShow.h"
 #include "recording/RecordingFolder.h"
 #include "recording/RecordingKeys.h"
+#include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 
 namespace parlara {
@@ -28,6 +32,23 @@ constexpr const char* kUnit = "frmTypeIt";
 constexpr const char* kProblemTitle = "Problem with your recording...";
 // The colour that covers the background while the picker shows (&H00C0C0FF&).
 const QColor kPickerColour(0xFF, 0xC0, 0xC0);
+
+PickerLook pickerLook() {
+    PickerLook look;
+    look.unit = kUnit;
+    look.procedure = "UpDateStoryList";
+    look.errorPrefix = "Had a problem with that recording, please choose another. ";
+    look.headingName = "Label2";
+    look.heading = "Choose a story to type";
+    look.background = kPickerColour;
+    look.picture = Graphics().picture("imgPicBoxBG");
+    look.panelTip = "Chose the story you want to type out";
+    look.listTip = "Chose the story you want to type out";
+    look.okTip = "Click to start typing your story";
+    look.backTip = "Click to go back to the menu";
+    look.keyHints = false;
+    return look;
+}
 
 PictureButton* button(QWidget* parent, const char* name, const char* up, const char* down,
                       const QString& tip, QPoint at) {
@@ -46,13 +67,20 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
       transport_(*MMControlPlayOnly) {
     setObjectName(kUnit);
     setAttribute(Qt::WA_DeleteOnClose);
-    // A window without a taskbar entry would not keep the program running by itself.
-    setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(798, 598);
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    // A window without a taskbar entry would not keep the program running by itself (and
+    // every change of the window flags clears this again).
+    setAttribute(Qt::WA_QuitOnClose, true);
     MMControlPlayOnly->setObjectName("MMControlPlayOnly");
+
+    // Volume first, as the player does: the speakers go to 50 %.
+    picVolControl = new VolumePanel(VolumeLook{kUnit, "Slide the bar to change the volume"}, this);
+    picVolControl->move(556, 64);
+    picVolControl->hide();
+    picVolControl->SetUp();
 
     buildPlayControls();
     buildTypingControls();
@@ -73,15 +101,22 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     draftTimer_.setInterval(2000);
     connect(&draftTimer_, &QTimer::timeout, this, &TranscriptionWindow::KeepDraft);
 
-    // Opening: the volume panel, the released buttons, the picker.
-    picVolControl = new QWidget(this);
-    picVolControl->setObjectName("picVolControl");
-    picVolControl->hide();
+    picGetStory = new RecordingPicker(pickerLook(), this);
+    picGetStory->move((width() - RecordingPicker::kSize.width()) / 2,
+                      (height() - RecordingPicker::kSize.height()) / 2);
+    connect(picGetStory, &RecordingPicker::confirmed, this, &TranscriptionWindow::StoryConfirmed);
+    connect(picGetStory, &RecordingPicker::goBack, this, &TranscriptionWindow::leaveToMenu);
+
+    // Opening: the released buttons, the picker.
     ResetPlayButtons();
     timePics->stop();
+    picGetStory->PointAt(opts().SavedSpeechFolder);
     PictureHome = imgMainPic->pos();
     shpHideBackground->show();
     HidePlayControls();
+    picGetStory->GetStory();
+    picGetStory->imgOK_new_story->reset();
+    picGetStory->imgGoBack->reset();
     SetUpTypingBox();
     keys->BuildExtraKeys(app().ExtraKeys.isEmpty() ? DefaultExtraKeys() : app().ExtraKeys);
     keys->hide();
@@ -154,6 +189,11 @@ void TranscriptionWindow::paintEvent(QPaintEvent*) {
 
 void TranscriptionWindow::ConfirmRecording(const QString& recordingFolder) {
     app().ChosenRecording = CleanPath(recordingFolder);
+    picGetStory->hide();
+    StoryConfirmed();
+}
+
+void TranscriptionWindow::StoryConfirmed() {
     LoadStoryForTyping();
     txtTypeMe->show();
     keys->show();
@@ -167,11 +207,10 @@ void TranscriptionWindow::ConfirmRecording(const QString& recordingFolder) {
 
 void TranscriptionWindow::LoadStoryForTyping() {
     Recording = CleanPath(app().ChosenRecording);
-    pictures.PictureIndex = -1;
     const QString sound = RecordingSoundFile(Recording);
     GetTiming();
     filListPics = RecordingPictures(Recording);
-    pictures.NextChangeSecond = TimingFieldSeconds(TimingFields.value(1));
+    pictures.reset(TimingFields);
     const qint64 length = transport_.load(sound);
     pbWhereAreWe->setRange(0, int(std::min<qint64>(length, INT_MAX)));
     pbWhereAreWe->setValue(0);
@@ -189,23 +228,17 @@ void TranscriptionWindow::LoadStoryForTyping() {
 }
 
 void TranscriptionWindow::GetTiming() {
-    const QString path = JoinPath(Recording, kTimingFileName);
-    if (!ItemExists(path)) {
-        // Without timing the first picture stays for the whole sound.
-        if (TimingFields.size() < 2) TimingFields = {"0", "0"};
-        return;
+    const StoryTiming timing = ReadStoryTiming(Recording);
+    if (timing.errorNumber == 75) {
+        showPlain(
+            "Sorry - could not load that recording, please try another. " +
+                errorText(timing.errorNumber, timing.errorDescription, "GetTiming", kUnit, true) +
+                ".",
+            this);
+    } else if (!timing.missing) {
+        TimingFields = timing.fields;
     }
-    if (const auto fields = ReadTimingFields(Recording)) {
-        TimingFields = *fields;
-        if (TimingFields.size() < 2) TimingFields = {"0", "0"};
-        return;
-    }
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QString description = file.errorString();
-    showPlain("Sorry - could not load that recording, please try another. " +
-                  errorText(int(file.error()), description, "GetTiming", kUnit, true) + ".",
-              this);
+    // Without timing (or with fewer than two fields) the first picture stays for the whole sound.
     if (TimingFields.size() < 2) TimingFields = {"0", "0"};
 }
 
@@ -222,9 +255,9 @@ void TranscriptionWindow::LoadMainPic(const QString& path) {
 }
 
 void TranscriptionWindow::showFirstPicture() {
-    if (filListPics.isEmpty()) return;
+    if (filListPics.isEmpty() || !ItemExists(filListPics.first())) return;
     LoadMainPic(filListPics.first());
-    pictures.PictureIndex = 1;
+    pictures.firstShown();
 }
 
 void TranscriptionWindow::ResetPlayButtons() {
@@ -241,7 +274,7 @@ void TranscriptionWindow::HidePlayControls() {
 
 void TranscriptionWindow::ShowPlayControls() {
     for (PictureButton* b : {imgPause, imgPlay, imgStop, imgBack, imgBackBack}) b->show();
-    picVolControl->setVisible(VolumeAvailable);
+    picVolControl->setVisible(picVolControl->VolumeAvailable);
     shapeButtonBack->show();
     for (PictureButton* b : {imgCopy, imgSave, imgPrint}) {
         b->reset();
@@ -284,11 +317,11 @@ void TranscriptionWindow::Play() {
     }
     if (Playing()) return;
     GetTiming();
+    pictures.reset(TimingFields);
     showFirstPicture();
     const auto result = transport_.play();
     if (result == TypingTransport::Start::Started) {
         ResetPlayButtons();
-        pictures.NextChangeSecond = TimingFieldSeconds(TimingFields.value(1));
         imgPlay->setHeld(true);
     }
     reportStart(result);
@@ -322,8 +355,13 @@ void TranscriptionWindow::TimerTick() {
     updateBackButtons();
     const qint64 position = MMControlPlayOnly->Position();
     pbWhereAreWe->setValue(int(std::min<qint64>(position, pbWhereAreWe->maximum())));
-    const int next = pictures.tick(TimingFields, position, int(filListPics.size()));
-    if (next >= 0) LoadMainPic(filListPics.at(next));
+    const std::optional<int> due = pictures.due(position);
+    if (!due) return;
+    // Past the end of the list (fewer pictures than times) nothing shows and the time is used.
+    const bool pastTheEnd = *due >= filListPics.size();
+    const bool found = pastTheEnd || ItemExists(filListPics.at(*due));
+    if (found && !pastTheEnd) LoadMainPic(filListPics.at(*due));
+    pictures.after(found);
 }
 
 void TranscriptionWindow::watchKeys() {
@@ -345,10 +383,18 @@ void TranscriptionWindow::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void TranscriptionWindow::showEvent(QShowEvent* e) {
+    // Qt makes the active window (the main menu, which closes now) the parent of a tool window;
+    // the program would then end with the menu. This window stands on its own.
+    if (QWindow* handle = windowHandle()) handle->setTransientParent(nullptr);
+    QWidget::showEvent(e);
+}
+
 void TranscriptionWindow::closeEvent(QCloseEvent* e) {
     // Closed from outside (the program ending): whatever was typed stays in the draft.
     if (!leaving_ && !Recording.isEmpty()) KeepDraft();
     MMControlPlayOnly->Command("close");
+    picVolControl->Release();
     QWidget::closeEvent(e);
 }
 

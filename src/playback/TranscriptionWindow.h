@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "playback/MediaPlayer.h"
+#include "playback/StoryFollower.h"
 #include "playback/TypingPlayback.h"
 
 class QProgressBar;
@@ -17,6 +18,8 @@ namespace parlara {
 
 class AccentKeys;
 class PictureButton;
+class RecordingPicker;
+class VolumePanel;
 
 // The transcription window: the pupil picks a recording, plays it, goes back 5, 10 or 20
 // seconds, and types out what was said, with on-screen keys for accented letters; the typing
@@ -40,7 +43,8 @@ class TranscriptionWindow : public QWidget {
     PictureButton* imgStop;
     QProgressBar* pbWhereAreWe;
     QLabel* Label1;
-    QWidget* picVolControl;
+    VolumePanel* picVolControl;
+    RecordingPicker* picGetStory;
     QWidget* shpHideBackground;
     QTimer* timePics;
     MediaPlayer* MMControlPlayOnly;
@@ -61,13 +65,15 @@ class TranscriptionWindow : public QWidget {
     QStringList filListPics;  // full paths of the recording's pictures
     PictureFollower pictures;
     QPoint PictureHome;
-    bool VolumeAvailable = false;
 
     TypingTransport& transport() { return transport_; }
     bool Playing() const { return transport_.Playing(); }
     bool Paused() const { return transport_.Paused(); }
 
-    // The confirmation of the picker: loads the chosen recording and shows the typing controls.
+    // The confirmation of the picker: loads the chosen recording (ChosenRecording) and shows
+    // the typing controls.
+    void StoryConfirmed();
+    // Chooses the recording as the picker would, then confirms it.
     void ConfirmRecording(const QString& recordingFolder);
     void LoadStoryForTyping();
     void GetTiming();
@@ -93,6 +99,7 @@ class TranscriptionWindow : public QWidget {
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
   private:

@@ -6,28 +6,12 @@
 #include <QThread>
 
 #include "playback/MediaPlayer.h"
-#include "recording/RecordingFolder.h"
 
 namespace parlara {
 
 qint64 BackTarget(qint64 positionMs, int seconds) {
     const qint64 back = qint64(seconds) * 1000;
     return positionMs > back ? positionMs - back : 1;
-}
-
-void PictureFollower::restart(const QStringList& timingFields) {
-    PictureIndex = 1;
-    NextChangeSecond = TimingFieldSeconds(timingFields.value(1));
-}
-
-int PictureFollower::tick(const QStringList& timingFields, qint64 positionMs, int pictureCount) {
-    // The last field closes the line and is never a time.
-    if (PictureIndex < 0 || PictureIndex >= timingFields.size() - 1) return -1;
-    if (RoundHalfEven(positionMs / 1000.0) < NextChangeSecond) return -1;
-    const int shown = PictureIndex < pictureCount ? PictureIndex : -1;
-    ++PictureIndex;
-    NextChangeSecond = TimingFieldSeconds(timingFields.value(PictureIndex));
-    return shown;
 }
 
 qint64 TypingTransport::load(const QString& soundFile) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 namespace parlara {
@@ -13,19 +12,6 @@ class MediaPlayer;
 // Where a go-back of `seconds` resumes: that much earlier, or 1 ms (the start) when the position
 // is not above it.
 qint64 BackTarget(qint64 positionMs, int seconds);
-
-// The pictures following the sound: the picture list index of the next picture to show and the
-// whole second at which it is due, moved on by at most one picture per tick.
-struct PictureFollower {
-    int PictureIndex = -1;
-    qint64 NextChangeSecond = 0;
-
-    // Back to the first picture (shown now): the next one is due at field 1.
-    void restart(const QStringList& timingFields);
-    // One timer tick at the play position: returns the list index of the picture to show now,
-    // or -1. An index past the end of `pictureCount` still moves on, showing nothing.
-    int tick(const QStringList& timingFields, qint64 positionMs, int pictureCount);
-};
 
 // The transport of the transcription window over the media player control: Play, pause and back
 // 5 seconds, Back 10 / Back 20 and Stop, with `Playing` and `Paused` as the window shows them.
