@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "admin/OptionsWindow.h"
 #include "core/Admin.h"
 #include "platform/AudioSettle.h"
 #include "playback/PlayerWindow.h"
@@ -15,6 +16,7 @@ void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
     parlara::SetScreenFactory("frmPlayStory", parlara::CreatePlayerWindow);
     parlara::SetScreenFactory("frmTypeIt", parlara::CreateTranscriptionWindow);
+    parlara::SetScreenFactory("frmOptions", parlara::CreateOptionsWindow);
 }
 
 }  // namespace
