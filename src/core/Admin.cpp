@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include "BuildConfig.h"
-#include "DefaultPasswordHash.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/FolderProblemsWindow.h"
@@ -60,6 +60,7 @@ void warnSinglePc() {
 
 void FindAdminFolder() {
     AppState& s = app();
+    bool namedFolderMissing = false;
     if (OkToRead(pointerPath(), true)) {
         QFile f(pointerPath());
         QString named;
@@ -67,22 +68,30 @@ void FindAdminFolder() {
         if (!named.isEmpty()) {
             s.AdminFolder = named;
             if (OkToRead(s.AdminFolder, true)) return;
-            MyMessageBox("Unable to find admin folder",
-                         "The program wasn't able to find the admin folder you set. It may have "
-                         "been deleted or moved. Starting in application folder.",
-                         false, false, true);
+            namedFolderMissing = true;
         }
     }
 
-    if (!OkToWrite(s.ApplicationFolder, true)) {
-        // A system install that pupils cannot write to: keep the data in the user's own folder.
-        const QString data = userDataFolder();
+    // A system install that pupils cannot write to keeps its data in the user's own folder.
+    const bool applicationWritable = OkToWrite(s.ApplicationFolder, true);
+    const QString data = applicationWritable ? QString() : userDataFolder();
+    if (namedFolderMissing) {
+        MyMessageBox("Unable to find admin folder",
+                     "The program wasn't able to find the admin folder you set. It may have "
+                     "been deleted or moved. " +
+                         (applicationWritable ? QString("Starting in application folder.")
+                                              : "Starting in the data folder " + data + "."),
+                     false, false, true);
+    }
+
+    if (!applicationWritable) {
         s.AdminFolder = data;
-        s.DataLocationNote = "Parlara could not write to its application folder " +
-                             s.ApplicationFolder + ", so it keeps its data in " + data + ".";
         if (ItemExists(JoinPath(data, kOptionsFileName))) return;
         warnSinglePc();
         seedDataFolder(data);
+        // Said once, when the folder is first made; later starts find it without a word.
+        s.DataLocationNote = "Parlara could not write to its application folder " +
+                             s.ApplicationFolder + ", so it keeps its data in " + data + ".";
         DefaultStartup();
         return;
     }
@@ -122,7 +131,12 @@ void DefaultStartup() {
     o.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
     o.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     o.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
-    o.Password = build::DefaultPasswordHash;
+    try {
+        SetPassword(build::DefaultPassword);  // a fresh salt for every options file
+    } catch (const std::exception& e) {
+        o.Password = build::DefaultPassword;  // the plain form stays valid until a later save
+        showError(7, e.what(), "DefaultStartup", "admin");
+    }
     SaveOptions();
 }
 
@@ -130,7 +144,10 @@ void LoadOptions() {
     QFile f(optionsPath());
     ReadError err;
     if (!f.open(QIODevice::ReadOnly)) {
-        err = {53, "File not found: " + f.errorString(), 0};
+        // A file that is there but may not be read is a matter of rights, not a missing file.
+        err = QFileInfo::exists(f.fileName())
+                  ? ReadError{70, "Permission denied", 0}
+                  : ReadError{53, "File not found: " + f.errorString(), 0};
     } else {
         const QString docs = SpecialFolder(5);
         err = ParseOptions(f.readAll(), app().options, &docs);
@@ -205,10 +222,7 @@ void CheckFolders() {
         s.StartupProblems += "\n" + s.DataLocationNote;
         s.DataLocationNote.clear();
     }
-    if (!s.StartupProblems.isEmpty()) {
-        auto* errors = new FolderProblemsWindow();
-        errors->show();
-    }
+    if (!s.StartupProblems.isEmpty()) ShowFolderProblems();
 }
 
 void ExitProgram() {

@@ -80,20 +80,11 @@ QString DriveOf(const QString& path) {
 
 int DriveType(const QString& path) {
     if (path.trimmed().isEmpty()) return 0;
-    const QString p = withoutTrailingSlash(path);
-    const auto mounts = platform::CurrentMounts();
-    for (const auto& m : mounts) {
-        if (m.mountPoint == absolute(p)) return platform::MountType(m);
-    }
-    return 1;
+    return platform::DriveTypeOf(platform::CurrentMounts(), absolute(path.trimmed()));
 }
 
 QString DriveList() {
-    QStringList roots;
-    for (const auto& m : platform::CurrentMounts()) {
-        if (platform::IsStorage(m) && !roots.contains(m.mountPoint)) roots << m.mountPoint;
-    }
-    return roots.join('\n');
+    return platform::DriveRoots(platform::CurrentMounts()).join('\n');
 }
 
 bool OkToRead(const QString& path, bool quiet, QWidget* parent) {
@@ -118,9 +109,10 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
             warn(parent, "Parlara couldn't find the drive you are trying to write to in \n" + path);
         return false;
     }
-    // The path itself when it is a folder, else the folder that would hold it.
+    // The path itself when it is a folder (or names one by its trailing "/"), else the folder
+    // that would hold it.
     QString folder = withoutTrailingSlash(path);
-    if (!QFileInfo(folder).isDir()) {
+    if (!QFileInfo(folder).isDir() && !path.trimmed().endsWith('/')) {
         folder = QFileInfo(absolute(folder)).path();
     }
     if (!ItemExists(folder)) {
@@ -169,6 +161,11 @@ QString TempFileName(const QString& folder, const QString& prefix) {
 bool CopyFolder(const QString& source, const QString& destination, QWidget* parent) {
     QString src = withoutTrailingSlash(source);
     if (!QFileInfo(destination).isDir() || !QFileInfo(src).isDir()) return false;
+    // Into itself or its own sub-folder the copy would go on copying its own copy.
+    const QString realSource = QFileInfo(src).canonicalFilePath();
+    const QString realDestination =
+        QFileInfo(withoutTrailingSlash(destination)).canonicalFilePath();
+    if (realDestination == realSource || realDestination.startsWith(realSource + "/")) return false;
     const QString target = JoinPath(destination, QFileInfo(src).fileName());
 
     QElapsedTimer clock;
