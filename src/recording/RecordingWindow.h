@@ -10,6 +10,7 @@
 #include "core/ClickLabel.h"
 #include "recording/Capture.h"
 #include "recording/RecordingFolder.h"
+#include "recording/RecordingKeys.h"
 
 class QListWidget;
 
@@ -103,6 +104,8 @@ class RecordingWindow : public QWidget {
     void EndNow();
     void FinishRecording();
     void HandleKey(int key);
+    // What the key table does with the key in the window's present state.
+    RecordingKey KeyAction(int key) const;
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -115,6 +115,10 @@ void RecordingWindow::FillPictureSetList() {
         if (!path.endsWith(".storypics", Qt::CaseSensitive)) continue;
         lstCurrentStoryPicFolders->addItem(path.mid(path.lastIndexOf('/') + 1).chopped(10));
     }
+    // The first set is where the arrow keys start (marked, not yet picked).
+    if (lstCurrentStoryPicFolders->count() > 0) {
+        lstCurrentStoryPicFolders->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
 }
 
 void RecordingWindow::PickSet(const QString& name) {
@@ -206,7 +210,13 @@ void RecordingWindow::StartRecording() {
     capture_.StartCapture(o.RecordQuality, app().CurrentRecordingFolder);
     imgStartMessage->hide();
     imgSpace->hide();
-    if (Finished && o.KbdSupport) imgSpace->show();  // a one-picture set: finishing is next
+    if (Finished) {
+        // A one-picture set: finishing is next, its prompt comes to the top with the hint.
+        imgFinishedStoryMessage->raise();
+        imgSpace->move(imgFinishedStoryMessage->x(),
+                       imgFinishedStoryMessage->geometry().bottom() + 2);
+        imgSpace->setVisible(o.KbdSupport);
+    }
     NotStarted = false;
     StageTicks = 0;
     timStage->stop();
