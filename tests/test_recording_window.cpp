@@ -287,6 +287,7 @@ class TestRecordingWindow : public QObject {
         };
         QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key_P);
         QCOMPARE(current(), QString("Park"));
+        QTest::qWait(QApplication::keyboardInputInterval() + 100);  // a new search, not "PR"
         QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key_R);
         QCOMPARE(current(), QString("Rain"));
         QCOMPARE(w->lblChoseThisStory->text(), QString("Rain"));
