@@ -103,6 +103,8 @@ class RecordingWindow : public QWidget {
     void EndNow();
     void FinishRecording();
     void HandleKey(int key);
+    // The capture stopped by itself (microphone gone, disk full): tell the pupil, then finish.
+    void CaptureInterrupted();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
