@@ -67,3 +67,10 @@ sox "$tmp/voice-raw.wav" -r 22050 -c 1 -b 16 "$tmp/voice.wav" norm -3
 sox "$tmp/n1.wav" "$tmp/n2.wav" "$tmp/n3.wav" "$tmp/gap.wav" "$tmp/voice.wav" \
   -e signed-integer -b 16 "$app/speakers work.wav" pad 0 0.2
 echo "speakers work.wav"
+
+# The program's icon at the sizes desktops look for besides the scalable one.
+for size in 16 24 32 48 64 128 256; do
+  mkdir -p "$here/icon/${size}x${size}"
+  rsvg-convert -w "$size" -h "$size" "$here/icon/parlara.svg" -o "$here/icon/${size}x${size}/parlara.png"
+  echo "icon/${size}x${size}/parlara.png"
+done

@@ -11,7 +11,10 @@ for item in parlara "parlara picture sets" "parlara saved speech" symbols ending
 done
 [ -x "$prefix/parlara" ]
 [ "$(readlink "$root/usr/local/bin/parlara")" = /opt/parlara/parlara ]
-grep -qx 'Exec=parlara' "$root/usr/share/applications/parlara.desktop"
-[ -s "$root/usr/share/icons/hicolor/scalable/apps/parlara.svg" ]
+grep -qx 'Exec=parlara' "$root/usr/share/applications/io.github.parlara.Parlara.desktop"
+[ -s "$root/usr/share/icons/hicolor/scalable/apps/io.github.parlara.Parlara.svg" ]
+[ -s "$root/usr/share/icons/hicolor/48x48/apps/io.github.parlara.Parlara.png" ]
+[ -s "$root/usr/share/metainfo/io.github.parlara.Parlara.metainfo.xml" ]
+gzip -t "$root/usr/share/man/man1/parlara.1.gz"
 sets=$(find "$prefix/parlara picture sets" -maxdepth 1 -name '*.storypics' | wc -l)
 echo "installed with $sets picture sets"

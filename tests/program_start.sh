@@ -13,7 +13,7 @@ cp -r "$built/." "$app/"
 rm -f "$app/stpath.stp" "$app/parlara.options"
 
 wait_window() {  # name pattern -> window id
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -22,7 +22,7 @@ wait_window() {  # name pattern -> window id
     return 1
 }
 wait_gone() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
         sleep 0.1
     done

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, checks what it holds and what it needs,
+# installs it into a scratch root, starts the installed program there as an unprivileged user
+# with a fresh home, and removes it again: nothing of it may be left outside that user's data.
+set -euo pipefail
+build=$1
+[ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 755 "$work"
+fail() { echo "FAIL: $*"; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/out/parlara_*.deb)
+version=$(sed -n 's/^project(Parlara VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+[ "$(dpkg-deb -f "$deb" Package)" = parlara ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version $(dpkg-deb -f "$deb" Version), project $version"
+
+# What it needs: the libraries found in the binaries, the fonts and the sound client; never a
+# sound server of its own.
+depends=$(dpkg-deb -f "$deb" Depends)
+for need in libqt6widgets6 libqt6multimedia6 libsndfile1 libsodium23 libpulse0 fonts-comic-neue fonts-liberation2; do
+    grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
+done
+grep -qE '(^|, )(pulseaudio|pipewire)' <<<"$depends" && fail "Depends names a sound server: $depends"
+
+# What it holds.
+dpkg-deb -c "$deb" >"$work/contents"
+for path in ./opt/parlara/parlara ./opt/parlara/parlara-soundcheck "./opt/parlara/nopictures.gif" \
+    "./opt/parlara/speakers work.wav" "./opt/parlara/parlara picture sets/A day at the park.storypics/" \
+    "./opt/parlara/parlara saved speech/" ./usr/bin/parlara \
+    ./usr/share/applications/io.github.parlara.Parlara.desktop \
+    ./usr/share/metainfo/io.github.parlara.Parlara.metainfo.xml \
+    ./usr/share/icons/hicolor/scalable/apps/io.github.parlara.Parlara.svg \
+    ./usr/share/man/man1/parlara.1.gz ./usr/share/man/man1/parlara-soundcheck.1.gz; do
+    grep -qF " $path" "$work/contents" || fail "package lacks $path"
+done
+for size in 16 24 32 48 64 128 256; do
+    grep -qF "./usr/share/icons/hicolor/${size}x${size}/apps/io.github.parlara.Parlara.png" "$work/contents" ||
+        fail "package lacks the ${size}x${size} icon"
+done
+grep -qF './usr/local' "$work/contents" && fail "package writes /usr/local"
+grep -F ' ./usr/bin/parlara' "$work/contents" | grep -qF -- '-> /opt/parlara/parlara' || fail "launcher link"
+# Read-only for users: owned by root, nothing writable by group or others.
+awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/contents" || fail "files not owned by root"
+awk 'substr($1, 1, 1) != "l" && (substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w") { print; bad = 1 }
+     END { exit bad }' "$work/contents" || fail "files writable by others"
+
+# Install into a scratch root with its own package database.
+root=$work/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-depends --force-script-chrootless --log=/dev/null -i "$deb" >"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log"; fail "dpkg -i"; }
+chmod -R go-w "$root/opt"
+find "$root/opt" "$root/usr" -printf '%p %s %m\n' | sort >"$work/before"
+
+# First start of an ordinary user with a fresh home.
+home=$work/home
+mkdir -p "$home/run"
+chmod 700 "$home/run"
+chown -R nobody:nogroup "$home"
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$home" XDG_RUNTIME_DIR="$home/run" \
+    QT_QPA_PLATFORM=xcb "$root/opt/parlara/parlara" >"$work/out.log" 2>&1 &
+pid=$!
+intro=
+for _ in $(seq 150); do
+    intro=$(xdotool search --onlyvisible --name '^Parlara introduction$' 2>/dev/null | head -1 || true)
+    [ -n "$intro" ] && break
+    # A first start without a pointer file says once that it is set up for a single computer.
+    notice=$(xdotool search --onlyvisible --name '^Parlara$' 2>/dev/null | head -1 || true)
+    [ -n "$notice" ] && { xdotool key --window "$notice" Return 2>/dev/null || true; }
+    kill -0 "$pid" 2>/dev/null || { cat "$work/out.log"; fail "the installed program ended"; }
+    sleep 0.1
+done
+[ -n "$intro" ] || { cat "$work/out.log"; fail "the introduction did not appear"; }
+data=$home/.local/share/parlara
+[ -s "$data/parlara.options" ] || fail "no options file in $data"
+for item in "parlara saved speech" symbols endings nopictures.gif \
+    "parlara picture sets/A day at the park.storypics" "parlara picture sets/In the kitchen.storypics"; do
+    [ -e "$data/$item" ] || fail "the user's data folder lacks $item"
+done
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+
+find "$root/opt" "$root/usr" -printf '%p %s %m\n' | sort >"$work/after"
+diff "$work/before" "$work/after" || fail "the program changed the installed files"
+
+dpkg --root="$root" --force-script-chrootless --log=/dev/null --purge parlara >"$work/dpkg.log" 2>&1 ||
+    { cat "$work/dpkg.log"; fail "dpkg --purge"; }
+left=$(find "$root" -path "$root/var/lib/dpkg" -prune -o ! -type d -print)
+[ -z "$left" ] || fail "left after removal: $left"
+[ ! -e "$root/opt/parlara" ] || fail "/opt/parlara left after removal"
+echo "package $(basename "$deb"): installed, started for an unprivileged user, removed cleanly"
