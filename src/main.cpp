@@ -22,9 +22,14 @@ int main(int argc, char* argv[]) {
     RegisterScreens();
     // A logout or shutdown ends the program as its own finish button does: an unfinished
     // recording is kept with its timing.
-    parlara::platform::OnTerminationSignals([] { parlara::ExitProgram(); });
+    bool ended = false;
+    parlara::platform::OnTerminationSignals([&ended] {
+        ended = true;
+        parlara::ExitProgram();
+    });
     parlara::main();
-    const int code = application.exec();
+    // Asked to end during a start-up question: the main loop would not hear the quit.
+    const int code = ended ? 0 : application.exec();
     parlara::platform::LetAudioSettle();
     return code;
 }

@@ -249,6 +249,17 @@ class TestCrashRecovery : public QObject {
         QVERIFY(info.ok);
         QVERIFY2(info.lengthMs() > 1500, qPrintable(QString::number(info.lengthMs())));
     }
+
+    // Asked to end while a start-up question waits (the first start's warning): it ends.
+    void askedToEndAtStart() {
+        makeAppFolder();
+        QFile::remove(app_ + "/parlara.options");
+        QFile::remove(app_ + "/stpath.stp");
+        startProgram();
+        QVERIFY2(!waitWindow("^Parlara$").isEmpty(), program_->readAll().constData());
+        ::kill(pid_t(program_->processId()), SIGTERM);
+        QVERIFY2(program_->waitForFinished(10000), "the program did not end");
+    }
 };
 
 QTEST_MAIN(TestCrashRecovery)
