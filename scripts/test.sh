@@ -6,8 +6,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" "$root/scripts/packages.txt" "$root/scripts/test-packages.txt"
 
 build=${PARLARA_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLARA_WERROR=ON >/dev/null
+# The file readers' fuzz targets: a small build of their own with clang and sanitizers, which
+# the tests fuzz_* give a short run each.
+fuzzbuild=${PARLARA_FUZZ_BUILD_DIR:-$build-fuzz}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLARA_WERROR=ON \
+  -DPARLARA_FUZZ_BUILD_DIR="$fuzzbuild" >/dev/null
 cmake --build "$build" -j"$(nproc)"
+cmake -S "$root" -B "$fuzzbuild" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLARA_WERROR=ON \
+  -DPARLARA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$fuzzbuild" -j"$(nproc)"
 
 run=$(mktemp -d /tmp/parlara-test.XXXXXX)
 pids=()

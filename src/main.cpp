@@ -3,6 +3,7 @@
 #include "core/Admin.h"
 #include "platform/AudioSettle.h"
 #include "platform/TerminationSignals.h"
+#include "playback/PlayerWindow.h"
 #include "recording/RecordingWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
@@ -12,6 +13,7 @@ namespace {
 // The screens the main menu and the windows open by name.
 void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
+    parlara::SetScreenFactory("frmPlayStory", parlara::CreatePlayerWindow);
 }
 
 }  // namespace

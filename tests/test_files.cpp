@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 #include "core/Dialogs.h"
 #include "core/Files.h"
@@ -200,6 +203,49 @@ class FilesTest : public QObject {
         QString why;
         QVERIFY(!WriteFileAtomically(dir.filePath("no/such/folder/x"), "x", &why));
         QVERIFY(!why.isEmpty());
+    }
+
+    // A folder where the rename over the old file is refused (a sticky shared folder whose file
+    // belongs to another user but may be written by all): the file is written in place.
+    void atomicWriteWhereRenameRefused() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("parlara.options");
+        touch(path, QByteArray(5000, 'o'));
+        QFile::setPermissions(path, QFile::Permissions(0x6666));  // rw for all
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
+        const int result = test::runUnprivileged([&] {
+            QString why;
+            if (!WriteFileAtomically(path, "short\r\n", &why)) {
+                qWarning() << why;
+                return 1;
+            }
+            return 0;
+        });
+        QCOMPARE(result, 0);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("short\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // Reading settings files: regular files only, never blocking on a FIFO.
+    void readRegularFile() {
+        QTemporaryDir dir;
+        touch(dir.filePath("plain"), "0123456789");
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0644) == 0);
+        QByteArray got;
+        int err = 0;
+        QVERIFY(ReadRegularFile(dir.filePath("plain"), &got, 4, &err));
+        QCOMPARE(got, QByteArray("0123"));
+        QVERIFY(ReadRegularFile(dir.filePath("plain"), &got, 100, &err));
+        QCOMPARE(got, QByteArray("0123456789"));
+        for (const char* name : {"fifo", "."}) {
+            QVERIFY(!ReadRegularFile(dir.filePath(name), &got, 100, &err));
+            QCOMPARE(err, EINVAL);
+        }
+        QVERIFY(!ReadRegularFile(dir.filePath("gone"), &got, 100, &err));
+        QCOMPARE(err, ENOENT);
+        QVERIFY(got.isEmpty());
     }
 
     void mountTypes_data() {

@@ -272,7 +272,7 @@ void TestMainMenu::passwordGate() {
     app().EnteredPassword = "left over";
 
     ScopedDialogs seam;
-    QString caption;
+    QString caption, enteredAtClose;
     seam->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
         auto* prompt = qobject_cast<PasswordPrompt*>(dialog);
         if (!prompt) return -1;
@@ -283,6 +283,8 @@ void TestMainMenu::passwordGate() {
         if (answer == "click") prompt->Command1->click();
         if (answer == "key") QTest::keyClick(prompt->Text1, Qt::Key_Return);
         if (answer == "cancel") prompt->Command2->click();
+        enteredAtClose = app().EnteredPassword;
+        if (!prompt->Text1->text().isEmpty()) return -1;  // the box keeps no copy
         return prompt->result();
     }));
 
@@ -294,8 +296,9 @@ void TestMainMenu::passwordGate() {
     if (prompted) {
         QCOMPARE(seam->shown.front().kind, ShownMessage::Dialog);
         QCOMPARE(caption, QString("Parlara Teacher Password"));
-        QCOMPARE(app().EnteredPassword, entered);
+        QCOMPARE(enteredAtClose, entered);
     }
+    QVERIFY(app().EnteredPassword.isEmpty() || !usePassword);
     QCOMPARE(bool(visibleWindow(screen)), opens);
     QCOMPARE(menu->isHidden(), opens);
     QCOMPARE(CurrentMainMenu(), menu);  // hidden, never closed

@@ -1,3 +1,6 @@
+#include <sodium.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QtTest>
 
@@ -7,6 +10,7 @@
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "support/TestEnv.h"
+#include "support/Unprivileged.h"
 
 using namespace parlara;
 
@@ -43,6 +47,13 @@ QStringList sampleLines() {
             "#TRUE#",
             "#TRUE#",
             "#TRUE#"};
+}
+
+// A hash of the text made with other cost settings than the program's own.
+QString hashWithCosts(const QByteArray& text, unsigned long long ops, size_t mem) {
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, text.constData(), text.size(), ops, mem) != 0) return {};
+    return QString::fromLatin1(out);
 }
 
 QByteArray join(const QStringList& lines) {
@@ -103,6 +114,11 @@ class OptionsTest : public QObject {
         QTest::newRow("spaces and non-ASCII")
             << join(text) << QStringList{} << "SavedSpeechFolder"
             << "/srv/Schüler Aufnahmen/é ñ" << 20 << "\"/srv/Schüler Aufnahmen/é ñ\"";
+        QStringList quotes = all;
+        quotes[19] = "\"/srv/the \"best\" class\"  ";
+        QTest::newRow("quotes inside a text")
+            << join(quotes) << QStringList{} << "SavedSpeechFolder"
+            << "/srv/the \"best\" class" << 20 << "\"/srv/the \"best\" class\"";
         QStringList verbal = all;
         verbal[12] = "#FALSE#";
         QTest::newRow("verbal prompts three times")
@@ -198,6 +214,17 @@ class OptionsTest : public QObject {
         QTest::newRow("empty matches empty") << ""
                                              << "" << true;
         QTest::newRow("empty hashed") << HashPassword("") << "" << true;
+        // A tampered file's costs never match (before the check, so it cannot take long).
+        const size_t mem = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+        const unsigned long long ops = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+        QTest::newRow("more passes") << hashWithCosts("quince", ops + 1, mem) << "quince" << false;
+        QTest::newRow("fewer passes") << hashWithCosts("quince", 1, mem) << "quince" << false;
+        QTest::newRow("less memory") << hashWithCosts("quince", ops, mem / 2) << "quince" << false;
+        QString endless = HashPassword("quince");
+        endless.replace(QRegularExpression("m=\\d+,t=\\d+"), "m=1048576,t=4294967295");
+        QTest::newRow("endless costs") << endless << "quince" << false;
+        QTest::newRow("damaged hash") << "$argon2id$v=19$m=65536"
+                                      << "quince" << false;
     }
     void passwords() {
         QFETCH(QString, stored);
@@ -241,6 +268,117 @@ class OptionsTest : public QObject {
         QVERIFY(SaveOptions());
         const QStringList saved = QString::fromUtf8(folder.read("parlara.options")).split("\r\n");
         QCOMPARE(saved[19], "\"" + home.path() + "/Documents/\"");
+    }
+
+    // Every text, quotes and all, reads back as it was saved.
+    void textsSurviveSaveAndLoad() {
+        test::TempAppFolder folder;
+        app().AdminFolder = folder.path();
+        ScopedDialogs seam;
+        const QStringList odd = {"/srv/a\"b", "\"",      "\"\"",   " lead and trail ",
+                                 "end\"",     "\"start", "x\" \"y"};
+        for (const QString& text : odd) {
+            opts().PictureSetsFolder = text;
+            opts().TypeFontName = text + "!";
+            QVERIFY(SaveOptions());
+            opts() = Options();
+            LoadOptions();
+            QCOMPARE(opts().PictureSetsFolder, text);
+            QCOMPARE(opts().TypeFontName, text + "!");
+        }
+        QVERIFY(seam->shown.empty());
+    }
+
+    // A line break would shift every later line: such a text is refused, the old file kept.
+    void lineBreakRefused_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("LF in a folder") << "speech"
+                                        << "saved speech folder";
+        QTest::newRow("CR in a font") << "font"
+                                      << "font name";
+    }
+    void lineBreakRefused() {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        test::TempAppFolder folder;
+        app().AdminFolder = folder.path();
+        ScopedDialogs seam;
+        QVERIFY(SaveOptions());
+        const QByteArray before = folder.read("parlara.options");
+        if (field == "speech") opts().SavedSpeechFolder = "/srv/two\nlines";
+        if (field == "font") opts().TypeFontName = "Two\rLines";
+        QVERIFY(!SaveOptions());
+        QCOMPARE(folder.read("parlara.options"), before);
+        QCOMPARE(seam->texts(),
+                 QStringList{"Parlara was trying to save its current options, but had a problem: "
+                             "Error 75 (The " +
+                             name +
+                             " holds a line break, which the options file cannot keep) in "
+                             "procedure SaveOptions of Form frmOptions"});
+        // The pointer file likewise keeps its one line.
+        app().ApplicationFolder = folder.path();
+        app().AdminFolder = folder.path() + "/a\nb";
+        QString problem;
+        QVERIFY(!WriteAdminPathFile(&problem));
+        QVERIFY(problem.contains("line break"));
+        QVERIFY(!QFileInfo::exists(folder.file("stpath.stp")));
+    }
+
+    // An options file that cannot be read runs the program on the defaults and is left alone;
+    // only a file that was read and found malformed is replaced.
+    void unreadableOptionsLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no rights") << "rights"
+                                   << "Error 70 (Permission denied)";
+        QTest::newRow("FIFO") << "fifo"
+                              << "Error 75 (Path/File access error: Not a regular file)";
+        QTest::newRow("folder") << "folder"
+                                << "Error 75 (Path/File access error: Not a regular file)";
+    }
+    void unreadableOptionsLeftAlone() {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        test::TempAppFolder folder;
+        const QString path = folder.file("parlara.options");
+        const QByteArray good = join(sampleLines());
+        if (kind == "rights") {
+            folder.write("parlara.options", good);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+        } else {
+            QVERIFY(QDir().mkdir(path));
+        }
+        test::openToAll(folder.path());  // the folder is writable: the file could be replaced
+        const int result = test::runUnprivileged([&] {
+            resetAppState();
+            app().AdminFolder = folder.path();
+            ScopedDialogs seam;
+            LoadOptions();
+            const QStringList expected = {
+                error + " in procedure LoadOptions of Module admin",
+                "Could not load your options file - starting with defaults."};
+            if (seam->texts() != expected) {
+                qWarning() << seam->texts();
+                return 1;
+            }
+            if (opts().TypeFontName != "Arial" || !PasswordMatches("quince")) return 2;
+            if (opts().SavedSpeechFolder != folder.path() + "/parlara saved speech") return 3;
+            return 0;
+        });
+        QCOMPARE(result, 0);
+        const QFileInfo after(path);
+        if (kind == "rights") QCOMPARE(folder.read("parlara.options"), good);
+        if (kind == "fifo") QVERIFY(!after.isFile() && after.exists() && !after.isDir());
+        if (kind == "folder") QVERIFY(after.isDir());
+        // Nothing was written beside it either.
+        const QStringList beside =
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter("parlara.options");
+        QCOMPARE(beside, QStringList{"parlara.options"});
     }
 
     void unwritableOptionsKeepMemory() {

@@ -1,4 +1,6 @@
 // The recording folder: names of copies, the timing line, the temporary folder and the readers.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,6 +115,46 @@ class TestRecordingFolder : public QObject {
         QCOMPARE(got, seconds);
     }
 
+    // Fields that are no time a sound can have are unreadable, reported as the reader reports.
+    void unreadableTimingFields_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<int>("error");
+        QTest::newRow("time") << "12.5" << qint64(12) << 0;
+        QTest::newRow("leading number") << "6.6abc" << qint64(7) << 0;
+        QTest::newRow("a day") << "86400" << qint64(86400) << 0;
+        QTest::newRow("letters") << "x" << qint64(0) << 13;
+        QTest::newRow("separator alone") << "." << qint64(0) << 13;
+        QTest::newRow("negative") << "-5" << qint64(0) << 13;
+        QTest::newRow("over a day") << "86401" << qint64(0) << 6;
+        QTest::newRow("21 digits") << "123456789012345678901" << qint64(0) << 6;
+        QTest::newRow("beyond double") << QString(400, '9') << qint64(0) << 6;
+        QTest::newRow("long fraction") << "1." + QString(400, '9') << qint64(2) << 0;
+    }
+    void unreadableTimingFields() {
+        QFETCH(QString, field);
+        QFETCH(qint64, seconds);
+        QFETCH(int, error);
+        FsError err;
+        QCOMPARE(TimingFieldSeconds(field, &err), seconds);
+        QCOMPARE(err.number, error);
+        QCOMPARE(err.description.isEmpty(), error == 0);
+    }
+
+    // A "timing" that is no regular file is refused at once (a FIFO would block the reader).
+    void timingFileNotRegular() {
+        QTemporaryDir dir;
+        QVERIFY(::mkfifo(QFile::encodeName(dir.path() + "/timing").constData(), 0644) == 0);
+        FsError err;
+        QVERIFY(!ReadTimingFields(dir.path(), &err).has_value());
+        QCOMPARE(err.number, 54);
+        QDir(dir.path()).remove("timing");
+        QDir(dir.path()).mkdir("timing");
+        err = {};
+        QVERIFY(!ReadTimingFields(dir.path(), &err).has_value());
+        QCOMPARE(err.number, 54);
+    }
+
     void noTimingFileIsRefused() {
         QTemporaryDir dir;
         QVERIFY(!ReadTimingFields(dir.path()).has_value());
@@ -185,6 +227,59 @@ class TestRecordingFolder : public QObject {
         QCOMPARE(target, dir.path() + "/rec.story/picture04.gif");
         QVERIFY(error.number != 0);
         QVERIFY(!QFile::exists(target));
+    }
+
+    // Only regular files whose real path lies inside the set are copied, with ordinary rights.
+    void hostilePictureCopies_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("private picture") << "private" << true;
+        QTest::newRow("link inside the set") << "inner link" << true;
+        QTest::newRow("link to a private file outside") << "outer link" << false;
+        QTest::newRow("link to /dev/zero") << "device link" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link up and back in") << "round link" << true;
+    }
+    void hostilePictureCopies() {
+        QFETCH(QString, kind);
+        QFETCH(bool, copied);
+        QTemporaryDir dir;
+        const QString set = dir.path() + "/Park.storypics";
+        const QString secret = dir.path() + "/secret.txt";
+        writeFile(set + "/a.gif", "GIF89a picture");
+        writeFile(secret, "the teacher's notes");
+        QFile::setPermissions(set + "/a.gif", QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(secret, QFile::ReadOwner | QFile::WriteOwner);
+        const QString shown = set + "/b.gif";
+        auto link = [&](const QString& target) {
+            QVERIFY(::symlink(QFile::encodeName(target).constData(),
+                              QFile::encodeName(shown).constData()) == 0);
+        };
+        if (kind == "private") QVERIFY(QFile::copy(set + "/a.gif", shown));
+        if (kind == "inner link") link("a.gif");
+        if (kind == "outer link") link(secret);
+        if (kind == "device link") link("/dev/zero");
+        if (kind == "fifo") QVERIFY(::mkfifo(QFile::encodeName(shown).constData(), 0600) == 0);
+        if (kind == "round link") link("../Park.storypics/a.gif");
+        QDir().mkpath(dir.path() + "/rec.story");
+        QString target;
+        FsError error;
+        QCOMPARE(SaveCurrentPicture(shown, dir.path() + "/rec.story/", 1, &target, &error), copied);
+        QCOMPARE(QFileInfo::exists(target), copied);
+        QCOMPARE(QDir(dir.path() + "/rec.story")
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 copied ? QStringList{"picture01.gif"} : QStringList{});
+        if (copied) {
+            QCOMPARE(readFile(target), QByteArray("GIF89a picture"));
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 07777, 0666 & ~mask);  // not the source's 0600
+            QVERIFY(!QFileInfo(target).isSymLink());
+        } else {
+            QCOMPARE(error.number, 75);
+        }
     }
 
     void endingPicture_data() {

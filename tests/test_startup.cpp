@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -90,6 +92,8 @@ class StartupTest : public QObject {
             << QByteArray("\"%A/gone\"\r\n") << true << QStringList{kNoAdmin, kSinglePc} << false;
         QTest::newRow("no value") << QByteArray("\r\n") << true << QStringList{kSinglePc} << false;
         QTest::newRow("empty file") << QByteArray() << true << QStringList{kSinglePc} << false;
+        QTest::newRow("names a file") << QByteArray("\"%A/parlara.options\"\r\n") << true
+                                      << QStringList{kNoAdmin, kSinglePc} << false;
     }
     void pointerCases() {
         QFETCH(QByteArray, pointer);
@@ -121,6 +125,71 @@ class StartupTest : public QObject {
             QCOMPARE(ParsePointerFile(folder.read("stpath.stp")), folder.path());
             QCOMPARE(opts().TypeFontName, QString("Arial"));
         }
+    }
+
+    // An admin folder whose name holds double quotes is found again at the next start.
+    void quotedAdminFolder() {
+        QTemporaryDir root;
+        const QString admin = root.path() + "/the \"admin\" folder\"";
+        QVERIFY(QDir().mkpath(admin));
+        test::TempAppFolder folder;
+        {
+            ScopedDialogs seam;
+            app().AdminFolder = admin;
+            QVERIFY(WriteAdminPathFile());
+            DefaultStartup();
+            opts().TypeFontName = "Verdana";
+            QVERIFY(SaveOptions());
+            QVERIFY(seam->shown.empty());
+        }
+        resetAppState();
+        app().ApplicationFolder = folder.path();
+        ScopedDialogs seam;
+        Initialise();
+        QCOMPARE(seam->texts(), QStringList{});
+        QCOMPARE(app().AdminFolder, admin);
+        QCOMPARE(opts().TypeFontName, QString("Verdana"));
+        QCOMPARE(opts().PictureSetsFolder, admin + "/parlara picture sets");
+    }
+
+    // A pointer or options "file" that is a FIFO is not read (it would block start-up): the
+    // pointer counts as yielding no value, the options run on the defaults and stay as they are.
+    void fifoSettingsFiles() {
+        test::TempAppFolder folder;
+        QVERIFY(::mkfifo(QFile::encodeName(folder.file("stpath.stp")).constData(), 0644) == 0);
+        {
+            ScopedDialogs seam;
+            Initialise();
+            QCOMPARE(seam->texts(), QStringList{kSinglePc});
+            QCOMPARE(app().AdminFolder, folder.path());
+            QCOMPARE(ParsePointerFile(folder.read("stpath.stp")), folder.path());
+        }
+        QFile::remove(folder.file("parlara.options"));
+        QVERIFY(::mkfifo(QFile::encodeName(folder.file("parlara.options")).constData(), 0644) == 0);
+        resetAppState();
+        app().ApplicationFolder = folder.path();
+        ScopedDialogs seam;
+        Initialise();
+        QCOMPARE(seam->texts(),
+                 (QStringList{"Error 75 (Path/File access error: Not a regular file) in procedure "
+                              "LoadOptions of Module admin",
+                              "Could not load your options file - starting with defaults."}));
+        QCOMPARE(opts().TypeFontName, QString("Arial"));
+        const QFileInfo options(folder.file("parlara.options"));
+        QVERIFY(options.exists() && !options.isFile() && !options.isDir());
+    }
+
+    // Picture sets and saved speech "folders" that are files are treated as missing.
+    void foldersThatAreFiles() {
+        test::TempAppFolder folder;
+        folder.write("sets", "not a folder");
+        folder.write("speech", "not a folder");
+        opts().PictureSetsFolder = folder.file("sets");
+        opts().SavedSpeechFolder = folder.file("speech/");
+        CheckFolders();
+        QCOMPARE(app().StartupProblems, "\n" + kSetsMoved + "\n" + kSpeechMoved);
+        QCOMPARE(opts().PictureSetsFolder, folder.path() + "/parlara picture sets");
+        QCOMPARE(opts().SavedSpeechFolder, folder.path() + "/parlara saved speech");
     }
 
     // Missing folders and the problems listed for them, in order.

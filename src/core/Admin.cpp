@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QWidget>
+#include <cerrno>
 
 #include "BuildConfig.h"
 #include "DefaultPasswordHash.h"
@@ -23,6 +24,8 @@ namespace parlara {
 namespace {
 
 constexpr int kPathAccessError = 75;
+// The options and pointer files are a few hundred bytes; what lies past this is not read.
+constexpr qint64 kSettingsReadLimit = 1 << 20;
 
 QString optionsPath() {
     return JoinPath(app().AdminFolder, kOptionsFileName);
@@ -62,12 +65,16 @@ void warnSinglePc() {
 void FindAdminFolder() {
     AppState& s = app();
     if (OkToRead(pointerPath(), true)) {
-        QFile f(pointerPath());
+        // Only a regular file is read: anything else yields no value (a FIFO would block).
+        QByteArray contents;
         QString named;
-        if (f.open(QIODevice::ReadOnly)) named = ParsePointerFile(f.readAll());
+        if (ReadRegularFile(pointerPath(), &contents, kSettingsReadLimit)) {
+            named = ParsePointerFile(contents);
+        }
         if (!named.isEmpty()) {
             s.AdminFolder = named;
-            if (OkToRead(s.AdminFolder, true)) return;
+            // A file of that name is no admin folder.
+            if (OkToRead(s.AdminFolder, true) && IsFolder(s.AdminFolder)) return;
             MyMessageBox("Unable to find admin folder",
                          "The program wasn't able to find the admin folder you set. It may have "
                          "been deleted or moved. Starting in application folder.",
@@ -112,6 +119,11 @@ void Initialise() {
 }
 
 void DefaultStartup() {
+    SetDefaultOptions();
+    SaveOptions();
+}
+
+void SetDefaultOptions() {
     AppState& s = app();
     Options& o = s.options;
     const Options fresh;
@@ -124,24 +136,48 @@ void DefaultStartup() {
     o.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     o.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
     o.Password = build::DefaultPasswordHash;
-    SaveOptions();
 }
 
+namespace {
+// The error numbers the load reports for a file it could not read.
+ReadError unreadable(int err, const QString& text) {
+    switch (err) {
+        case ENOENT:
+            return {53, "File not found", 0};
+        case EACCES:
+        case EPERM:
+            return {70, "Permission denied", 0};
+        case EINVAL:  // not a regular file
+        case EISDIR:
+            return {kPathAccessError, "Path/File access error: " + text, 0};
+        default:
+            return {57, "Device I/O error: " + text, 0};
+    }
+}
+}  // namespace
+
 void LoadOptions() {
-    QFile f(optionsPath());
+    QByteArray contents;
+    int number = 0;
+    QString text;
+    const bool read = ReadRegularFile(optionsPath(), &contents, kSettingsReadLimit, &number, &text);
     ReadError err;
-    if (!f.open(QIODevice::ReadOnly)) {
-        err = {53, "File not found: " + f.errorString(), 0};
+    if (!read) {
+        err = unreadable(number, text);
     } else {
         const QString docs = SpecialFolder(5);
-        err = ParseOptions(f.readAll(), app().options, &docs);
-        f.close();
+        err = ParseOptions(contents, app().options, &docs);
     }
     if (err.number == 0) return;
     showError(err.number, err.description, "LoadOptions", "admin");
     showWarning("Options File Problem",
                 "Could not load your options file - starting with defaults.");
-    DefaultStartup();
+    if (read) {
+        DefaultStartup();  // read and found malformed: replaced by the defaults
+    } else {
+        // Rights or a network hiccup: the file may be good for every other computer sharing it.
+        SetDefaultOptions();
+    }
 }
 
 bool SaveOptions() {
@@ -152,6 +188,8 @@ bool SaveOptions() {
     } catch (const std::exception& e) {
         problem = e.what();
     }
+    // Refused rather than written into a file that would read back cut (and reset every field).
+    if (problem.isEmpty()) problem = UnstorableOptionsText(o);
     if (problem.isEmpty() && WriteFileAtomically(optionsPath(), SerializeOptions(o), &problem)) {
         return true;
     }
@@ -160,8 +198,14 @@ bool SaveOptions() {
     return false;
 }
 
-bool WriteAdminPathFile() {
-    return WriteFileAtomically(pointerPath(), SerializePointerFile(app().AdminFolder));
+bool WriteAdminPathFile(QString* problem) {
+    const QString folder = app().AdminFolder;
+    if (folder.contains('\n') || folder.contains('\r')) {
+        // Its one line cannot hold a line break: refuse rather than store a cut path.
+        if (problem) *problem = "The folder name " + folder + " holds a line break";
+        return false;
+    }
+    return WriteFileAtomically(pointerPath(), SerializePointerFile(folder), problem);
 }
 
 void SetPassword(const QString& password) {
@@ -180,23 +224,23 @@ void CheckFolders() {
     AppState& s = app();
     Options& o = s.options;
     s.StartupProblems.clear();
-    if (!ItemExists(o.PictureSetsFolder)) {
+    if (!IsFolder(o.PictureSetsFolder)) {
         o.PictureSetsFolder = JoinPath(s.ApplicationFolder, "parlara picture sets");
         s.StartupProblems +=
             "\nUnable to find the picture sets folder in the current location. "
             "Changing to original installed location.";
-        if (!ItemExists(o.PictureSetsFolder)) {
+        if (!IsFolder(o.PictureSetsFolder)) {
             s.StartupProblems +=
                 "\nUnable to find picture sets folder in the original location. "
                 "Recommend you re-install Parlara";
         }
     }
-    if (!ItemExists(o.SavedSpeechFolder)) {
+    if (!IsFolder(o.SavedSpeechFolder)) {
         o.SavedSpeechFolder = JoinPath(s.ApplicationFolder, "parlara saved speech");
         s.StartupProblems +=
             "\nUnable to find the save recordings folder in the current location. "
             "Changing to original installed location.";
-        if (!ItemExists(o.SavedSpeechFolder)) {
+        if (!IsFolder(o.SavedSpeechFolder)) {
             s.StartupProblems +=
                 "\nUnable to find save recordings folder in the original location. "
                 "Recommend you re-install Parlara";

@@ -14,10 +14,17 @@ inline constexpr const char* kPointerFileName = "stpath.stp";
 void FindAdminFolder();
 void Initialise();
 void DefaultStartup();
+// The defaults of DefaultStartup in memory only; no file is written.
+void SetDefaultOptions();
+// An options file that cannot be read (rights, not a regular file) leaves the defaults in memory
+// and the file alone; one that was read and found malformed is replaced by the defaults.
 void LoadOptions();
-// False when the file could not be written (the error was shown; options in memory stay).
+// False when the file could not be written, or a text holds a line break the file cannot keep
+// (the error was shown; options in memory stay).
 bool SaveOptions();
-bool WriteAdminPathFile();
+// False, with the reason, when the pointer file could not be written or the folder's name holds
+// a line break.
+bool WriteAdminPathFile(QString* problem = nullptr);
 
 // Stores the salted hash of the lower-cased password in Options::Password.
 void SetPassword(const QString& password);

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -219,6 +220,18 @@ void ShellOpen(const QString& path) {
     platform::OpenWithDesktop(path);
 }
 
+namespace {
+// Overwrites the file's bytes without truncating it first, then cuts it to the new length: the
+// old bytes stay until the new ones are there, and no more room is needed than the file had.
+bool writeInPlace(const QString& path, const QByteArray& contents, QString* errorText) {
+    QFile f(path);
+    const bool ok = f.open(QIODevice::ReadWrite) && f.write(contents) == contents.size() &&
+                    f.flush() && f.resize(contents.size()) && f.error() == QFileDevice::NoError;
+    if (!ok && errorText) *errorText = f.errorString();
+    return ok;
+}
+}  // namespace
+
 bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText) {
     QSaveFile f(path);
     f.setDirectWriteFallback(true);
@@ -235,10 +248,58 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents, QStrin
         return false;
     }
     if (!f.commit()) {
+        // Some network shares refuse to rename over an existing file: write in place there.
+        if (f.error() == QFileDevice::RenameError && QFileInfo(path).isFile()) {
+            return writeInPlace(path, contents, errorText);
+        }
         if (errorText) *errorText = f.errorString();
         return false;
     }
     return true;
+}
+
+bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes, int* errorNumber,
+                     QString* errorText) {
+    auto fail = [&](int err, const QString& text) {
+        if (errorNumber) *errorNumber = err;
+        if (errorText) *errorText = text;
+        return false;
+    };
+    contents->clear();
+    // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        return fail(err, QString::fromLocal8Bit(std::strerror(err)));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(EINVAL, "Not a regular file");
+    }
+    char buf[65536];
+    while (contents->size() < maxBytes) {
+        const qint64 want = std::min<qint64>(sizeof buf, maxBytes - contents->size());
+        const ssize_t n = ::read(fd, buf, static_cast<size_t>(want));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            contents->clear();
+            return fail(err, QString::fromLocal8Bit(std::strerror(err)));
+        }
+        if (n == 0) break;
+        contents->append(buf, n);
+    }
+    ::close(fd);
+    return true;
+}
+
+bool IsFolder(const QString& path) {
+    QString p = path.trimmed();
+    if (p.isEmpty()) return false;
+    return QFileInfo(p).isDir();
 }
 
 void SetUsualPermissions(const QString& path) {

@@ -41,6 +41,14 @@ void ShellOpen(const QString& path);
 // written in place where the file system refuses). On failure returns false and sets errorText.
 bool WriteFileAtomically(const QString& path, const QByteArray& contents,
                          QString* errorText = nullptr);
+// Reads at most maxBytes of a regular file. Anything else (a FIFO, a device, a folder) is refused
+// without blocking: a FIFO in the place of a settings file must never hang the program. On
+// failure returns false and sets the system's error number (EINVAL for "not a regular file") and
+// its text.
+bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes,
+                     int* errorNumber = nullptr, QString* errorText = nullptr);
+// A folder (following links), not a file of that name.
+bool IsFolder(const QString& path);
 // Renames or moves without ever replacing an existing file or folder. On failure returns false and
 // sets errorText and the system's error number.
 bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr,

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <limits>
+#include <utility>
 
 namespace parlara {
 
@@ -38,8 +39,9 @@ class LineReader {
         if (!next(line)) return;
         QString t = line.trimmed();
         if (t.startsWith('"')) {
-            int close = t.indexOf('"', 1);
-            field = close < 0 ? t.mid(1) : t.mid(1, close - 1);
+            // To the last quote of the line, so a quote inside a path (legal here) is kept.
+            const qsizetype close = t.lastIndexOf('"');
+            field = close <= 0 ? t.mid(1) : t.mid(1, close - 1);
         } else {
             field = t;
         }
@@ -137,6 +139,21 @@ ReadError ParseOptions(const QByteArray& file, Options& o, const QString* docume
     if (line > 11) o.RecordQuality = quality;
     if (line > 16) o.TypeFontSize = size;
     return r.error;
+}
+
+QString UnstorableOptionsText(const Options& o) {
+    const std::pair<const QString*, const char*> texts[] = {
+        {&o.PictureSetsFolder, "picture sets folder"}, {&o.SymbolsFolder, "symbols folder"},
+        {&o.EndingsFolder, "endings folder"},          {&o.TypeFontName, "font name"},
+        {&o.SavedSpeechFolder, "saved speech folder"}, {&o.Password, "password"},
+    };
+    for (const auto& [text, name] : texts) {
+        if (text->contains('\n') || text->contains('\r')) {
+            return QString("The %1 holds a line break, which the options file cannot keep")
+                .arg(name);
+        }
+    }
+    return {};
 }
 
 QByteArray SerializeOptions(const Options& o) {

@@ -33,9 +33,23 @@ bool StoredPasswordMatches(const QString& stored, const QString& entered) {
     if (!IsHashedPassword(stored)) return stored.toLower() == entered.toLower();
     ensureSodium();
     const QByteArray hash = stored.toLatin1();
-    const QByteArray text = entered.toLower().toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), text.constData(),
-                                    static_cast<unsigned long long>(text.size())) == 0;
+    // Costs raised by hand (a tampered options file) would make the check take seconds and
+    // gigabytes, or never end: only a hash made with the program's own settings can match.
+    if (hash.size() >= crypto_pwhash_STRBYTES ||
+        crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        return false;
+    }
+    QByteArray text = entered.toLower().toUtf8();
+    const bool match = crypto_pwhash_str_verify(hash.constData(), text.constData(),
+                                                static_cast<unsigned long long>(text.size())) == 0;
+    sodium_memzero(text.data(), static_cast<size_t>(text.size()));
+    return match;
+}
+
+void WipeText(QString& text) {
+    if (!text.isEmpty()) text.fill(QChar(0));
+    text.clear();
 }
 
 }  // namespace parlara

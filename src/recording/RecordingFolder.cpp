@@ -1,15 +1,15 @@
 #include "recording/RecordingFolder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 
 #include "core/Files.h"
@@ -17,6 +17,10 @@
 namespace parlara {
 
 namespace {
+
+constexpr int kBadFileMode = 54;
+constexpr int kPathAccessError = 75;
+constexpr qint64 kTimingReadLimit = 1 << 20;
 
 FsError errnoError(int err) {
     return {err, QString::fromLocal8Bit(std::strerror(err))};
@@ -32,10 +36,6 @@ QString withoutTrailingSlash(QString path) {
 }
 
 }  // namespace
-
-qint64 RoundHalfEven(double value) {
-    return static_cast<qint64>(std::nearbyint(value));
-}
 
 QString TemporarySlice(double r1, double r2) {
     const QString pool = QString::fromLatin1(kTemporaryNamePool);
@@ -81,20 +81,78 @@ QString PictureCopyName(int pictureNumber, const QString& sourcePath) {
     return base + QString::number(pictureNumber) + sourcePath.right(4);
 }
 
+namespace {
+
+// The picture's real path when it is a regular file lying inside its own folder (its picture
+// set), else empty and the error: a link out of the set (to a private file, a device) must never
+// land in the shared recordings.
+QString pictureInsideItsSet(const QString& picturePath, FsError* error) {
+    const QFileInfo shown(picturePath);
+    if (!shown.exists()) {
+        setError(error, errnoError(ENOENT));
+        return {};
+    }
+    const QString real = shown.canonicalFilePath();
+    const QString set = QFileInfo(shown.absolutePath()).canonicalFilePath();
+    if (real.isEmpty() || set.isEmpty() || !real.startsWith(set + "/")) {
+        setError(error, {kPathAccessError,
+                         "Path/File access error: the picture lies outside its "
+                         "picture set"});
+        return {};
+    }
+    if (!QFileInfo(real).isFile()) {
+        setError(error, {kPathAccessError, "Path/File access error: not a regular file"});
+        return {};
+    }
+    return real;
+}
+
+// Copies a regular file into a new file made with ordinary permissions; every write checked.
+bool copyRegularFile(const QString& from, const QString& to, FsError* error) {
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        setError(error, errnoError(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        setError(error, {kPathAccessError, "Path/File access error: not a regular file"});
+        return false;
+    }
+    QFile out(to);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::NewOnly);  // 0666 less the umask
+    char buf[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            setError(error, errnoError(errno));
+            ::close(in);
+            return false;
+        }
+        if (n == 0) break;
+        ok = out.write(buf, n) == n;
+    }
+    ::close(in);
+    ok = ok && out.flush();
+    if (!ok) setError(error, {static_cast<int>(out.error()), out.errorString()});
+    out.close();
+    return ok;
+}
+
+}  // namespace
+
 bool SaveCurrentPicture(const QString& picturePath, const QString& recordingFolder,
                         int pictureNumber, QString* targetPath, FsError* error) {
     const QString target = JoinPath(recordingFolder, PictureCopyName(pictureNumber, picturePath));
     if (targetPath) *targetPath = target;
-    QFile source(picturePath);
-    if (!source.exists()) {
-        setError(error, errnoError(ENOENT));
-        return false;
-    }
+    const QString source = pictureInsideItsSet(picturePath, error);
+    if (source.isEmpty()) return false;
     // Copy beside the target first, so a failed copy never leaves half a picture.
     const QString part = target + ".part";
     QFile::remove(part);
-    if (!source.copy(part)) {
-        setError(error, {static_cast<int>(source.error()), source.errorString()});
+    if (!copyRegularFile(source, part, error)) {
         QFile::remove(part);
         return false;
     }
@@ -196,25 +254,17 @@ QStringList RecordingPictures(const QString& recordingFolder) {
     return result;
 }
 
-std::optional<QStringList> ReadTimingFields(const QString& recordingFolder) {
-    QFile file(JoinPath(recordingFolder, kTimingFileName));
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray line = file.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-    QStringList fields = QString::fromUtf8(line).split(' ');
-    for (QString& field : fields) {
-        if (field.isEmpty()) field = "0";
+std::optional<QStringList> ReadTimingFields(const QString& recordingFolder, FsError* error) {
+    const QString path = JoinPath(recordingFolder, kTimingFileName);
+    QByteArray contents;
+    int err = 0;
+    QString text;
+    // Only the first line counts; a timing line of a hundred pictures is well under 4 KB.
+    if (!ReadRegularFile(path, &contents, kTimingReadLimit, &err, &text)) {
+        if (err != ENOENT) setError(error, {err == EINVAL ? kBadFileMode : err, text});
+        return std::nullopt;
     }
-    return fields;
-}
-
-qint64 TimingFieldSeconds(const QString& field) {
-    // Recordings made under other number settings use the other separator.
-    static const QRegularExpression leading(QStringLiteral("^\\s*(\\d*(?:[.,]\\d*)?)"));
-    const QString number = leading.match(field).captured(1).replace(',', '.');
-    bool ok = false;
-    const double seconds = number.toDouble(&ok);
-    return ok ? RoundHalfEven(seconds) : 0;
+    return ParseTimingFields(contents);
 }
 
 }  // namespace parlara

@@ -82,10 +82,18 @@ QString RecordingSoundFile(const QString& recordingFolder);
 // The picture files ("*.gif;*.jpg;*.wmf;*.bmp", any letter case) in ascending name order.
 QStringList RecordingPictures(const QString& recordingFolder);
 // The fields of the first line of "timing", split at every space, an empty field read as "0".
-// Nothing when the folder has no timing file.
-std::optional<QStringList> ReadTimingFields(const QString& recordingFolder);
-// A field as whole seconds (halves to even); accepts either decimal separator.
-qint64 TimingFieldSeconds(const QString& field);
+// Nothing when the folder has no timing file; nothing and the error when "timing" exists but
+// cannot be read (no rights; not a regular file, error 54).
+std::optional<QStringList> ReadTimingFields(const QString& recordingFolder,
+                                            FsError* error = nullptr);
+// The fields of the first line of a timing file's contents.
+QStringList ParseTimingFields(const QByteArray& contents);
+// The longest time a timing field may hold.
+inline constexpr double kLongestTimingSeconds = 24 * 60 * 60;
+// A field as whole seconds (halves to even); accepts either decimal separator and reads its
+// leading number. A field that is not a number (error 13, "Type mismatch") or not a time from 0
+// to a day (error 6, "Overflow") is unreadable: 0, and the error is set for the reader to report.
+qint64 TimingFieldSeconds(const QString& field, FsError* error = nullptr);
 
 // The picture files of a folder, as a picture set lists them.
 QStringList PictureFilesIn(const QString& folder);

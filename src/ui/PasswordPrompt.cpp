@@ -10,6 +10,7 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "core/Password.h"
 #include "ui/Fonts.h"
 
 namespace parlara {
@@ -93,11 +94,13 @@ void PasswordPrompt::keyPressEvent(QKeyEvent* e) {
 
 void PasswordPrompt::Command1_Click() {
     app().EnteredPassword = Text1->text().toLower();
+    Text1->clear();
     accept();
 }
 
 void PasswordPrompt::Command2_Click() {
     app().EnteredPassword.clear();
+    Text1->clear();
     QDialog::reject();
 }
 
@@ -111,7 +114,10 @@ bool PasswordAccepted(QWidget* parent) {
     app().EnteredPassword.clear();
     PasswordPrompt prompt(parent);
     dialogs().execDialog(&prompt);
-    return PasswordMatches(app().EnteredPassword);
+    const bool accepted = PasswordMatches(app().EnteredPassword);
+    // The entry is not kept in memory beyond its check.
+    WipeText(app().EnteredPassword);
+    return accepted;
 }
 
 }  // namespace parlara

@@ -33,7 +33,8 @@ class PasswordPrompt : public QDialog {
 };
 
 // True when the teacher may go on: at once when the password is not asked for, else after
-// the prompt when the entry matches the stored password (letter case ignored).
+// the prompt when the entry matches the stored password (letter case ignored). The entry is
+// wiped from EnteredPassword at once after the check.
 bool PasswordAccepted(QWidget* parent = nullptr);
 
 }  // namespace parlara

@@ -1,0 +1,114 @@
+// From a click on the player's Play button to the sound reaching the speakers' monitor, through
+// the whole window (timing read again, first picture, sound opened, start loop). The delay is
+// counted in monitor samples from the click, so the window's own work cannot hide it; the
+// monitor adds up to about 10 ms of its own. Target: under 100 ms.
+// Usage: bench_player_play_start [TRIES=10]. Needs the sound server; prints figures.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "playback/MediaPlayer.h"
+#include "playback/PlayerWindow.h"
+
+using namespace parlara;
+
+namespace {
+
+constexpr int kRate = 44100;
+
+// Samples of the monitor read until one is louder than the threshold; -1 when none came.
+qint64 samplesUntilSound(QProcess& monitor, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 seen = 0;
+    QByteArray carry;
+    while (clock.elapsed() < timeoutMs) {
+        monitor.waitForReadyRead(2);
+        carry += monitor.readAll();
+        const auto* s = reinterpret_cast<const int16_t*>(carry.constData());
+        const qsizetype n = carry.size() / 2;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (s[i] > 3000 || s[i] < -3000) return seen + i;
+        }
+        seen += n;
+        carry = carry.mid(n * 2);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication a(argc, argv);
+    const int tries = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    QTemporaryDir dir;
+    const QString rec = dir.path() + "/saved/Tone.story";
+    QDir().mkpath(rec);
+    QProcess::execute("sox", {"-q", "-n", "-r", "44100", "-c", "1", "-b", "16", rec + "/Tone.wav",
+                              "synth", "1", "sine", "1000", "vol", "0.5"});
+    QFile timing(rec + "/timing");
+    if (timing.open(QIODevice::WriteOnly)) timing.write(" 0.5 \r\n");
+    timing.close();
+    QImage picture(1632, 1224, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.save(rec + "/picture01.jpg");
+    picture.save(rec + "/picture02.jpg");
+    opts().SavedSpeechFolder = dir.path() + "/saved";
+    ScopedDialogs quiet;
+
+    QProcess monitor;
+    monitor.start("parecord", {"--raw", "--device=@DEFAULT_MONITOR@", "--latency-msec=10",
+                               "--format=s16le", "--rate=44100", "--channels=1"});
+    if (!monitor.waitForStarted(3000)) {
+        std::printf("parecord is needed\n");
+        return 1;
+    }
+    QThread::msleep(1000);
+
+    std::vector<double> ms, inWindow;
+    for (int i = 0; i < tries; ++i) {
+        app().ChosenRecording = rec;
+        auto* w = new PlayerWindow;
+        w->show();
+        QCoreApplication::processEvents();
+        QThread::msleep(200);
+        monitor.readAll();  // forget what came before
+        QElapsedTimer clock;
+        clock.start();
+        w->Play();  // what a click on imgPlay runs
+        const double windowMs = clock.nsecsElapsed() / 1e6;
+        const qint64 samples = samplesUntilSound(monitor, 3000);
+        const bool heard = samples >= 0 && w->Playing;
+        const double t = samples * 1000.0 / kRate;
+        std::printf("try %d: %s %.1f ms (Play returned after %.1f ms)\n", i + 1,
+                    heard ? "first sound after" : "nothing heard;", heard ? t : 0.0, windowMs);
+        if (heard) {
+            ms.push_back(t);
+            inWindow.push_back(windowMs);
+        }
+        w->Stop();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(300);
+    }
+    monitor.kill();
+    monitor.waitForFinished(1000);
+    if (ms.empty()) return 1;
+    std::sort(ms.begin(), ms.end());
+    std::sort(inWindow.begin(), inWindow.end());
+    std::printf(
+        "click on Play to first sound: median %.1f ms, worst %.1f ms (target under 100 ms: "
+        "%s); Play itself median %.1f ms\n",
+        ms[ms.size() / 2], ms.back(), ms.back() < 100 ? "met" : "MISSED",
+        inWindow[inWindow.size() / 2]);
+    return 0;
+}
