@@ -1,7 +1,8 @@
 // From a click on the player's Play button to the sound reaching the speakers' monitor, through
-// the whole window (timing read again, first picture, sound opened, start loop). The delay is
-// counted in monitor samples from the click, so the window's own work cannot hide it; the
-// monitor adds up to about 10 ms of its own. Target: under 100 ms.
+// the whole window (timing read again, first picture, sound opened, start loop), by the clock:
+// the monitor is read once Play has returned, so the figure is at least Play's own time and
+// includes up to about 10 ms of the monitor's delay. (Counting monitor samples instead proved
+// wrong: the monitor hands over a backlog.) Target: under 100 ms.
 // Usage: bench_player_play_start [TRIES=10]. Needs the sound server; prints figures.
 #include <QApplication>
 #include <QDir>
@@ -22,9 +23,8 @@ using namespace parlara;
 
 namespace {
 
-constexpr int kRate = 44100;
-
-// Samples of the monitor read until one is louder than the threshold; -1 when none came.
+// Samples of the monitor read until one is louder than the threshold (the player sets the
+// speakers to 50 %, an eighth of the amplitude); -1 when none came.
 qint64 samplesUntilSound(QProcess& monitor, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
@@ -36,7 +36,7 @@ qint64 samplesUntilSound(QProcess& monitor, int timeoutMs) {
         const auto* s = reinterpret_cast<const int16_t*>(carry.constData());
         const qsizetype n = carry.size() / 2;
         for (qsizetype i = 0; i < n; ++i) {
-            if (s[i] > 3000 || s[i] < -3000) return seen + i;
+            if (s[i] > 1000 || s[i] < -1000) return seen + i;
         }
         seen += n;
         carry = carry.mid(n * 2);
@@ -87,12 +87,12 @@ int main(int argc, char* argv[]) {
         w->Play();  // what a click on imgPlay runs
         const double windowMs = clock.nsecsElapsed() / 1e6;
         const qint64 samples = samplesUntilSound(monitor, 3000);
+        const double wallMs = clock.nsecsElapsed() / 1e6;
         const bool heard = samples >= 0 && w->Playing;
-        const double t = samples * 1000.0 / kRate;
         std::printf("try %d: %s %.1f ms (Play returned after %.1f ms)\n", i + 1,
-                    heard ? "first sound after" : "nothing heard;", heard ? t : 0.0, windowMs);
+                    heard ? "first sound after" : "nothing heard;", heard ? wallMs : 0.0, windowMs);
         if (heard) {
-            ms.push_back(t);
+            ms.push_back(wallMs);
             inWindow.push_back(windowMs);
         }
         w->Stop();

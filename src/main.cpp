@@ -1,6 +1,8 @@
 #include <QApplication>
 
+#include "admin/OptionsWindow.h"
 #include "core/Admin.h"
+#include "pictures/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
 #include "platform/TerminationSignals.h"
 #include "playback/PlayerWindow.h"
@@ -13,7 +15,9 @@ namespace {
 // The screens the main menu and the windows open by name.
 void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
+    parlara::SetScreenFactory("frmBrowsPics", parlara::CreatePictureOrganiser);
     parlara::SetScreenFactory("frmPlayStory", parlara::CreatePlayerWindow);
+    parlara::SetScreenFactory("frmOptions", parlara::CreateOptionsWindow);
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ class TestPlayerWindow : public QObject {
         QCOMPARE(w->objectName(), QString("frmPlayStory"));
         QCOMPARE(w->size(), QSize(798, 598));
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-        QVERIFY(w->windowFlags() & Qt::Tool);  // not in the task bar
+        // A tool window would let the program end as soon as the main menu closes.
+        QCOMPARE(w->windowType(), Qt::Window);
         QVERIFY(w->picGetStory->isVisible());
         QCOMPARE(w->picGetStory->lstGetStory->count(), 2);
         for (QWidget* c : std::initializer_list<QWidget*>{w->imgPlay, w->imgPause, w->imgStop,

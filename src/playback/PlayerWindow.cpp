@@ -55,8 +55,10 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(kUnit);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(798, 598);
-    // No minimise, maximise or close box; not in the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // No minimise, maximise or close box. A plain window, not a tool window: with the main
+    // menu closed it is the program's last window, and closing the last non-tool window ends
+    // the program.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);

@@ -85,6 +85,8 @@ RecordingPicker::RecordingPicker(const PickerLook& look, QWidget* parent)
     lstGetStory->setObjectName("lstGetStory");
     lstGetStory->setGeometry(20, 84, 260, 200);
     lstGetStory->setToolTip(look.listTip);
+    // Thousands of names lay out at once when every row has the same height.
+    lstGetStory->setUniformItemSizes(true);
     lstGetStory->setAccessibleName(look.listTip);
     lstGetStory->setStyleSheet(
         "QListWidget { background: white; border: 3px solid #2B3A55; border-radius: 10px;"

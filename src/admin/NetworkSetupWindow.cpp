@@ -1,0 +1,468 @@
+#include "admin/NetworkSetupWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "admin/FolderChoosers.h"
+#include "admin/OptionsWindow.h"
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kSavedSpeech = "parlara saved speech";
+constexpr const char* kPictureSets = "parlara picture sets";
+
+QLabel* label(const QString& name, const QString& text, const QRect& at, QWidget* parent,
+              bool wrap = false) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(at);
+    l->setWordWrap(wrap);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+QPushButton* button(const QString& name, const QString& text, const QRect& at, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(at);
+    return b;
+}
+
+void inform(QWidget* parent, const QString& title, const QString& text) {
+    dialogs().messageBox(parent, title, text, MsgIcon::Information, MsgButtons::Ok);
+}
+
+QString withoutTrailingSlash(QString path) {
+    if (path.size() > 1 && path.endsWith('/')) path.chop(1);
+    return path;
+}
+
+// Both paths name the same existing folder (links and spelling aside).
+bool sameFolder(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+QString pointerFilePath() {
+    return JoinPath(app().ApplicationFolder, kPointerFileName);
+}
+
+}  // namespace
+
+QString WithoutRefusedFolderCharacters(const QString& text) {
+    static const QString refused = "*?<>|,\"\\";
+    QString out;
+    for (QChar c : text) {
+        if (!refused.contains(c)) out += c;
+    }
+    return out;
+}
+
+NetworkSetupWindow::NetworkSetupWindow(OptionsWindow* options)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      options_(options) {
+    setObjectName("frmNetworking");
+    setWindowTitle("Parlara Networking");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(860, 668);
+    build();
+    Form_Load();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void NetworkSetupWindow::build() {
+    Label2 = label("Label2", "If Parlara is working the way you want, don't touch any of this.",
+                   {10, 8, 840, 22}, this);
+    QFont bold = Label2->font();
+    bold.setBold(true);
+    Label2->setFont(bold);
+
+    Frame1 = new QGroupBox("Admin folder (pupil-readable, teacher-writable)", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setGeometry(10, 34, 415, 580);
+    lblBasePath = label("lblBasePath", QString(), {10, 24, 395, 36}, Frame1, true);
+    Label4 = label("Label4",
+                   "To run Parlara on a network, you must set its administration folder to a "
+                   "pupil-readable/teacher-writable area.  You need to be able to write once to "
+                   "its application folder to do this. On a stand-alone machine, or if your "
+                   "network allows writing in the application folder, all you do is click 'Use "
+                   "application folder'.",
+                   {10, 64, 395, 96}, Frame1, true);
+    cmdUseAppDir = button("cmdUseAppDir", "Use application folder", {10, 164, 190, 30}, Frame1);
+    Label3 = label("Label3", "Select a Network Admin folder:", {10, 204, 395, 18}, Frame1);
+    drvAdminFolder = new DriveChooser("drvAdminFolder", Frame1);
+    drvAdminFolder->setGeometry(10, 224, 395, 26);
+    DirAdminFolder = new FolderListBox("DirAdminFolder", Frame1);
+    DirAdminFolder->setGeometry(10, 254, 395, 150);
+    txtNewAdminFolder = new QLineEdit(Frame1);
+    txtNewAdminFolder->setObjectName("txtNewAdminFolder");
+    txtNewAdminFolder->setGeometry(10, 410, 395, 26);
+    Label14 =
+        label("Label14", "You can type in a folder location here - it will be created for you.",
+              {10, 440, 395, 18}, Frame1);
+    Label1 = label("Label1",
+                   "When you click the button below, all picture sets will be copied to the new "
+                   "location. Saved speech will be copied and the saved speech location changed "
+                   "if the speech folder is accessible - see the column to the right. This may "
+                   "take several minutes. ",
+                   {10, 462, 395, 76}, Frame1, true);
+    cmdNewAdminDir = button("cmdNewAdminDir", "Use my new folder", {10, 542, 190, 30}, Frame1);
+    cmdNewAdminDir->setToolTip("Set the new directory to that chosen in the window above");
+
+    Frame2 = new QGroupBox("Saved Recordings folder  (pupil-writable)", this);
+    Frame2->setObjectName("Frame2");
+    Frame2->setGeometry(435, 34, 415, 580);
+    lblSavedStoryPath = label("lblSavedStoryPath", QString(), {10, 24, 395, 36}, Frame2, true);
+    Label5 = label("Label5",
+                   "The Saved Speech folder is where pupils speech and pictures are saved when "
+                   "they have been recorded. The default location is in the admin folder - if "
+                   "that's pupil-writable it's a useful place to put it. However, it can be "
+                   "located using any of the following options. ",
+                   {10, 64, 395, 96}, Frame2, true);
+    const char* types[] = {
+        "Use each pupil's My Documents folder",
+        "Enter full folder location manually: ", "Choose an existing folder location below:"};
+    const int typeY[] = {164, 212, 276};
+    for (int i = 0; i < 3; ++i) {
+        optStoryLocationType[i] = new QRadioButton(types[i], Frame2);
+        optStoryLocationType[i]->setObjectName(QString("optStoryLocationType(%1)").arg(i));
+        optStoryLocationType[i]->setGeometry(10, typeY[i], 395, 22);
+    }
+    Label15 = label("Label15", "Automatically creates folder in pupil's area.", {30, 186, 375, 18},
+                    Frame2);
+    txtOwnPaths = new QLineEdit(Frame2);
+    txtOwnPaths->setObjectName("txtOwnPaths");
+    txtOwnPaths->setGeometry(30, 238, 285, 26);
+    cmdUseManualStory = button("cmdUseManualStory", "Use it", {322, 236, 83, 30}, Frame2);
+    drvStories = new DriveChooser("drvStories", Frame2);
+    drvStories->setGeometry(30, 302, 375, 26);
+    dirStories = new FolderListBox("dirStories", Frame2);
+    dirStories->setGeometry(30, 332, 375, 240);
+
+    Command1 = button("Command1", "Save and use", {560, 626, 140, 34}, this);
+    Command2 = button("Command2", "Cancel", {710, 626, 140, 34}, this);
+
+    for (int i = 0; i < 3; ++i) {
+        connect(optStoryLocationType[i], &QRadioButton::clicked, this,
+                [this, i] { optStoryLocationType_Click(i); });
+    }
+    connect(cmdUseManualStory, &QPushButton::clicked, this,
+            &NetworkSetupWindow::cmdUseManualStory_Click);
+    connect(drvStories, &DriveChooser::driveChosen, this, &NetworkSetupWindow::drvStories_Change);
+    connect(dirStories, &FolderListBox::pathChanged, this, &NetworkSetupWindow::dirStories_Change);
+    connect(drvAdminFolder, &DriveChooser::driveChosen, this,
+            &NetworkSetupWindow::drvAdminFolder_Change);
+    connect(DirAdminFolder, &FolderListBox::pathChanged, txtNewAdminFolder, &QLineEdit::setText);
+    connect(txtNewAdminFolder, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString kept = WithoutRefusedFolderCharacters(text);
+        if (kept == text) return;
+        const int cursor = txtNewAdminFolder->cursorPosition();
+        const int dropped = int(text.left(cursor).size() -
+                                WithoutRefusedFolderCharacters(text.left(cursor)).size());
+        txtNewAdminFolder->setText(kept);
+        txtNewAdminFolder->setCursorPosition(cursor - dropped);
+    });
+    connect(cmdUseAppDir, &QPushButton::clicked, this, &NetworkSetupWindow::cmdUseAppDir_Click);
+    connect(cmdNewAdminDir, &QPushButton::clicked, this, &NetworkSetupWindow::cmdNewAdminDir_Click);
+    connect(Command1, &QPushButton::clicked, this, &NetworkSetupWindow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &NetworkSetupWindow::Command2_Click);
+}
+
+void NetworkSetupWindow::Form_Load() {
+    AppState& s = app();
+    lblBasePath->setText(s.AdminFolder);
+    lblBasePath->setToolTip(s.AdminFolder);
+    pointAdminChoosers(s.AdminFolder);
+    ShowStoryLocationType();
+    const Options& o = s.options;
+    if (!o.UseMyDocuments && !o.UseManualLocation) {
+        pointStoryChoosers(o.SavedSpeechFolder);
+        ListRecordingFolders();
+    }
+    lblSavedStoryPath->setText(o.SavedSpeechFolder);
+    Command1->setEnabled(false);
+    Command2->setEnabled(true);
+    PreviousAdminFolder = s.AdminFolder;
+    PreviousSavedSpeechFolder = o.SavedSpeechFolder;
+}
+
+void NetworkSetupWindow::ShowStoryLocationType() {
+    const Options& o = opts();
+    auto show = [this](int index, bool choosers, bool typed) {
+        optStoryLocationType[index]->setChecked(true);
+        drvStories->setEnabled(choosers);
+        dirStories->setEnabled(choosers);
+        txtOwnPaths->setEnabled(typed);
+        txtOwnPaths->setText(typed ? CleanPath(opts().SavedSpeechFolder) : QString());
+        cmdUseManualStory->setEnabled(typed);
+    };
+    if (!o.UseMyDocuments && !o.UseManualLocation) show(2, true, false);
+    if (o.UseMyDocuments) show(0, false, false);
+    if (o.UseManualLocation) show(1, false, true);
+}
+
+void NetworkSetupWindow::ListRecordingFolders() {
+    lstGetStory.clear();
+    const QDir dir(opts().SavedSpeechFolder);
+    if (opts().SavedSpeechFolder.isEmpty() || !dir.exists()) return;
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        if (name.endsWith(".story")) lstGetStory << name;
+    }
+}
+
+void NetworkSetupWindow::changed() {
+    Command1->setEnabled(true);
+    Command2->setEnabled(false);
+}
+
+void NetworkSetupWindow::optStoryLocationType_Click(int index) {
+    changed();
+    Options& o = opts();
+    o.UseMyDocuments = index == 0;
+    o.UseManualLocation = index == 1;
+    if (index == 0) o.SavedSpeechFolder = SpecialFolder(5);
+    ShowStoryLocationType();
+}
+
+void NetworkSetupWindow::cmdUseManualStory_Click() {
+    txtOwnPaths->setText(CleanPath(txtOwnPaths->text() + "/"));
+    opts().SavedSpeechFolder = txtOwnPaths->text();
+    lblSavedStoryPath->setText(opts().SavedSpeechFolder);
+    changed();
+}
+
+void NetworkSetupWindow::drvStories_Change(const QString& drive) {
+    if (!DriveReadable(drive)) {
+        showWarning("Sorry", "Not able to access that drive.", this);
+        drvStories->setDriveOf(dirStories->path());
+        return;
+    }
+    dirStories->setPath(drive);
+}
+
+void NetworkSetupWindow::dirStories_Change(const QString& folder) {
+    if (quietChoosers_) return;
+    lblSavedStoryPath->setText(folder);
+    opts().SavedSpeechFolder = folder;
+    changed();
+}
+
+void NetworkSetupWindow::drvAdminFolder_Change(const QString& drive) {
+    if (!DriveReadable(drive)) {
+        showWarning("Sorry", "Not able to access that drive.", this);
+        drvAdminFolder->setDriveOf(DirAdminFolder->path());
+        return;
+    }
+    DirAdminFolder->setPath(drive);
+}
+
+void NetworkSetupWindow::pointAdminChoosers(const QString& folder) {
+    drvAdminFolder->setDriveOf(folder);
+    DirAdminFolder->setPath(folder);
+}
+
+void NetworkSetupWindow::pointStoryChoosers(const QString& folder) {
+    // The program pointing the list is no choice of the teacher's: the stored folder stays.
+    quietChoosers_ = true;
+    drvStories->setDriveOf(folder);
+    dirStories->setPath(folder);
+    quietChoosers_ = false;
+}
+
+bool NetworkSetupWindow::writePointerFile() {
+    if (WriteAdminPathFile()) return true;
+    showWarning("Parlara Save setup",
+                "Parlara couldn't write the file " + pointerFilePath() +
+                    ", which tells it where its admin folder is. Nothing has been changed.",
+                this);
+    return false;
+}
+
+void NetworkSetupWindow::cmdUseAppDir_Click() {
+    AppState& s = app();
+    Options& o = s.options;
+    PreviousAdminFolder = s.AdminFolder;
+    changed();
+    s.AdminFolder = withoutTrailingSlash(CleanPath(s.ApplicationFolder));
+    const QString speech = CleanPath(s.AdminFolder + "/" + kSavedSpeech);
+    auto useAdminFolders = [&] {
+        o.PictureSetsFolder = CleanPath(s.AdminFolder + "/" + kPictureSets);
+        o.SymbolsFolder = CleanPath(s.AdminFolder + "/symbols");
+        o.EndingsFolder = CleanPath(s.AdminFolder + "/endings");
+        CheckFolders();
+    };
+    if (o.SavedSpeechFolder == speech && PreviousAdminFolder == s.AdminFolder) {
+        inform(this, "Parlara admin message", "Everything is fine.");
+        useAdminFolders();
+        return;
+    }
+    if (!o.UseMyDocuments && !o.UseManualLocation) {
+        o.SavedSpeechFolder = speech;
+        pointStoryChoosers(speech);
+        lblSavedStoryPath->setText(speech);
+    }
+    if (!OkToWrite(s.AdminFolder, false, this)) return;
+    if (!writePointerFile()) {
+        s.AdminFolder = PreviousAdminFolder;
+        return;
+    }
+    useAdminFolders();
+    pointAdminChoosers(s.AdminFolder);
+    inform(this, "Parlara Admin/Save folder", "Parlara's admin. folder is: " + s.ApplicationFolder);
+    inform(this, "Parlara Admin/Save folder",
+           "Parlara's Saved Speech folder is: " + o.SavedSpeechFolder);
+    lblBasePath->setText("Current admin path is: " + s.AdminFolder);
+    lblBasePath->setToolTip(s.AdminFolder);
+}
+
+void NetworkSetupWindow::cmdNewAdminDir_Click() {
+    AppState& s = app();
+    Options& o = s.options;
+    PreviousAdminFolder = s.AdminFolder;
+    txtNewAdminFolder->setText(CleanPath(txtNewAdminFolder->text() + "/"));
+    const QString typed = txtNewAdminFolder->text();
+    s.AdminFolder = withoutTrailingSlash(typed);
+    auto refuse = [&] {
+        MyMessageBox("Not a writable folder",
+                     "The folder you have chosen does not have write access. The new path has "
+                     "not been saved.",
+                     false, false, true, this);
+        s.AdminFolder = PreviousAdminFolder;
+        pointAdminChoosers(s.AdminFolder);
+    };
+    // Only a full path names a folder: an empty box or a relative path is not one to write to.
+    if (!s.AdminFolder.startsWith('/')) return refuse();
+    const bool moving = PreviousAdminFolder != s.AdminFolder;
+    // Without the pointer file the move would be lost at the next start: check before anything.
+    if (moving && !OkToWrite(pointerFilePath(), true, this)) {
+        showWarning("Parlara Save setup",
+                    "Parlara can't write to its application folder " + s.ApplicationFolder +
+                        ", where it keeps the file that names its admin folder. Nothing has "
+                        "been changed.",
+                    this);
+        s.AdminFolder = PreviousAdminFolder;
+        return;
+    }
+    if (!QFileInfo::exists(s.AdminFolder)) {
+        MakeAnyDirectory(CleanPath(s.AdminFolder + "/"));
+        if (QFileInfo(s.AdminFolder).isDir()) {
+            inform(this, "Parlara Save setup", "Created Directory: " + typed);
+        }
+    }
+    if (!QFileInfo(s.AdminFolder).isDir() || !OkToWrite(s.AdminFolder, true, this)) {
+        return refuse();
+    }
+    changed();
+    for (const char* name : {kSavedSpeech, kPictureSets}) {
+        const QString folder = CleanPath(typed + "/" + name);
+        if (!ItemExists(folder)) MakeAnyDirectory(folder + "/");
+    }
+    if (!moving) {
+        inform(this, "Parlara admin message",
+               "Your previous admin path and your new one are the same: " + s.AdminFolder +
+                   ". No change required");
+        return;
+    }
+    if (!writePointerFile()) {
+        s.AdminFolder = PreviousAdminFolder;
+        pointAdminChoosers(s.AdminFolder);
+        return;
+    }
+    s.AdminFolder = CleanPath(s.AdminFolder);
+    lblBasePath->setText("Current admin folder is: " + s.AdminFolder);
+    lblBasePath->setToolTip(s.AdminFolder);
+    pointAdminChoosers(s.AdminFolder);
+
+    QStringList notCopied;
+    // Copies a folder into another, never onto itself, and notes what failed.
+    auto copy = [&](const QString& source, const QString& into) {
+        if (!QFileInfo(source).isDir()) return;
+        if (sameFolder(QFileInfo(source).path(), into)) return;
+        if (!CopyFolder(source, into, this)) notCopied << source;
+    };
+    copy(CleanPath(PreviousAdminFolder + "/" + kPictureSets), s.AdminFolder);
+    o.PictureSetsFolder = CleanPath(s.AdminFolder + "/" + kPictureSets);
+    if (!o.UseMyDocuments && !o.UseManualLocation) {
+        const QString speech = CleanPath(s.AdminFolder + "/" + kSavedSpeech);
+        for (const QString& name : lstGetStory) {
+            copy(CleanPath(o.SavedSpeechFolder + "/" + name), speech);
+        }
+        o.SavedSpeechFolder = speech;
+        pointStoryChoosers(speech);
+        lblSavedStoryPath->setText(speech);
+        inform(this, "Changing saved speech location",
+               "The saved speech folder has been changed to " + s.AdminFolder + "/" + kSavedSpeech +
+                   ". If this is not pupil writeable, change the settings in the right-hand box.");
+    }
+    if (!notCopied.isEmpty()) {
+        showWarning("Parlara Save setup",
+                    "Parlara couldn't copy everything into " + s.AdminFolder +
+                        ". The originals are still in:\n" + notCopied.join('\n'),
+                    this);
+    }
+    SaveOptions();
+}
+
+void NetworkSetupWindow::Command1_Click() {
+    const Options& o = opts();
+    if (!OkToWrite(o.SavedSpeechFolder, true, this)) {
+        if (!o.UseMyDocuments && !o.UseManualLocation) {
+            showWarning("Parlara problem",
+                        "Parlara can't save into the saved recordings folder you have chosen. "
+                        "This needs to be changed before you finish here.",
+                        this);
+            return;
+        }
+        showWarning("Save location warning",
+                    "Parlara was unable to check the location you have set for saving as you are "
+                    "not logged on as a pupil. To check it yourself you should log on as a pupil "
+                    "and try the Parlara screen.",
+                    this);
+    }
+    if (options_) options_->UpDateStoryList();
+    leave();
+}
+
+void NetworkSetupWindow::Command2_Click() {
+    app().AdminFolder = PreviousAdminFolder;
+    opts().SavedSpeechFolder = PreviousSavedSpeechFolder;
+    leave();
+}
+
+void NetworkSetupWindow::leave() {
+    leaving_ = true;
+    close();
+}
+
+void NetworkSetupWindow::closeEvent(QCloseEvent* e) {
+    // No control box: a change can only be left through "Save and use".
+    if (e->spontaneous() && !leaving_) {
+        e->ignore();
+        return;
+    }
+    if (options_ && leaving_) {
+        options_->show();
+        options_->raise();
+        options_->activateWindow();
+    }
+    QWidget::closeEvent(e);
+}
+
+}  // namespace parlara

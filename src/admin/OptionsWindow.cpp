@@ -1,0 +1,354 @@
+#include "admin/OptionsWindow.h"
+
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <cerrno>
+
+#include "admin/NetworkSetupWindow.h"
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "recording/RecordingFolder.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kCaption = "Parlara Options";
+constexpr int kPermissionDenied = 70;
+constexpr int kPathAccessError = 75;
+
+QGroupBox* frame(const QString& name, const QString& caption, const QRect& at, QWidget* parent) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(at);
+    return box;
+}
+
+template <class Button>
+Button* button(const QString& name, const QString& text, const QRect& at, QWidget* parent,
+               const QString& tip = {}) {
+    auto* b = new Button(text, parent);
+    b->setObjectName(name);
+    b->setGeometry(at);
+    if (!tip.isEmpty()) b->setToolTip(tip);
+    return b;
+}
+
+QLabel* label(const QString& name, const QString& text, const QRect& at, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(at);
+    return l;
+}
+
+void failure(int number, const char* description, int* errorNumber, QString* text) {
+    if (errorNumber) *errorNumber = number;
+    if (text) *text = description;
+}
+
+}  // namespace
+
+QColor ColourFromOption(qint32 value) {
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+qint32 OptionFromColour(const QColor& colour) {
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* description) {
+    const QDir dir(folder);
+    // Dot files count as the recording's own (a desktop's thumbnails); sub-folders do not.
+    const QStringList files =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    bool ok = true;
+    for (const QString& name : files) {
+        if (!QFile::remove(dir.filePath(name))) ok = false;
+    }
+    if (!ok) {
+        failure(kPermissionDenied, "Permission denied", errorNumber, description);
+        return false;
+    }
+    if (::rmdir(QFile::encodeName(folder).constData()) == 0) return true;
+    if (errno == EACCES || errno == EPERM) {
+        failure(kPermissionDenied, "Permission denied", errorNumber, description);
+    } else {
+        failure(kPathAccessError, "Path/File access error", errorNumber, description);
+    }
+    return false;
+}
+
+OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frmOptions");
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A fixed dialog without minimise, maximise and close boxes.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(720, 540);
+    build();
+    Form_Load();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void OptionsWindow::build() {
+    Frame1 = frame("Frame1", "Talking", {10, 8, 700, 78}, this);
+    chkCanEndEarly = button<QCheckBox>(
+        "chkCanEndEarly", "Allow recording to be finished at any time", {12, 22, 680, 22}, Frame1);
+    chkUseSequence = button<QCheckBox>(
+        "chkUseSequence",
+        "Show pictures in sequence according to file names. Un-tick this to have pictures "
+        "shown in random order",
+        {12, 48, 680, 22}, Frame1);
+
+    frmRecordQuality = frame("frmRecordQuality", "Recording quality", {10, 94, 355, 118}, this);
+    const char* qualities[] = {"", "Low: 10 mins= about 6 MB", "Medium: 10 mins= about 25 MB",
+                               "High: 10 mins= 100 MB.  (CD quality)"};
+    for (int i = 1; i <= 3; ++i) {
+        optRecordQuality[i] =
+            button<QRadioButton>(QString("optRecordQuality(%1)").arg(i), qualities[i],
+                                 {12, 20 + (i - 1) * 24, 335, 22}, frmRecordQuality);
+    }
+    lblOtherQuality = label("lblOtherQuality", QString(), {12, 92, 335, 20}, frmRecordQuality);
+    lblOtherQuality->hide();
+
+    Frame2 = frame("Frame2", "Additional keyboard support", {10, 220, 355, 56}, this);
+    chkKbdSupport =
+        button<QCheckBox>("chkKbdSupport", "Use additional keyboard support in Talk and Listen",
+                          {12, 24, 335, 22}, Frame2);
+
+    Frame3 = frame("Frame3", "Display", {10, 284, 355, 80}, this);
+    chkChangeRes = button<QCheckBox>("chkChangeRes", "Set 800x600 screen (requires re-start)",
+                                     {12, 22, 335, 22}, Frame3);
+    chkMovingWindows =
+        button<QCheckBox>("chkMovingWindows", "Make pupil windows movable", {12, 48, 335, 22},
+                          Frame3, "Allows pupils to drag windows on the desktop");
+
+    Frame4 = frame("Frame4", "Options password", {10, 372, 355, 64}, this);
+    chkUsePassword = button<QCheckBox>("chkUsePassword", "Use this: ", {12, 28, 90, 22}, Frame4);
+    txtPassword = new QLineEdit(Frame4);
+    txtPassword->setObjectName("txtPassword");
+    txtPassword->setGeometry(106, 26, 237, 26);
+    txtPassword->setEchoMode(QLineEdit::Password);
+
+    frmTypeFont = frame("frmTypeFont", "Font for Type something", {375, 94, 335, 182}, this);
+    Command2 = button<QPushButton>("Command2", "Font", {12, 24, 98, 28}, frmTypeFont);
+    Command3 = button<QPushButton>("Command3", "Font colour", {119, 24, 98, 28}, frmTypeFont);
+    Command4 = button<QPushButton>("Command4", "Background", {226, 24, 98, 28}, frmTypeFont);
+    lblShowfont = label("lblShowfont", "font example", {12, 62, 312, 108}, frmTypeFont);
+    lblShowfont->setAlignment(Qt::AlignCenter);
+    lblShowfont->setFrameShape(QFrame::StyledPanel);
+    lblShowfont->setAutoFillBackground(true);
+
+    frmManageStories = frame("frmManageStories", "Manage recordings", {375, 284, 335, 194}, this);
+    Label6 = label("Label6", "Select a recording", {12, 22, 200, 18}, frmManageStories);
+    lstGetStory = new QListWidget(frmManageStories);
+    lstGetStory->setObjectName("lstGetStory");
+    lstGetStory->setGeometry(12, 42, 190, 140);
+    comDeleteStory = button<QPushButton>("comDeleteStory", "Delete recording", {212, 42, 112, 30},
+                                         frmManageStories, "Delete the selected recording");
+    comOpenStory =
+        button<QPushButton>("comOpenStory", "Open recording", {212, 80, 112, 30}, frmManageStories,
+                            "Open the selected recording's folder to access files");
+    comOpenAll =
+        button<QPushButton>("comOpenAll", "Open all", {212, 118, 112, 30}, frmManageStories,
+                            "Open the top level recording folder to see all the recordings");
+
+    Command5 = button<QPushButton>("Command5", "Change network options", {10, 494, 200, 34}, this);
+    Command1 = button<QPushButton>("Command1", "Save and use", {560, 494, 150, 34}, this);
+    Command1->setDefault(true);
+
+    // Every box changes its option at once (loading is not a change).
+    const struct {
+        QCheckBox* box;
+        bool Options::*field;
+    } boxes[] = {{chkCanEndEarly, &Options::CanEndEarly},
+                 {chkUseSequence, &Options::UseSequence},
+                 {chkKbdSupport, &Options::KbdSupport},
+                 {chkChangeRes, &Options::ChangeRes},
+                 {chkMovingWindows, &Options::MovingWindows}};
+    for (const auto& b : boxes) {
+        connect(b.box, &QCheckBox::toggled, this, [this, field = b.field](bool on) {
+            if (!loading_) opts().*field = on;
+        });
+    }
+    connect(chkUsePassword, &QCheckBox::toggled, this, [this](bool on) {
+        txtPassword->setEnabled(on);
+        if (!loading_) opts().UsePassword = on;
+    });
+    for (int i = 1; i <= 3; ++i) {
+        connect(optRecordQuality[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (loading_ || !on) return;
+            opts().RecordQuality = i;
+            lblOtherQuality->hide();
+        });
+    }
+    connect(Command2, &QPushButton::clicked, this, &OptionsWindow::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &OptionsWindow::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &OptionsWindow::Command4_Click);
+    connect(comDeleteStory, &QPushButton::clicked, this, &OptionsWindow::comDeleteStory_Click);
+    connect(comOpenStory, &QPushButton::clicked, this, &OptionsWindow::comOpenStory_Click);
+    connect(comOpenAll, &QPushButton::clicked, this, &OptionsWindow::comOpenAll_Click);
+    connect(Command5, &QPushButton::clicked, this, &OptionsWindow::Command5_Click);
+    connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
+}
+
+void OptionsWindow::Form_Load() {
+    const Options& o = opts();
+    loading_ = true;
+    setWindowTitle(o.ChangeRes ? QString() : QString(kCaption));
+    txtPassword->clear();
+    chkUsePassword->setChecked(o.UsePassword);
+    txtPassword->setEnabled(o.UsePassword);
+    if (o.RecordQuality >= 1 && o.RecordQuality <= 3) {
+        optRecordQuality[o.RecordQuality]->setChecked(true);
+    } else {
+        // No button stands for this value: none is selected and the value is named.
+        lblOtherQuality->setText(
+            QString("Now %1, none of these: choose one to change it.").arg(o.RecordQuality));
+        lblOtherQuality->show();
+    }
+    chkUseSequence->setChecked(o.UseSequence);
+    chkKbdSupport->setChecked(o.KbdSupport);
+    chkCanEndEarly->setChecked(o.CanEndEarly);
+    chkMovingWindows->setChecked(o.MovingWindows);
+    ShowFontExample();
+    lblShowfont->setText(o.TypeFontName);
+    chkChangeRes->setChecked(o.ChangeRes);
+    loading_ = false;
+    if (ItemExists(o.SavedSpeechFolder)) UpDateStoryList();
+}
+
+void OptionsWindow::ShowFontExample() {
+    const Options& o = opts();
+    QFont font(o.TypeFontName);
+    font.setPointSize(qMax(1, o.TypeFontSize));
+    lblShowfont->setFont(font);
+    QPalette p = lblShowfont->palette();
+    p.setColor(QPalette::WindowText, ColourFromOption(o.TypeFontColour));
+    p.setColor(QPalette::Window, ColourFromOption(o.TypeBackColour));
+    lblShowfont->setPalette(p);
+}
+
+void OptionsWindow::UpDateStoryList() {
+    lstGetStory->clear();
+    const QString folder = opts().SavedSpeechFolder;
+    if (!ItemExists(folder)) return;
+    for (const QString& path : ListRecordings(folder)) lstGetStory->addItem(RecordingName(path));
+    app().ChosenRecording.clear();
+}
+
+void OptionsWindow::Command2_Click() {
+    const auto chosen = dialogs().getFont(this, QFont());
+    if (!chosen) return;
+    Options& o = opts();
+    o.TypeFontName = chosen->family();
+    const double size = chosen->pointSizeF() > 0 ? chosen->pointSizeF() : chosen->pointSize();
+    o.TypeFontSize = static_cast<int>(RoundHalfEven(size));
+    ShowFontExample();
+    lblShowfont->setText(o.TypeFontName);
+}
+
+void OptionsWindow::Command3_Click() {
+    const auto chosen = dialogs().getColor(this, QColor());
+    if (!chosen) return;
+    opts().TypeFontColour = OptionFromColour(*chosen);
+    ShowFontExample();
+}
+
+void OptionsWindow::Command4_Click() {
+    const auto chosen = dialogs().getColor(this, QColor());
+    if (!chosen) return;
+    opts().TypeBackColour = OptionFromColour(*chosen);
+    ShowFontExample();
+}
+
+QString OptionsWindow::recordingFolder(const QString& name) const {
+    return CleanPath(opts().SavedSpeechFolder + "/" + name + kRecordingSuffix);
+}
+
+void OptionsWindow::comDeleteStory_Click() {
+    const QListWidgetItem* selected = lstGetStory->currentItem();
+    if (!selected || !selected->isSelected()) {
+        MyMessageBox("Problem...", "You need to choose a recording from the list to delete.", false,
+                     false, true, this);
+        return;
+    }
+    const QString name = selected->text();
+    if (MyMessageBox("Delete Recording...", "Click Yes to delete '" + name + "'", true, true, false,
+                     this) != 0) {
+        return;
+    }
+    const QString folder = recordingFolder(name);
+    if (!ItemExists(folder)) return;
+    int number = 0;
+    QString description;
+    if (!DeleteRecordingFolder(folder, &number, &description)) {
+        dialogs().messageBox(this, "Parlara",
+                             "Error " + QString::number(number) + " (" + description +
+                                 ") Parlara couldn't delete that folder completely. It may "
+                                 "contain system files like 'thumbs.db'",
+                             MsgIcon::None, MsgButtons::Ok);
+        return;
+    }
+    UpDateStoryList();
+}
+
+void OptionsWindow::comOpenStory_Click() {
+    const QListWidgetItem* selected = lstGetStory->currentItem();
+    if (!selected || !selected->isSelected()) {
+        MyMessageBox("Problem...", "You need to choose a recording from the list to open.", false,
+                     false, true, this);
+        return;
+    }
+    ShellOpen(recordingFolder(selected->text()));
+}
+
+void OptionsWindow::comOpenAll_Click() {
+    ShellOpen(CleanPath(opts().SavedSpeechFolder));
+}
+
+void OptionsWindow::Command5_Click() {
+    auto* network = new NetworkSetupWindow(this);
+    network->show();
+    network->raise();
+    network->activateWindow();
+    hide();
+}
+
+void OptionsWindow::Command1_Click() {
+    if (!txtPassword->text().isEmpty()) SetPassword(txtPassword->text());
+    SaveOptions();
+    leaving_ = true;
+    ShowMainMenu();
+    close();
+}
+
+void OptionsWindow::closeEvent(QCloseEvent* e) {
+    // There is no close box: the window is left through "Save and use" (or the program ends).
+    if (e->spontaneous() && !leaving_) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+QWidget* CreateOptionsWindow() {
+    return new OptionsWindow();
+}
+
+}  // namespace parlara
