@@ -17,6 +17,7 @@
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "platform/Display.h"
+#include "recording/Recovery.h"
 
 namespace parlara {
 
@@ -294,6 +295,14 @@ void main() {
     auto* intro = new IntroWindow();
     intro->show();
     CheckFolders();
+    KeepUnfinishedRecordings();
+}
+
+void KeepUnfinishedRecordings() {
+    const QStringList kept = RecoverUnfinishedRecordings(opts().SavedSpeechFolder);
+    if (kept.isEmpty()) return;
+    dialogs().messageBox(nullptr, kRecoveryTitle, RecoveryMessage(kept), MsgIcon::Information,
+                         MsgButtons::Ok);
 }
 
 }  // namespace parlara

@@ -236,9 +236,12 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents, QStrin
         if (errorText) *errorText = f.errorString();
         return false;
     }
-    if (f.write(contents) != contents.size()) {
+    // QSaveFile buffers: a full disk shows only in the flush, and commit() would still rename
+    // the empty file over the good one. Every step is checked before the rename.
+    if (f.write(contents) != contents.size() || !f.flush() || f.error() != QFileDevice::NoError) {
         if (errorText) *errorText = f.errorString();
         f.cancelWriting();
+        f.commit();  // after cancelWriting this only removes the new file; the old one stays
         return false;
     }
     if (!f.commit()) {

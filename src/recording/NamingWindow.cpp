@@ -125,7 +125,12 @@ void NamingWindow::DoSave(const QString& name) {
     app().ChosenRecording = out.finalFolder;
     app().CurrentRecordingFolder = out.finalFolder + "/";
     savedWithSound_ = out.hasSound;
-    if (out.hasSound) {
+    if (out.hasSound && soundIncomplete_) {
+        MyMessageBox("Not all of your recording was saved",
+                     "Your pictures and what Parlara could save of your sound have been kept, "
+                     "but not everything you said could be saved. Please tell your teacher.",
+                     false, false, true, this);
+    } else if (out.hasSound) {
         MyMessageBox("You have finished recording!",
                      "Your pictures and everything you said have been recorded. Now it is time "
                      "to play them back!",

@@ -103,6 +103,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
         for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
         for (QLabel* hint : {imgUpArrow, ImgDownArrow, imgEnter, imgEsc}) hint->show();
     }
+    connect(&capture_, &Capture::interrupted, this, &RecordingWindow::CaptureInterrupted);
     PictureHome = imgMainPic->pos();
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         move(s->availableGeometry().center() - rect().center());
@@ -253,6 +254,8 @@ void RecordingWindow::TakeNextPicture() {
     if (!visible(imgNextPicMessage)) return;
     capture_.PauseCapture();
     NotePictureTime(TimingList, capture_.CapturePosition());
+    // Kept current, so a recording cut short by a crash still places its pictures.
+    WriteTimingFile(app().CurrentRecordingFolder, TimingList);
     imgNextPicMessage->hide();
     imgAnimateRecording->hide();
     imgPause->hide();

@@ -106,6 +106,8 @@ class RecordingWindow : public QWidget {
     void HandleKey(int key);
     // What the key table does with the key in the window's present state.
     RecordingKey KeyAction(int key) const;
+    // The capture stopped by itself (microphone gone, disk full): tell the pupil, then finish.
+    void CaptureInterrupted();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
