@@ -1,9 +1,12 @@
 #include "recording/PictureShow.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
 #include <cmath>
+#include <optional>
 
+#include "pictures/MetafileRenderer.h"
 #include "recording/RecordingFolder.h"
 
 namespace parlara {
@@ -48,8 +51,31 @@ QPoint CentreOffset(QSize fitted, QSize area) {
     return {static_cast<int>(dx / 2), static_cast<int>(dy / 2)};
 }
 
+namespace {
+
+// The metafile's bytes when the file is one; nothing otherwise (or when it cannot be read).
+std::optional<QByteArray> readMetafile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !LooksLikeMetafile(file.peek(6))) return std::nullopt;
+    return file.readAll();
+}
+
+}  // namespace
+
 FittedPicture LoadFittedPicture(const QString& path, QSize area) {
     FittedPicture result;
+    if (const auto metafile = readMetafile(path)) {
+        const MetafileInfo info = ReadMetafileInfo(*metafile);
+        if (!info.ok()) {
+            result.error = info.error;
+            return result;
+        }
+        result.natural = info.size;
+        result.fitted = FitPicture(result.natural, area);
+        result.offset = CentreOffset(result.fitted, area);
+        result.image = RenderMetafile(*metafile, result.fitted, &result.error);
+        return result;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     result.natural = reader.size();
@@ -69,6 +95,17 @@ FittedPicture LoadFittedPicture(const QString& path, QSize area) {
     result.image = reader.read();
     if (result.image.isNull()) result.error = reader.errorString();
     return result;
+}
+
+QImage LoadWholePicture(const QString& path, QString* error) {
+    if (const auto metafile = readMetafile(path)) {
+        return RenderMetafile(*metafile, ReadMetafileInfo(*metafile).size, error);
+    }
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull() && error) *error = reader.errorString();
+    return image;
 }
 
 }  // namespace parlara

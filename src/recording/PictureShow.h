@@ -32,6 +32,10 @@ struct FittedPicture {
     QString error;  // why it could not be read
     bool ok() const { return !image.isNull(); }
 };
+// The one loader of pictures: GIF, JPEG and BMP through Qt's readers, Windows metafiles
+// through our own renderer (recognised by their contents).
 FittedPicture LoadFittedPicture(const QString& path, QSize area = kPictureArea);
+// The whole picture at its own size (for saving); null with the reason when it cannot be read.
+QImage LoadWholePicture(const QString& path, QString* error = nullptr);
 
 }  // namespace parlara

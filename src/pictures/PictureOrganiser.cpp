@@ -1,0 +1,350 @@
+#include "pictures/PictureOrganiser.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QScreen>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "recording/PictureShow.h"
+#include "recording/RecordingFolder.h"
+#include "ui/Fonts.h"
+#include "ui/PictureButton.h"
+
+namespace parlara {
+
+namespace {
+
+const QColor kNavy("#2B3A55");
+// Where the picture area stands in the window.
+constexpr QPoint kPictureHome{180, 40};
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& at,
+              const QString& style = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(at);
+    l->setWordWrap(true);
+    l->setStyleSheet("color: #2B3A55; font: 10pt 'Arial';" + style);
+    return l;
+}
+
+PictureButton* button(QWidget* parent, const QString& name, const QString& up, const QString& down,
+                      const QString& tip, QPoint at) {
+    auto* b = new PictureButton(name, up, down, tip, parent);
+    b->move(at);
+    b->setToolTip(tip);
+    return b;
+}
+
+}  // namespace
+
+PictureOrganiser::PictureOrganiser(QWidget* parent) : QWidget(parent, Qt::Window) {
+    InstallFontSubstitutes();
+    setObjectName(Unit);
+    setWindowTitle(Caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(800, 630);
+    setAcceptDrops(true);
+    shellOpen = [](const QString& path) { ShellOpen(path); };
+    clashDraw = DrawClashNumber;
+
+    buildSetColumn();
+    buildPictureArea();
+    buildSavePanel();
+    buildNewSetPanel();
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+
+    // Opening.
+    const QString setsFolder = opts().PictureSetsFolder;
+    MainPicTop = imgMainPic->y();
+    MainPicLeft = imgMainPic->x();
+    SetChosen = false;
+    setSaveActive(false);
+    imgOpenSelected->setEnabled(false);
+    picSavePicture->hide();
+    picNewSet->hide();
+    imgMainPic->hide();
+    if (!ItemExists(setsFolder)) {
+        // Shown once the window is on screen, so the message stands in front of it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, setsFolder] {
+                dialogs().messageBox(
+                    this, "Parlara picture set problem",
+                    "Parlara could not find the folder " + setsFolder +
+                        " where it expected to find your picture sets. It may have been moved or "
+                        "deleted. To fix this problem you will need to go to the Network Options "
+                        "screen.",
+                    MsgIcon::Information, MsgButtons::Ok);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    dirPics.Path = setsFolder;
+    FillSetList();
+    lstCurrentStoryPicFolders->setFocus();
+}
+
+void PictureOrganiser::buildSetColumn() {
+    Label7 = label(this, "Label7", "Select a picture set to browse...", {12, 10, 156, 24},
+                   "font-weight: bold;");
+    lstCurrentStoryPicFolders = new QListWidget(this);
+    lstCurrentStoryPicFolders->setObjectName("lstCurrentStoryPicFolders");
+    lstCurrentStoryPicFolders->setGeometry(12, 40, 156, 250);
+    lstCurrentStoryPicFolders->setStyleSheet(
+        "QListWidget { font: 11pt 'Arial'; color: #2B3A55; border: 2px solid #2B3A55;"
+        " border-radius: 6px; background: white; }"
+        "QListWidget::item:selected { background: #FFD54F; color: #2B3A55; }");
+    lstCurrentStoryPicFolders->setAccessibleName("Picture sets");
+    // A click chooses; Enter chooses for keyboard users.
+    connect(lstCurrentStoryPicFolders, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ChooseSet(item->text()); });
+    connect(lstCurrentStoryPicFolders, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ChooseSet(item->text()); });
+
+    Label5 = label(this, "Label5", "You are browsing:", {12, 298, 156, 18});
+    lblCurrentPicSet =
+        label(this, "lblCurrentPicSet", "nothing", {12, 316, 156, 22}, "font: bold 12pt 'Arial';");
+    Label9 = label(this, "Label9", "Open picture set folders in Windows to access files directly",
+                   {12, 346, 156, 48});
+    imgOpenSelected = button(this, "imgOpenSelected", "imgOpenSelectedUp", "imgOpenSelectedDown",
+                             "Open the chosen picture set's folder", {24, 398});
+    imgOpenAll = button(this, "imgOpenAll", "imgOpenAll(0)", "imgOpenAll(1)",
+                        "Open top level of story folders in Windows", {24, 434});
+    connect(imgOpenSelected, &PictureButton::clicked, this, &PictureOrganiser::OpenSelected);
+    connect(imgOpenAll, &PictureButton::clicked, this, &PictureOrganiser::OpenAll);
+
+    imgDeletePic =
+        button(this, "imgDeletePic", "imgDeletePicUp", "imgDeletePicDown",
+               "Take the shown picture out of the set (it is kept in \"hidden\")", {24, 500});
+    imgRestorePics = button(this, "imgRestorePics", "imgRestorePicUp", "imgRestoreDown",
+                            "Bring back every picture taken out of the set", {24, 536});
+    connect(imgDeletePic, &PictureButton::clicked, this,
+            [this] { SetChosen ? DeletePic() : BrowsingProblem(); });
+    connect(imgRestorePics, &PictureButton::clicked, this,
+            [this] { SetChosen ? RestorePics() : BrowsingProblem(); });
+}
+
+void PictureOrganiser::buildPictureArea() {
+    Label6 = label(this, "Label6",
+                   "Drag and drop new pictures here... Click 'Save picture' to add them ",
+                   {kPictureHome.x(), 12, 600, 22}, "font: italic 10pt 'Arial';");
+    imgMainPic = new QLabel(this);
+    imgMainPic->setObjectName("imgMainPic");
+    imgMainPic->setGeometry(QRect(kPictureHome, kFrameCanvas));
+    imgMainPic->setScaledContents(true);
+    imgMainPic->setAccessibleName("Picture");
+
+    imgPrev = button(this, "imgPrev", "imgPrevUp", "imgPrevDown", "Previous picture",
+                     {kPictureHome.x(), 472});
+    imgNext = button(this, "imgNext", "imgNextUp", "imgNextDown", "Next picture",
+                     {kPictureHome.x() + 530, 472});
+    connect(imgPrev, &PictureButton::clicked, this, &PictureOrganiser::PreviousPicture);
+    connect(imgNext, &PictureButton::clicked, this, &PictureOrganiser::NextPicture);
+    lblPicNumber = label(this, "lblPicNumber", "Picture Number",
+                         {kPictureHome.x() + 80, 470, 440, 22}, "font: bold 12pt 'Arial';");
+    lblPicNumber->setAlignment(Qt::AlignCenter);
+    lblPicName = label(this, "lblPicName", "Picture File Name",
+                       {kPictureHome.x() + 80, 492, 440, 20}, "font: 8pt 'Arial'; color: #555555;");
+    lblPicName->setAlignment(Qt::AlignCenter);
+    lblPicName->setWordWrap(false);
+
+    Label10 =
+        label(this, "Label10", "Use these buttons to add pictures and create new picture sets:",
+              {kPictureHome.x(), 530, 600, 20}, "font-weight: bold;");
+    imgPaste = button(this, "imgPaste", "imgPasteUp", "imgPasteDown",
+                      "Paste a picture from the clipboard", {kPictureHome.x(), 556});
+    imgSavePics = button(this, "imgSavePics", "imgSavePicsUp", "imgSavePicsDown",
+                         "Save the new picture into the set", {kPictureHome.x() + 150, 556});
+    imgNewSet = button(this, "imgNewSet", "imgNewSetUp", "imgNewSetDown",
+                       "Create a new picture set", {kPictureHome.x() + 300, 556});
+    connect(imgPaste, &PictureButton::clicked, this, &PictureOrganiser::PastePicture);
+    connect(imgSavePics, &PictureButton::clicked, this, &PictureOrganiser::OpenSavePanel);
+    connect(imgNewSet, &PictureButton::clicked, this, &PictureOrganiser::OpenNewSetPanel);
+}
+
+void PictureOrganiser::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor("#FFF8E1"));
+    // The picture region, so the place to drop pictures shows while it is empty.
+    p.setPen(QPen(kNavy, 1, Qt::DashLine));
+    p.setBrush(QColor("#FFFDF5"));
+    p.drawRect(QRect(QPoint(MainPicLeft, MainPicTop), kFrameCanvas).adjusted(-2, -2, 1, 1));
+}
+
+void PictureOrganiser::closeEvent(QCloseEvent* e) {
+    // ExitProgram closes every window (not spontaneously) and shows nothing.
+    if (e->spontaneous()) ShowMainMenu();
+    QWidget::closeEvent(e);
+}
+
+bool PictureOrganiser::NewPictureWaiting() const {
+    return imgSavePics->isEnabled();
+}
+
+void PictureOrganiser::setSaveActive(bool active) {
+    imgSavePics->setPictures(active ? "imgSavePicsUp" : "imgSavePicsOff", "imgSavePicsDown");
+    imgSavePics->setEnabled(active);
+}
+
+void PictureOrganiser::FillSetList() {
+    dirPics.List = SubFolders(dirPics.Path);
+    lstCurrentStoryPicFolders->clear();
+    lstCurrentStoryPicFolders->addItems(PictureSetNames(dirPics.List));
+}
+
+void PictureOrganiser::refreshPictures() {
+    filPics.List = filPics.Path.isEmpty() ? QStringList() : PictureFilesIn(filPics.Path);
+}
+
+QString PictureOrganiser::picturePath(int index) const {
+    return filPics.Path + "/" + filPics.List.value(index);
+}
+
+void PictureOrganiser::ChooseSet(const QString& name) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app().CurrentPictureSetFolder = CleanPath(dirPics.Path + "/" + name + ".storypics");
+    filPics.Path = app().CurrentPictureSetFolder;
+    SetChosen = true;
+    refreshPictures();
+    lblCurrentPicSet->setText(name);
+    LoadThisPic(CleanPath(app().AdminFolder + "/nopictures.gif"));
+    if (!filPics.List.isEmpty()) {
+        LoadThisPic(picturePath(0));
+        PicIndex = 0;
+        ShowPicNumber();
+        setSaveActive(false);
+        picSavePicture->hide();
+    }
+    imgOpenSelected->setEnabled(true);
+    imgMainPic->show();
+    CentreMainPic();
+    QApplication::restoreOverrideCursor();
+}
+
+void PictureOrganiser::LoadThisPic(const QString& path) {
+    imgMainPic->hide();
+    const QString clean = CleanPath(path);
+    ShownPicPath = clean;
+    lblPicName->setText(clean);
+    const QImage before = picGetPicSize;
+    const QSize beforeSize = PicOwnSize;
+
+    QImage loaded;
+    QSize own;
+    QString error;
+    if (NewPictureWaiting()) {
+        // It may be saved: decode it whole.
+        loaded = LoadWholePicture(clean, &error);
+        own = loaded.size();
+    } else {
+        const FittedPicture fitted = LoadFittedPicture(clean, kFrameCanvas);
+        loaded = fitted.image;
+        own = fitted.natural;
+        error = fitted.error;
+    }
+    if (loaded.isNull()) {
+        picGetPicSize = before;
+        PicOwnSize = beforeSize;
+        reportLoadFailure(clean, QFileInfo::exists(clean) ? 481 : 53,
+                          error.isEmpty() ? "Invalid picture" : error);
+        return;
+    }
+    picGetPicSize = loaded;
+    PicOwnSize = own;
+    if (NeedsFraming(own) && NewPictureWaiting()) {
+        picGetPicSize = FramePicture(loaded);
+        PicOwnSize = picGetPicSize.size();
+    }
+    imgMainPic->resize(kFrameCanvas);
+    ReSizePic(imgMainPic);
+}
+
+void PictureOrganiser::reportLoadFailure(const QString& path, int number,
+                                         const QString& description) {
+    Q_UNUSED(path);
+    imgMainPic->setGeometry(QRect(QPoint(MainPicLeft, MainPicTop), kFrameCanvas));
+    if (!picGetPicSize.isNull()) imgMainPic->setPixmap(QPixmap::fromImage(picGetPicSize));
+    imgMainPic->show();
+    refreshPictures();
+    dialogs().messageBox(
+        this, "Parlara",
+        QString("Error %1 (%2) trying to 'LoadThisPic' on Form Organise Picture Sets. This means "
+                "there was some problem loading this particular picture. If you have tried to "
+                "drag it in, it may be the wrong format (acceptable are:.bmp, .gif, .jpg). If "
+                "it's already part of a picture set, you should remove it using Open selected.")
+            .arg(number)
+            .arg(description),
+        MsgIcon::None, MsgButtons::Ok);
+}
+
+void PictureOrganiser::ReSizePic(QLabel* box) {
+    box->hide();
+    box->resize(FitPicture(PicOwnSize, box->size()));
+    box->setPixmap(QPixmap::fromImage(picGetPicSize));
+    box->show();
+}
+
+void PictureOrganiser::CentreMainPic() {
+    imgMainPic->move(QPoint(MainPicLeft, MainPicTop) + CentreOffset(imgMainPic->size()));
+}
+
+void PictureOrganiser::ShowPicNumber() {
+    lblPicNumber->setText(QString("Picture %1 of %2").arg(PicIndex + 1).arg(filPics.List.size()));
+}
+
+void PictureOrganiser::BrowsingProblem() {
+    MyMessageBox("Browsing Problem",
+                 "You must select a picture set to browse from the list on the left, or create a "
+                 "new one before you can do this.",
+                 false, false, true, this);
+}
+
+void PictureOrganiser::showSetPicture(int index) {
+    imgMainPic->hide();
+    PicIndex = index;
+    LoadThisPic(picturePath(PicIndex));
+    ShowPicNumber();
+    setSaveActive(false);
+    picSavePicture->hide();
+    CentreMainPic();
+}
+
+void PictureOrganiser::NextPicture() {
+    if (!SetChosen) return BrowsingProblem();
+    if (PicIndex >= filPics.List.size() - 1) return;
+    showSetPicture(PicIndex + 1);
+}
+
+void PictureOrganiser::PreviousPicture() {
+    if (!SetChosen) return BrowsingProblem();
+    if (PicIndex <= 0) return;
+    showSetPicture(PicIndex - 1);
+}
+
+void PictureOrganiser::OpenSelected() {
+    if (!SetChosen) return BrowsingProblem();
+    shellOpen(CleanPath(app().CurrentPictureSetFolder));
+}
+
+void PictureOrganiser::OpenAll() {
+    shellOpen(CleanPath(opts().PictureSetsFolder));
+}
+
+QWidget* CreatePictureOrganiser() {
+    return new PictureOrganiser;
+}
+
+}  // namespace parlara

@@ -1,0 +1,346 @@
+// The organiser's panels: adding pictures (drops, paste, save panel), taking pictures out and
+// bringing them back, and new sets.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QUrl>
+#include <cerrno>
+#include <cstring>
+
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "pictures/PictureOrganiser.h"
+#include "recording/PictureShow.h"
+#include "ui/PictureButton.h"
+
+namespace parlara {
+
+namespace {
+
+QWidget* panel(QWidget* parent, const QString& name, const QRect& at) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setGeometry(at);
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet("QWidget#" + name +
+                     " { background: #E3F2FD; border: 3px solid #2B3A55; border-radius: 10px; }"
+                     "QLabel { color: #2B3A55; font: 11pt 'Arial'; border: none; }"
+                     "QLineEdit { font: 13pt 'Arial'; padding: 2px; }"
+                     "QCheckBox { color: #2B3A55; font: 10pt 'Arial'; }");
+    return w;
+}
+
+QLabel* panelLabel(QWidget* parent, const QString& name, const QString& text, const QRect& at,
+                   bool bold = false) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(at);
+    if (bold) l->setStyleSheet("font: bold 12pt 'Arial';");
+    return l;
+}
+
+PictureButton* panelButton(QWidget* parent, const QString& name, bool ok, const QString& tip,
+                           QPoint at) {
+    auto* b = ok ? new PictureButton(name, "imgOK_Green_up", "imgOK_Green_Down", tip, parent)
+                 : new PictureButton(name, "imgBackUp", "imgBackDown", tip, parent);
+    b->move(at);
+    b->setToolTip(tip);
+    return b;
+}
+
+const char* const kDropTitle = "You tried to drag in a file...";
+const char* const kDropText =
+    "Sorry, we couldn't use that file. Possibly it wasn't a graphic file-type we could "
+    "recognise (.bmp, .gif, .jpg) or the program had problems handling it. ";
+
+}  // namespace
+
+void PictureOrganiser::buildSavePanel() {
+    picSavePicture =
+        panel(this, "picSavePicture", {imgMainPic->x() + 90, imgMainPic->y() + 110, 420, 200});
+    panelLabel(picSavePicture, "Label2", "Save this picture into the current picture set",
+               {14, 10, 392, 22}, true);
+    panelLabel(picSavePicture, "Label1", "Saving as...", {14, 42, 120, 22});
+    txtSaveFilename = new QLineEdit(picSavePicture);
+    txtSaveFilename->setObjectName("txtSaveFilename");
+    txtSaveFilename->setGeometry(14, 66, 392, 32);
+    txtSaveFilename->setAccessibleName("File name of the new picture");
+    txtSaveFilename->installEventFilter(this);
+    chkSaveJpg = new QCheckBox("Save as .jpg - use less disc space.", picSavePicture);
+    chkSaveJpg->setObjectName("chkSaveJpg");
+    chkSaveJpg->setGeometry(14, 104, 392, 24);
+    connect(chkSaveJpg, &QCheckBox::toggled, this, [this](bool on) { SaveAsJpg = on; });
+    imgOK_Save = panelButton(picSavePicture, "imgOK_Save", true, "Save the picture", {294, 138});
+    imgBack_no_save =
+        panelButton(picSavePicture, "imgBack_no_save", false, "Back without saving", {354, 138});
+    connect(imgOK_Save, &PictureButton::clicked, this, &PictureOrganiser::SavePicture);
+    connect(imgBack_no_save, &PictureButton::clicked, this, &PictureOrganiser::CloseSavePanel);
+}
+
+void PictureOrganiser::buildNewSetPanel() {
+    picNewSet = panel(this, "picNewSet", {imgMainPic->x() + 90, imgMainPic->y() + 110, 420, 170});
+    panelLabel(picNewSet, "Label3", "Create a new picture set", {14, 10, 392, 22}, true);
+    panelLabel(picNewSet, "Label4", "Enter a name for your new picture set", {14, 40, 392, 22});
+    txtNewSet = new QLineEdit(picNewSet);
+    txtNewSet->setObjectName("txtNewSet");
+    txtNewSet->setGeometry(14, 66, 392, 32);
+    txtNewSet->setAccessibleName("Name of the new picture set");
+    txtNewSet->installEventFilter(this);
+    imgNewSet_OK = panelButton(picNewSet, "imgNewSet_OK", true, "Create the set", {294, 110});
+    imgBack_NoNewSet =
+        panelButton(picNewSet, "imgBack_NoNewSet", false, "Back without a new set", {354, 110});
+    connect(imgNewSet_OK, &PictureButton::clicked, this, &PictureOrganiser::CreateNewSet);
+    connect(imgBack_NoNewSet, &PictureButton::clicked, this, &PictureOrganiser::CloseNewSetPanel);
+}
+
+bool PictureOrganiser::eventFilter(QObject* watched, QEvent* e) {
+    if ((watched == txtSaveFilename || watched == txtNewSet) && e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            PictureButton* ok = watched == txtSaveFilename ? imgOK_Save : imgNewSet_OK;
+            ok->setHeld(true);
+            ok->setHeld(false);
+            watched == txtSaveFilename ? SavePicture() : CreateNewSet();
+            return true;
+        }
+        const QString text = key->text();
+        if (text.size() == 1 && IsRefusedNameCharacter(text.at(0))) return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void PictureOrganiser::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    }
+}
+
+void PictureOrganiser::dragMoveEvent(QDragMoveEvent* e) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void PictureOrganiser::dropEvent(QDropEvent* e) {
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    QStringList paths;
+    for (const QUrl& url : e->mimeData()->urls()) {
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    }
+    DropFiles(paths);
+}
+
+void PictureOrganiser::DropFiles(const QStringList& paths) {
+    if (!SetChosen) return BrowsingProblem();
+    if (paths.isEmpty() || !DropAccepted(paths.first())) {
+        dialogs().messageBox(this, kDropTitle, kDropText, MsgIcon::Exclamation, MsgButtons::Ok);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    setSaveActive(true);
+    LoadThisPic(paths.first());
+    lblPicNumber->setText("Dragged picture file - unsaved");
+    CentreMainPic();
+}
+
+void PictureOrganiser::PastePicture() {
+    if (!SetChosen) return BrowsingProblem();
+    imgMainPic->hide();
+    lblPicName->clear();
+    lblPicNumber->setText("Pasted from clipboard - unsaved");
+    const QImage pasted = QApplication::clipboard()->image();
+    if (pasted.isNull()) {
+        dialogs().messageBox(this, "Clipboard problem",
+                             "Parlara editor was unable to load a picture from the clipboard. This "
+                             "may be because there was no picture on the clipboard. Try copying "
+                             "your source picture again. ",
+                             MsgIcon::Exclamation, MsgButtons::Ok);
+        return;
+    }
+    picGetPicSize = NeedsFraming(pasted.size()) ? FramePicture(pasted) : pasted;
+    PicOwnSize = picGetPicSize.size();
+    imgMainPic->resize(kFrameCanvas);
+    ReSizePic(imgMainPic);
+    setSaveActive(true);
+    CentreMainPic();
+}
+
+void PictureOrganiser::OpenSavePanel() {
+    if (!SetChosen) return BrowsingProblem();
+    picSavePicture->show();
+    picSavePicture->raise();
+    imgOK_Save->reset();
+    imgBack_no_save->reset();
+    txtSaveFilename->setFocus();
+    NewPicName = NextFreePicName(filPics.Path);
+    txtSaveFilename->setText(NewPicName);
+}
+
+void PictureOrganiser::SavePicture() {
+    // Refused characters pasted into the box are taken out, so the file lands in the set.
+    const QString name = CleanedName(txtSaveFilename->text());
+    if (name.trimmed().isEmpty()) {
+        // A bare ".bmp" would be a hidden file on Linux: saved but never shown.
+        showWarning("Saving as...", "Please type a name for the picture.", this);
+        return;
+    }
+    const QString path = CleanPath(filPics.Path + "/" + name + (SaveAsJpg ? ".jpg" : ".bmp"));
+    if (ItemExists(path) &&
+        dialogs().messageBox(this, "Saving as...",
+                             "There is already a picture called " + QFileInfo(path).fileName() +
+                                 " in this set. Replace it?",
+                             MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
+        return;
+    }
+    bool written = true;
+    if (SaveAsJpg) {
+        const int report = SaveJpgPicture(picGetPicSize, path, 100);
+        if (report != 0) {
+            dialogs().messageBox(this, "Parlara", "Error Returned\r\r" + JpgReportText(report),
+                                 MsgIcon::None, MsgButtons::Ok);
+        }
+        written = !(report & JpgSaveFileError);
+    } else {
+        QString error;
+        written = SaveBmpPicture(picGetPicSize, path, &error);
+        if (!written) {
+            showPlain("Parlara could not save the picture as " + path + " (" + error +
+                          "). Try another name, or check that the set's folder can be written.",
+                      this);
+        }
+    }
+    refreshPictures();
+    // A picture that was not written is not reported as added; the panel stays for another try.
+    if (!written) {
+        lblPicNumber->setText("Picture not saved");
+        return;
+    }
+    lblPicNumber->setText("Picture added");
+    picSavePicture->hide();
+}
+
+void PictureOrganiser::CloseSavePanel() {
+    picSavePicture->hide();
+}
+
+void PictureOrganiser::DeletePic() {
+    const QString set = app().CurrentPictureSetFolder;
+    if (NewPictureWaiting()) {
+        // An empty set has no picture to go back to; the new picture stays on show.
+        if (filPics.List.isEmpty()) return;
+        if (PicIndex > filPics.List.size() - 1) PicIndex = int(filPics.List.size()) - 1;
+        LoadThisPic(picturePath(PicIndex));
+        ShowPicNumber();
+        CentreMainPic();
+        return;
+    }
+    const QString hidden = CleanPath(set + "/hidden/");
+    if (!ItemExists(hidden)) MakeAnyDirectory(hidden);
+    if (filPics.List.size() < 2) {
+        MyMessageBox("Delete Pictures Problem", "You must have at least one picture in a folder.",
+                     false, false, true, this);
+        return;
+    }
+    QString reason;
+    int number = 0;
+    if (!MoveWithoutReplacing(ShownPicPath, CleanPath(set + "/hidden"), clashDraw, &reason,
+                              &number)) {
+        showError(number, reason, "DeletePic", Unit, true, this);
+        return;
+    }
+    refreshPictures();
+    if (PicIndex > filPics.List.size() - 1) PicIndex = int(filPics.List.size()) - 1;
+    LoadThisPic(picturePath(PicIndex));
+    ShowPicNumber();
+    CentreMainPic();
+}
+
+void PictureOrganiser::RestorePics() {
+    const QString set = app().CurrentPictureSetFolder;
+    if (!ItemExists(CleanPath(set + "/hidden/"))) return;
+    const QStringList failed = RestoreHiddenPictures(set, clashDraw);
+    if (!failed.isEmpty()) {
+        showPlain(
+            "These files could not be brought back and are still in the folder \"hidden\":\n" +
+                failed.join('\n'),
+            this);
+    }
+    refreshPictures();
+    if (!filPics.List.isEmpty()) {
+        LoadThisPic(picturePath(0));
+        PicIndex = 0;
+        ShowPicNumber();
+        CentreMainPic();
+    }
+}
+
+void PictureOrganiser::OpenNewSetPanel() {
+    txtNewSet->clear();
+    picNewSet->show();
+    picNewSet->raise();
+    imgNewSet_OK->reset();
+    imgBack_NoNewSet->reset();
+    txtNewSet->setFocus();
+}
+
+void PictureOrganiser::CreateNewSet() {
+    // Refused characters pasted into the box are taken out, so the set lands among the others.
+    const QString name = CleanedName(txtNewSet->text());
+    if (name.isEmpty()) return;
+    if (dirPics.Path.isEmpty()) {
+        // Opened without its picture sets folder: there is nowhere defined to put a set.
+        dialogs().messageBox(this, "Parlara picture set problem",
+                             "Parlara could not find the folder " + opts().PictureSetsFolder +
+                                 " where it expected to find your picture sets. It may have been "
+                                 "moved or deleted. To fix this problem you will need to go to "
+                                 "the Network Options screen.",
+                             MsgIcon::Information, MsgButtons::Ok);
+        return;
+    }
+    const QString folder = CleanPath(dirPics.Path + "/" + name + ".storypics");
+    MakeAnyDirectory(folder + "/");
+    if (!QFileInfo(folder).isDir()) {
+        showPlain("Parlara could not create the picture set folder " + folder +
+                      ". Try another name, or check that the picture sets folder can be written.",
+                  this);
+        return;
+    }
+    FillSetList();
+    for (int i = 0; i < lstCurrentStoryPicFolders->count(); ++i) {
+        if (lstCurrentStoryPicFolders->item(i)->text() == name) {
+            lstCurrentStoryPicFolders->setCurrentRow(i);
+        }
+    }
+    app().CurrentPictureSetFolder = folder;
+    filPics.Path = folder;
+    SetChosen = true;
+    refreshPictures();
+    lblPicNumber->setText("No pictures yet");
+    lblCurrentPicSet->setText(name);
+    lblPicName->clear();
+    if (!filPics.List.isEmpty()) {
+        LoadThisPic(picturePath(0));
+        PicIndex = 0;
+        ShowPicNumber();
+        setSaveActive(false);
+        picSavePicture->hide();
+    }
+    imgOpenSelected->setEnabled(true);
+    imgMainPic->hide();
+    picNewSet->hide();
+}
+
+void PictureOrganiser::CloseNewSetPanel() {
+    picNewSet->hide();
+}
+
+}  // namespace parlara
