@@ -302,6 +302,25 @@ def keycap(w, h, label=None, arrow=None):
     return svg(w, h, "\n".join(parts))
 
 
+def key_template(w, h):
+    """A blank key for the typing keys: a deep cap, so that a white letter laid over it reads."""
+    cap = GRAPE
+    return svg(w, h, "\n".join([
+        f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{h / 5:.1f}" '
+        f'fill="{shade(cap, .7)}" stroke="{NAVY}" stroke-width="1.5"/>',
+        f'<rect x="2.5" y="2" width="{w - 5}" height="{h - 6}" rx="{h / 6:.1f}" fill="{cap}" '
+        f'stroke="{NAVY}" stroke-width="0.8"/>',
+        f'<rect x="4.5" y="3.5" width="{w - 9}" height="{h * .22:.1f}" rx="{h / 10:.1f}" '
+        f'fill="{WHITE}" opacity="0.3"/>',
+    ]))
+
+
+def backdrop(w, h, fill, border):
+    """A flat rounded panel that groups buttons."""
+    return svg(w, h, f'<rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="{h / 3:.1f}" '
+                     f'fill="{fill}" stroke="{border}" stroke-width="3"/>')
+
+
 def badge(w, h, label, fill, text, dot):
     """A flat label for the flashing indicators."""
     lw = 2.5
@@ -394,6 +413,8 @@ def pictures():
     for name, direction in (("Right", 0), ("Down", 1), ("Left", 2), ("Up", 3)):
         out["imgArrow" + name] = keycap(30, 30, arrow=direction)
     out["imgPicBoxBG"] = picture_background(300, 400)
+    out["imgKey"] = key_template(28, 28)
+    out["imgButtonBackdrop"] = backdrop(446, 46, "#FFC0C0", "#FF8080")
     return out
 
 

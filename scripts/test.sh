@@ -55,5 +55,21 @@ pactl set-default-sink speakers
 pactl set-default-source virtmic
 export PARLARA_TEST_PULSE=1
 
+# Printing: CUPS with a PDF printer as the default. CUPS is the machine's own print service,
+# shared by every test run, so it is started when missing and left running.
+if command -v cupsd >/dev/null 2>&1 && command -v lpadmin >/dev/null 2>&1; then
+  if ! lpstat -r 2>/dev/null | grep -q "is running"; then
+    mkdir -p /run/cups
+    (setsid cupsd -f >/tmp/parlara-cupsd.out 2>&1 &)
+    for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.1; done
+  fi
+  if ! lpstat -p PDF >/dev/null 2>&1; then
+    lpadmin -p PDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd || true
+    # pdftocairo keeps the text extractable for the tests that read the printed page.
+    lpadmin -p PDF -o pdftops-renderer-default=pdftocairo || true
+  fi
+  lpadmin -d PDF 2>/dev/null || true
+fi
+
 cd "$build"
 ctest --output-on-failure -j1 "$@"

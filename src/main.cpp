@@ -4,7 +4,9 @@
 #include "core/Admin.h"
 #include "pictures/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
+#include "platform/TerminationSignals.h"
 #include "playback/PlayerWindow.h"
+#include "playback/TranscriptionWindow.h"
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
 #include "ui/Fonts.h"
@@ -18,6 +20,7 @@ void RegisterScreens() {
     parlara::SetScreenFactory("frmBrowsPics", parlara::CreatePictureOrganiser);
     parlara::SetScreenFactory("frmPlayStory", parlara::CreatePlayerWindow);
     parlara::SetScreenFactory("frmCheckMic", parlara::CreateMicrophoneCheckWindow);
+    parlara::SetScreenFactory("frmTypeIt", parlara::CreateTranscriptionWindow);
     parlara::SetScreenFactory("frmOptions", parlara::CreateOptionsWindow);
 }
 
@@ -27,8 +30,16 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     parlara::InstallFontSubstitutes();
     RegisterScreens();
+    // A logout or shutdown ends the program as its own finish button does: an unfinished
+    // recording is kept with its timing.
+    bool ended = false;
+    parlara::platform::OnTerminationSignals([&ended] {
+        ended = true;
+        parlara::ExitProgram();
+    });
     parlara::main();
-    const int code = application.exec();
+    // Asked to end during a start-up question: the main loop would not hear the quit.
+    const int code = ended ? 0 : application.exec();
     parlara::platform::LetAudioSettle();
     return code;
 }

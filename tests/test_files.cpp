@@ -70,6 +70,9 @@ class FilesTest : public QObject {
             << "missing/x.txt" << false << false
             << "Parlara couldn't find the folder you are trying to write to in \n";
         QTest::newRow("missing quiet") << "missing/x.txt" << true << false << "";
+        QTest::newRow("missing folder with slash")
+            << "ok/missing/" << false << false
+            << "Parlara couldn't find the folder you are trying to write to in \n";
         QTest::newRow("empty path") << "" << false << false << "";
     }
     void okToWrite() {
@@ -175,6 +178,33 @@ class FilesTest : public QObject {
 
         QVERIFY(!CopyFolder(dir.filePath("src/Park.storypics"), dir.filePath("absent")));
         QVERIFY(!QFileInfo::exists(dir.filePath("absent")));
+    }
+
+    // A folder copied into itself or below itself would copy its own copy: refused, untouched.
+    void copyFolderIntoItself_data() {
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("itself") << "sets/Park.storypics";
+        QTest::newRow("itself, trailing slash") << "sets/Park.storypics/";
+        QTest::newRow("own sub-folder") << "sets/Park.storypics/hidden";
+        QTest::newRow("through a link") << "link/hidden";
+    }
+    void copyFolderIntoItself() {
+        QFETCH(QString, destination);
+        QTemporaryDir dir;
+        touch(dir.filePath("sets/Park.storypics/01.gif"), "pic");
+        touch(dir.filePath("sets/Park.storypics/hidden/02.gif"), "hidden");
+        QFile::link(dir.filePath("sets/Park.storypics"), dir.filePath("link"));
+        QVERIFY(!CopyFolder(dir.filePath("sets/Park.storypics"), dir.filePath(destination)));
+        QCOMPARE(QDir(dir.filePath("sets/Park.storypics"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"01.gif", "hidden"}));
+        QCOMPARE(QDir(dir.filePath("sets/Park.storypics/hidden"))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"02.gif"});
+        // A sibling whose name merely starts the same is a fair destination.
+        QDir().mkpath(dir.filePath("sets/Park.storypics2"));
+        QVERIFY(
+            CopyFolder(dir.filePath("sets/Park.storypics"), dir.filePath("sets/Park.storypics2")));
     }
 
     void renameNeverReplaces() {
@@ -290,6 +320,62 @@ class FilesTest : public QObject {
         QCOMPARE(platform::MountOf(mounts, "/mnt/My Share/speech")->fsType, QString("cifs"));
         QCOMPARE(platform::MountOf(mounts, "/mnt/My Sharedstuff")->fsType, QString("ext4"));
         QVERIFY(!platform::IsStorage(mounts[2]));
+    }
+
+    // A path's drive is the mount that holds it, whether or not the path is a mount point.
+    void driveTypeOfHoldingMount_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("type");
+        QTest::newRow("mount point") << "/mnt/My Share" << 4;
+        QTest::newRow("inside a share") << "/mnt/My Share/speech/Holiday.story" << 4;
+        QTest::newRow("inside a stick") << "/media/jo/STICK/sets" << 2;
+        QTest::newRow("on the root") << "/home/jo/parlara" << 3;
+        QTest::newRow("not yet there") << "/home/jo/new folder/" << 3;
+    }
+    void driveTypeOfHoldingMount() {
+        QFETCH(QString, path);
+        QFETCH(int, type);
+        const auto mounts = platform::ParseMountInfo(
+            "22 1 8:1 / / rw - ext4 none rw\n"
+            "30 22 0:40 / /mnt/My\\040Share rw - cifs //server/share rw\n"
+            "31 22 8:17 / /media/jo/STICK rw - vfat none rw\n");
+        QCOMPARE(platform::DriveTypeOf(mounts, path), type);
+        QCOMPARE(platform::DriveTypeOf({}, path), 1);  // no mount holds it
+    }
+
+    // The same on this machine: a folder deep in the temporary folder has its mount's type.
+    void driveTypeHere() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("a/b");
+        const QString deep = dir.filePath("a/b");
+        const QString drive = DriveOf(deep);
+        QVERIFY(!drive.isEmpty());
+        QVERIFY(drive != deep);
+        QCOMPARE(DriveType(deep), DriveType(drive));
+        QVERIFY(DriveType(deep) != 1);
+        QVERIFY(DriveType(deep + "/") != 1);
+        QCOMPARE(DriveType("  "), 0);
+    }
+
+    // Only storage a user could pick: nothing under /sys or /proc, no pseudo terminals.
+    void driveListSkipsSystemTrees() {
+        const auto mounts = platform::ParseMountInfo(
+            "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+            "23 22 0:5 / /proc rw - proc proc rw\n"
+            "24 22 0:6 / /sys rw - sysfs sysfs rw\n"
+            "25 24 0:7 / /sys/fs/cgroup rw - tmpfs tmpfs rw\n"
+            "26 23 0:8 / /proc/sys/fs/binfmt_misc rw - autofs systemd-1 rw\n"
+            "27 22 0:9 / /dev/pts rw - devpts devpts rw\n"
+            "28 22 0:10 / /dev/shm rw - tmpfs tmpfs rw\n"
+            "29 22 8:17 / /media/jo/STICK rw - vfat /dev/sdb1 rw\n"
+            "30 22 8:17 / /media/jo/STICK rw - vfat /dev/sdb1 rw\n");
+        QCOMPARE(platform::DriveRoots(mounts), (QStringList{"/", "/dev/shm", "/media/jo/STICK"}));
+        for (const QString& root : DriveList().split('\n')) {
+            QVERIFY2(!root.startsWith("/sys") && !root.startsWith("/proc") &&
+                         !root.startsWith("/dev/pts"),
+                     qPrintable(root));
+        }
+        QVERIFY(DriveList().split('\n').contains("/"));
     }
 
     void specialFolderEndsWithSlash() {

@@ -66,6 +66,8 @@ const Picture kExpected[] = {
     {"imgArrowUp", 30, 30, nullptr},
     {"imgArrowDown", 30, 30, nullptr},
     {"imgPicBoxBG", 300, 400, nullptr},
+    {"imgKey", 28, 28, nullptr},
+    {"imgButtonBackdrop", 446, 46, nullptr},
 };
 
 // Share of pixels that are not fully transparent.

@@ -144,36 +144,54 @@ class TestNameStory : public QObject {
         }
     }
 
-    // A name the file system refuses: reported, nothing changed, another name works; after
-    // repeated failures the recording is kept under its temporary name.
-    void refusedName() {
+    // The box holds no more than fits as "<name>.story" (bytes of the file name); such a
+    // name saves.
+    void longNameLimitedToWhatFits() {
         ScopedDialogs d;
         NamingWindow w;
         w.show();
-        const QString tooLong(250, 'x');  // "<name>.wav" fits, "<name>.story" does not
-        QTest::keyClicks(w.txtStoryName, tooLong);
-        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
-        QCOMPARE(d->texts(), QStringList{QString("Error %1 (File name too long) in procedure "
-                                                 "DoSave of Form frmNameStory")
-                                             .arg(ENAMETOOLONG)});
-        QVERIFY(w.isVisible());
-        QCOMPARE(entries(saved), QStringList{"kjnsirug.story"});
+        QTest::keyClicks(w.txtStoryName, QString(300, 'x'));
+        QCOMPARE(w.txtStoryName->text(), QString(249, 'x'));
         w.txtStoryName->clear();
-        QTest::keyClicks(w.txtStoryName, "Holiday");
+        w.txtStoryName->insert(QString(200, QChar(0xE9)));  // pasted, two bytes each
+        QCOMPARE(w.txtStoryName->text(), QString(124, QChar(0xE9)));
         QTest::keyClick(w.txtStoryName, Qt::Key_Return);
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(entries(saved + "/Holiday.story"),
-                 (QStringList{"Holiday.wav", "picture01.gif", "timing"}));
-        QCOMPARE(dir->read("parlara saved speech/Holiday.story/Holiday.wav"),
+        const QString folder = saved + "/" + QString(124, QChar(0xE9)) + ".story";
+        QCOMPARE(app().ChosenRecording, folder);
+        QCOMPARE(test::readFile(folder + "/" + QString(124, QChar(0xE9)) + ".wav"),
                  QByteArray("new sound"));
     }
 
-    void keptAfterRepeatedFailures() {
+    // Spaces alone are no name.
+    void spacesAloneDoNothing() {
         ScopedDialogs d;
         NamingWindow w;
         w.show();
-        QTest::keyClicks(w.txtStoryName, QString(300, 'y'));
-        for (int i = 0; i < NamingWindow::kAttemptsBeforeKeeping; ++i) {
+        QTest::keyClicks(w.txtStoryName, "   ");
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QVERIFY(w.isVisible());
+        QVERIFY(d->shown.empty());
+        QCOMPARE(entries(saved), QStringList{"kjnsirug.story"});
+    }
+
+    // A save that fails (here: the saved speech folder has gone): reported, nothing changed, the
+    // window stays; after repeated failures the recording is kept under its temporary name,
+    // its sound named after the folder.
+    void keptAfterRepeatedFailures() {
+        opts().SavedSpeechFolder = dir->file("gone");
+        ScopedDialogs d;
+        NamingWindow w;
+        w.show();
+        QTest::keyClicks(w.txtStoryName, "Holiday");
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QCOMPARE(d->texts(), QStringList{QString("Error %1 (No such file or directory) in "
+                                                 "procedure DoSave of Form frmNameStory")
+                                             .arg(ENOENT)});
+        QVERIFY(w.isVisible());
+        QCOMPARE(entries(saved + "/kjnsirug.story"),
+                 (QStringList{"picture01.gif", "story.wav", "timing"}));
+        for (int i = 1; i < NamingWindow::kAttemptsBeforeKeeping; ++i) {
             QTest::keyClick(w.txtStoryName, Qt::Key_Return);
         }
         QCOMPARE(d->titles().last(), QString("Your recording is safe"));
@@ -181,7 +199,26 @@ class TestNameStory : public QObject {
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(app().ChosenRecording, saved + "/kjnsirug.story");
         QVERIFY(w.savedWithSound());
-        QCOMPARE(entries(saved + "/kjnsirug.story").size(), 3);
+        QCOMPARE(entries(saved + "/kjnsirug.story"),
+                 (QStringList{"kjnsirug.wav", "picture01.gif", "timing"}));
+    }
+
+    // After a failed save the pupil can still save once the folder is back.
+    void failedSaveThenSaved() {
+        opts().SavedSpeechFolder = dir->file("gone");
+        ScopedDialogs d;
+        NamingWindow w;
+        w.show();
+        QTest::keyClicks(w.txtStoryName, "Holiday");
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QVERIFY(w.isVisible());
+        opts().SavedSpeechFolder = saved;
+        QTest::keyClick(w.txtStoryName, Qt::Key_Return);
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(entries(saved + "/Holiday.story"),
+                 (QStringList{"Holiday.wav", "picture01.gif", "timing"}));
+        QCOMPARE(dir->read("parlara saved speech/Holiday.story/Holiday.wav"),
+                 QByteArray("new sound"));
     }
 
     void noSoundRecorded() {

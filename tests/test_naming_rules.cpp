@@ -93,13 +93,56 @@ class TestNamingRules : public QObject {
         QCOMPARE(out.error.number, ENAMETOOLONG);
         QVERIFY(!out.error.description.isEmpty());
         QCOMPARE(entries(saved.path()), QStringList{"kjnsirug.story"});
-        QCOMPARE(entries(temp).size(), 3);
+        // Refused before anything was renamed.
+        QCOMPARE(entries(temp), (QStringList{"picture01.gif", "story.wav", "timing"}));
         // A later attempt with a good name finds the sound whatever it was called by then.
         const SaveOutcome again = SaveRecordingUnderName(temp, saved.path(), "Holiday");
         QVERIFY2(again.ok, qPrintable(again.error.description));
         QCOMPARE(entries(again.finalFolder),
                  (QStringList{"Holiday.wav", "picture01.gif", "timing"}));
         QCOMPARE(readFile(again.finalFolder + "/Holiday.wav"), QByteArray("RIFF new sound"));
+    }
+
+    // The folder cannot take its name (here: the saved speech folder is gone): the sound gets
+    // its old name back, so the recording is as it was.
+    void folderStepFailsUndoesSound() {
+        QTemporaryDir saved;
+        const QString temp = finishedRecording(saved.path());
+        const SaveOutcome out = SaveRecordingUnderName(temp, saved.path() + "/gone", "Holiday");
+        QVERIFY(!out.ok);
+        QCOMPARE(out.error.number, ENOENT);
+        QCOMPARE(entries(temp), (QStringList{"picture01.gif", "story.wav", "timing"}));
+    }
+
+    // The longest name that fits, in bytes of the file name, cut at whole characters.
+    void fitName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("short") << "Holiday" << 249 << "Holiday";
+        QTest::newRow("ascii") << QString(300, 'x') << 249 << QString(249, 'x');
+        QTest::newRow("two-byte letters")
+            << QString(200, QChar(0xE9)) << 249 << QString(124, QChar(0xE9));
+        QTest::newRow("four-byte characters")
+            << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(70) << 249
+            << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(62);
+        QTest::newRow("exactly full") << QString(249, 'y') << 249 << QString(249, 'y');
+    }
+    void fitName() {
+        QFETCH(QString, name);
+        QFETCH(int, limit);
+        QFETCH(QString, kept);
+        QCOMPARE(FitRecordingName(name, limit), kept);
+    }
+
+    // Room for "<name>.story" in a folder of an ordinary file system.
+    void nameLimitHere() {
+        QTemporaryDir saved;
+        const int limit = RecordingNameByteLimit(saved.path());
+        QCOMPARE(limit, 255 - 6);
+        const QString temp = finishedRecording(saved.path());
+        const SaveOutcome out = SaveRecordingUnderName(temp, saved.path(), QString(limit, 'z'));
+        QVERIFY2(out.ok, qPrintable(out.error.description));
     }
 
     void noSoundAtAll() {

@@ -19,6 +19,7 @@ RecordingKeyState state(const QString& flags) {
     s.pauseAvailable = flags.contains("pause");
     s.recordVisible = flags.contains("record");
     s.canEndEarly = flags.contains("early");
+    s.recordingStarted = flags.contains("started");
     return s;
 }
 
@@ -42,7 +43,10 @@ class TestRecordingKeys : public QObject {
         QTest::newRow("space next") << int(Qt::Key_Space) << "next finished" << K::TakeNextPicture;
         QTest::newRow("space finishes") << int(Qt::Key_Space) << "finished" << K::FinishRecording;
         QTest::newRow("space idle") << int(Qt::Key_Space) << "pause record" << K::None;
-        QTest::newRow("p") << int(Qt::Key_P) << "pause" << K::TogglePause;
+        QTest::newRow("p") << int(Qt::Key_P) << "pause started" << K::TogglePause;
+        // Before the start P has nothing to pause: typed into the chooser's list it finds a set.
+        QTest::newRow("p in chooser") << int(Qt::Key_P) << "chooser pause" << K::None;
+        QTest::newRow("p under start prompt") << int(Qt::Key_P) << "start pause" << K::None;
         QTest::newRow("p without pause") << int(Qt::Key_P) << "record" << K::None;
         QTest::newRow("r") << int(Qt::Key_R) << "record" << K::ResumeRecording;
         QTest::newRow("r hidden button") << int(Qt::Key_R) << "pause" << K::None;

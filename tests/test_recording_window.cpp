@@ -250,6 +250,89 @@ class TestRecordingWindow : public QObject {
         QCOMPARE(readFile(saved + "/Short.story/timing"), QByteArray(" \r\n"));
     }
 
+    // One picture: the start prompt stays on top (seen and clicked) until recording starts; the
+    // Space hint stands by whichever prompt is live.
+    void onePictureStartPromptOnTop() {
+        makeSet("Set.storypics", {"only.jpg"});
+        ScopedDialogs d;
+        auto* w = openWindow();
+        choose(w, "Set");
+        clickButton(w->imgOK_new_story);
+        QVERIFY(w->imgFinishedStoryMessage->isVisible());
+        const QPoint start = w->imgStartMessage->geometry().center();
+        QVERIFY(w->imgFinishedStoryMessage->geometry().contains(start));  // they overlap there
+        QCOMPARE(w->childAt(start), static_cast<QWidget*>(w->imgStartMessage));
+        QCOMPARE(w->imgSpace->x(), w->imgStartMessage->x());
+        QVERIFY(w->imgSpace->y() > w->imgStartMessage->geometry().bottom());
+        // A click where the start prompt shows starts the recording.
+        QTest::mouseClick(w->childAt(start), Qt::LeftButton);
+        QVERIFY(!w->NotStarted);
+        const QPoint finish = w->imgFinishedStoryMessage->geometry().center();
+        QCOMPARE(w->childAt(finish), static_cast<QWidget*>(w->imgFinishedStoryMessage));
+        QVERIFY(w->imgSpace->isVisible());
+        QCOMPARE(w->imgSpace->x(), w->imgFinishedStoryMessage->x());
+        QVERIFY(w->imgSpace->y() > w->imgFinishedStoryMessage->geometry().bottom());
+    }
+
+    // Keys the table does not use in the state at hand reach the focused control.
+    void unusedKeysReachControls() {
+        makeSet("Animals.storypics", {"a.jpg"});
+        makeSet("Park.storypics", {"a.jpg"});
+        makeSet("Rain.storypics", {"a.jpg"});
+        ScopedDialogs d;
+        auto* w = openWindow();
+        auto current = [w] {
+            auto* item = w->lstCurrentStoryPicFolders->currentItem();
+            return item ? item->text() : QString("<none>");
+        };
+        QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key_P);
+        QCOMPARE(current(), QString("Park"));
+        QTest::qWait(QApplication::keyboardInputInterval() + 100);  // a new search, not "PR"
+        QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key_R);
+        QCOMPARE(current(), QString("Rain"));
+        QCOMPARE(w->lblChoseThisStory->text(), QString("Rain"));
+        QVERIFY(w->picChoosePicSet->isVisible());
+        QVERIFY(d->shown.empty());
+    }
+
+    // A pupil chooses with the arrow keys and Enter alone, the first set too.
+    void chooseByKeysAlone_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("enter") << QList<int>{Qt::Key_Return} << "Animals";
+        QTest::newRow("down, enter") << QList<int>{Qt::Key_Down, Qt::Key_Return} << "Park";
+        QTest::newRow("down, up, enter")
+            << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << "Animals";
+    }
+    void chooseByKeysAlone() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, set);
+        makeSet("Animals.storypics", {"a.jpg"});
+        makeSet("Park.storypics", {"a.jpg"});
+        ScopedDialogs d;
+        auto* w = openWindow();
+        for (int key : keys) QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key(key));
+        QVERIFY(!w->picChoosePicSet->isVisible());
+        QCOMPARE(app().CurrentPictureSetFolder, sets + "/" + set + ".storypics");
+        QVERIFY(w->imgStartMessage->isVisible());
+    }
+
+    // The stage timer never offers the next picture early (15 s stages).
+    void stageTimerIsPrecise() {
+        opts().TimePerStage = 1;
+        makeSet("Park.storypics", {"a.jpg", "b.jpg"});
+        ScopedDialogs d;
+        auto* w = openWindow();
+        choose(w, "Park");
+        clickButton(w->imgOK_new_story);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(w, Qt::Key_Space);
+        QVERIFY(!w->NotStarted);
+        QTRY_VERIFY_WITH_TIMEOUT(w->imgNextPicMessage->isVisible(), 20000);
+        QVERIFY2(clock.elapsed() >= 14995, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void keyboardSupport_data() {
         QTest::addColumn<bool>("kbd");
         QTest::newRow("on") << true;

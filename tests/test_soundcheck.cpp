@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "support/PrivateSoundServer.h"
 #include "support/SoundFixtures.h"
 
 using namespace parlara::test;
@@ -59,6 +60,8 @@ class TestSoundcheck : public QObject {
     void recordWithPause();
     void playReportsPositions();
     void volume();
+    void serverLost_data();
+    void serverLost();
 
   private:
     QTemporaryDir dir_;
@@ -164,6 +167,51 @@ void TestSoundcheck::volume() {
     const QString pactl = runTool("pactl", {"get-sink-volume", "@DEFAULT_SINK@"});
     QVERIFY2(pactl.contains("32768 /  50%"), qPrintable(pactl));
     QCOMPARE(soundcheck({"volume", "100"}).exitCode, 0);
+}
+
+void TestSoundcheck::serverLost_data() {
+    QTest::addColumn<QStringList>("pause");  // the pause arguments
+    QTest::addColumn<int>("killAtMs");
+    QTest::addColumn<int>("keptMs");  // about how much sound was recorded before the kill
+    QTest::newRow("while recording") << QStringList{} << 2000 << 2000;
+    QTest::newRow("while paused") << QStringList{"--pause-at", "1000", "--pause-for", "3000"}
+                                  << 2500 << 1000;
+}
+
+void TestSoundcheck::serverLost() {
+    QFETCH(QStringList, pause);
+    QFETCH(int, killAtMs);
+    QFETCH(int, keptMs);
+    // A server of the test's own: killing it leaves the shared one to the other tests.
+    PrivateSoundServer server;
+    QVERIFY2(server.start(), qPrintable(server.problem()));
+    QVERIFY(server.feedTone(500));
+    const QString out = dir_.filePath("cut short.wav");
+    QFile::remove(out);
+
+    QProcess p;
+    p.setProcessEnvironment(server.environment());
+    p.start(PARLARA_APP_DIR "/parlara-soundcheck", QStringList{"record", "6", "2", out} + pause);
+    QVERIFY(p.waitForStarted(5000));
+    runFor(killAtMs);
+    server.kill();
+    QVERIFY2(p.waitForFinished(20000), "hung after the sound server went away");
+    const QString errors = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);  // no crash
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(errors.contains("the sound server went away"), qPrintable(errors));
+    QVERIFY2(errors.contains(out), qPrintable(errors));
+
+    // What was recorded before is kept, readable, with the tone in it.
+    const SoundInfo info = soundInfo(out);
+    QVERIFY(info.ok);
+    QCOMPARE(info.rate, 44100);
+    // (A fresh server may swallow the start of the first recording.)
+    QVERIFY2(info.lengthMs() > 300 && info.lengthMs() < keptMs + 400,
+             qPrintable(QString::number(info.lengthMs())));
+    int rate = 0;
+    const QVector<float> s = readMono(out, 0, -1, &rate);
+    QVERIFY2(rms(s) > 0.05, qPrintable(QString::number(rms(s))));
 }
 
 QTEST_GUILESS_MAIN(TestSoundcheck)

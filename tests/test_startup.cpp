@@ -273,12 +273,94 @@ class StartupTest : public QObject {
                     return 4;
                 if (!QFileInfo(data + "/parlara saved speech").isDir()) return 5;
                 CheckFolders();
-                if (!app().StartupProblems.contains(data)) return 6;
+                // Where the data lives is said once, when the folder is first made.
+                if (run == 0 && !app().StartupProblems.contains(data)) return 6;
+                if (run == 1 && !app().StartupProblems.isEmpty()) return 7;
                 return 0;
             });
             QCOMPARE(result, 0);
         }
         QVERIFY(!QFileInfo::exists(appDir + "/stpath.stp"));
+
+        // A pointer file naming a folder that is gone: the message names where the data is.
+        QFile pointer(appDir + "/stpath.stp");
+        QVERIFY(pointer.open(QIODevice::WriteOnly));
+        pointer.write(("\"" + root.path() + "/gone\"\r\n").toUtf8());
+        pointer.close();
+        const int result = test::runUnprivileged([&] {
+            resetAppState();
+            qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
+            app().ApplicationFolder = appDir;
+            ScopedDialogs seam;
+            Initialise();
+            if (app().AdminFolder != data) return 1;
+            if (seam->shown.size() != 1) return 2;
+            const QString text = seam->shown[0].text;
+            if (text.contains("Starting in application folder.") || !text.contains(data)) return 3;
+            return 0;
+        });
+        QCOMPARE(result, 0);
+    }
+
+    // Every options file gets its own salt; the shipped password opens each.
+    void freshOptionsHaveTheirOwnSalt() {
+        QStringList hashes;
+        for (int i = 0; i < 2; ++i) {
+            test::TempAppFolder folder;
+            ScopedDialogs seam;
+            Initialise();
+            const QStringList lines =
+                QString::fromUtf8(folder.read("parlara.options")).split("\r\n");
+            QVERIFY(lines.size() > 26);
+            QVERIFY(lines[25].contains("$argon2id$"));
+            hashes << lines[25];
+            QVERIFY(PasswordMatches("quince"));
+            QVERIFY(PasswordMatches("QUINCE"));
+            QVERIFY(!PasswordMatches("quince2"));
+        }
+        QVERIFY(hashes[0] != hashes[1]);
+    }
+
+    // An options file that may not be read is reported as such, not as missing.
+    void optionsFileWithoutRights() {
+        QTemporaryDir admin;
+        test::openToAll(admin.path());
+        const QString file = admin.path() + "/parlara.options";
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(SerializeOptions(Options()));
+        }
+        QFile::setPermissions(file, QFileDevice::WriteOwner);
+        const int result = test::runUnprivileged([&] {
+            resetAppState();
+            app().AdminFolder = admin.path();
+            ScopedDialogs seam;
+            LoadOptions();
+            if (seam->shown.empty()) return 1;
+            if (seam->shown[0].text !=
+                "Error 70 (Permission denied) in procedure LoadOptions of Module admin")
+                return 2;
+            return 0;
+        });
+        QCOMPARE(result, 0);
+    }
+
+    // A menu made anew checks the folders again: the same problems fill the one errors window.
+    void oneErrorsWindow() {
+        test::TempAppFolder folder(false);
+        QDir(folder.path()).mkpath("parlara picture sets");
+        opts().PictureSetsFolder = folder.path() + "/parlara picture sets";
+        opts().SavedSpeechFolder = folder.path() + "/gone";
+        ScopedDialogs seam;
+        CheckFolders();
+        CheckFolders();
+        int shown = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<FolderProblemsWindow*>(w) && w->isVisible()) ++shown;
+        }
+        QCOMPARE(shown, 1);
+        QCOMPARE(errorsWindow()->Text1->toPlainText(), "\n" + kSpeechMoved + "\n" + kSpeechGone);
     }
 
     // "Quit Parlara" ends the program from wherever it stands and puts the display mode back,

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QWidget>
 #include <cerrno>
 
 #include "BuildConfig.h"
-#include "DefaultPasswordHash.h"
 #include "core/Dialogs.h"
 #include "core/DisplayMode.h"
 #include "core/Files.h"
@@ -17,6 +17,8 @@
 #include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
 #include "core/Password.h"
+#include "platform/Display.h"
+#include "recording/Recovery.h"
 
 namespace parlara {
 
@@ -63,6 +65,7 @@ void warnSinglePc() {
 
 void FindAdminFolder() {
     AppState& s = app();
+    bool namedFolderMissing = false;
     if (OkToRead(pointerPath(), true)) {
         // Only a regular file is read: anything else yields no value (a FIFO would block).
         QByteArray contents;
@@ -74,22 +77,30 @@ void FindAdminFolder() {
             s.AdminFolder = named;
             // A file of that name is no admin folder.
             if (OkToRead(s.AdminFolder, true) && IsFolder(s.AdminFolder)) return;
-            MyMessageBox("Unable to find admin folder",
-                         "The program wasn't able to find the admin folder you set. It may have "
-                         "been deleted or moved. Starting in application folder.",
-                         false, false, true);
+            namedFolderMissing = true;
         }
     }
 
-    if (!OkToWrite(s.ApplicationFolder, true)) {
-        // A system install that pupils cannot write to: keep the data in the user's own folder.
-        const QString data = userDataFolder();
+    // A system install that pupils cannot write to keeps its data in the user's own folder.
+    const bool applicationWritable = OkToWrite(s.ApplicationFolder, true);
+    const QString data = applicationWritable ? QString() : userDataFolder();
+    if (namedFolderMissing) {
+        MyMessageBox("Unable to find admin folder",
+                     "The program wasn't able to find the admin folder you set. It may have "
+                     "been deleted or moved. " +
+                         (applicationWritable ? QString("Starting in application folder.")
+                                              : "Starting in the data folder " + data + "."),
+                     false, false, true);
+    }
+
+    if (!applicationWritable) {
         s.AdminFolder = data;
-        s.DataLocationNote = "Parlara could not write to its application folder " +
-                             s.ApplicationFolder + ", so it keeps its data in " + data + ".";
         if (ItemExists(JoinPath(data, kOptionsFileName))) return;
         warnSinglePc();
         seedDataFolder(data);
+        // Said once, when the folder is first made; later starts find it without a word.
+        s.DataLocationNote = "Parlara could not write to its application folder " +
+                             s.ApplicationFolder + ", so it keeps its data in " + data + ".";
         DefaultStartup();
         return;
     }
@@ -134,7 +145,12 @@ void SetDefaultOptions() {
     o.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
     o.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     o.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
-    o.Password = build::DefaultPasswordHash;
+    try {
+        SetPassword(build::DefaultPassword);  // a fresh salt for every options file
+    } catch (const std::exception& e) {
+        o.Password = build::DefaultPassword;  // the plain form stays valid until a later save
+        showError(7, e.what(), "DefaultStartup", "admin");
+    }
 }
 
 namespace {
@@ -249,10 +265,7 @@ void CheckFolders() {
         s.StartupProblems += "\n" + s.DataLocationNote;
         s.DataLocationNote.clear();
     }
-    if (!s.StartupProblems.isEmpty()) {
-        auto* errors = new FolderProblemsWindow();
-        errors->show();
-    }
+    if (!s.StartupProblems.isEmpty()) ShowFolderProblems();
 }
 
 void ExitProgram() {
@@ -283,6 +296,14 @@ void main() {
     auto* intro = new IntroWindow();
     intro->show();
     CheckFolders();
+    KeepUnfinishedRecordings();
+}
+
+void KeepUnfinishedRecordings() {
+    const QStringList kept = RecoverUnfinishedRecordings(opts().SavedSpeechFolder);
+    if (kept.isEmpty()) return;
+    dialogs().messageBox(nullptr, kRecoveryTitle, RecoveryMessage(kept), MsgIcon::Information,
+                         MsgButtons::Ok);
 }
 
 }  // namespace parlara

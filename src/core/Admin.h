@@ -36,6 +36,10 @@ QString DefaultExtraKeys();
 // Checks the picture sets and saved speech folders, repairs them in memory, fills StartupProblems
 // and shows the errors window when anything was found.
 void CheckFolders();
+// Repairs recordings left unfinished by a program that ended mid-recording and says once what
+// was kept, in a box of this title.
+inline constexpr const char* kRecoveryTitle = "Unfinished recording kept";
+void KeepUnfinishedRecordings();
 // Closes every window and restores the display mode; the program then ends.
 void ExitProgram();
 

@@ -15,9 +15,10 @@ namespace parlara {
 
 namespace {
 
-// While the display is switched, a program that is told to end (Ctrl-C, logout, kill) still
-// ends through ExitProgram, and one that crashes puts the mode back as it goes.
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// While the display is switched, a program that is told to end still ends through ExitProgram
+// (SIGTERM and SIGHUP always do, see OnTerminationSignals; Ctrl-C and quit here), and one that
+// crashes puts the mode back as it goes.
+constexpr int kEndSignals[] = {SIGINT, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 int endPipe[2] = {-1, -1};
 QPointer<QSocketNotifier> endNotifier;  // lives with the application object

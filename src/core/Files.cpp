@@ -81,20 +81,11 @@ QString DriveOf(const QString& path) {
 
 int DriveType(const QString& path) {
     if (path.trimmed().isEmpty()) return 0;
-    const QString p = withoutTrailingSlash(path);
-    const auto mounts = platform::CurrentMounts();
-    for (const auto& m : mounts) {
-        if (m.mountPoint == absolute(p)) return platform::MountType(m);
-    }
-    return 1;
+    return platform::DriveTypeOf(platform::CurrentMounts(), absolute(path.trimmed()));
 }
 
 QString DriveList() {
-    QStringList roots;
-    for (const auto& m : platform::CurrentMounts()) {
-        if (platform::IsStorage(m) && !roots.contains(m.mountPoint)) roots << m.mountPoint;
-    }
-    return roots.join('\n');
+    return platform::DriveRoots(platform::CurrentMounts()).join('\n');
 }
 
 bool OkToRead(const QString& path, bool quiet, QWidget* parent) {
@@ -119,9 +110,10 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
             warn(parent, "Parlara couldn't find the drive you are trying to write to in \n" + path);
         return false;
     }
-    // The path itself when it is a folder, else the folder that would hold it.
+    // The path itself when it is a folder (or names one by its trailing "/"), else the folder
+    // that would hold it.
     QString folder = withoutTrailingSlash(path);
-    if (!QFileInfo(folder).isDir()) {
+    if (!QFileInfo(folder).isDir() && !path.trimmed().endsWith('/')) {
         folder = QFileInfo(absolute(folder)).path();
     }
     if (!ItemExists(folder)) {
@@ -170,6 +162,11 @@ QString TempFileName(const QString& folder, const QString& prefix) {
 bool CopyFolder(const QString& source, const QString& destination, QWidget* parent) {
     QString src = withoutTrailingSlash(source);
     if (!QFileInfo(destination).isDir() || !QFileInfo(src).isDir()) return false;
+    // Into itself or its own sub-folder the copy would go on copying its own copy.
+    const QString realSource = QFileInfo(src).canonicalFilePath();
+    const QString realDestination =
+        QFileInfo(withoutTrailingSlash(destination)).canonicalFilePath();
+    if (realDestination == realSource || realDestination.startsWith(realSource + "/")) return false;
     const QString target = JoinPath(destination, QFileInfo(src).fileName());
 
     QElapsedTimer clock;
@@ -239,9 +236,12 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents, QStrin
         if (errorText) *errorText = f.errorString();
         return false;
     }
-    if (f.write(contents) != contents.size()) {
+    // QSaveFile buffers: a full disk shows only in the flush, and commit() would still rename
+    // the empty file over the good one. Every step is checked before the rename.
+    if (f.write(contents) != contents.size() || !f.flush() || f.error() != QFileDevice::NoError) {
         if (errorText) *errorText = f.errorString();
         f.cancelWriting();
+        f.commit();  // after cancelWriting this only removes the new file; the old one stays
         return false;
     }
     if (!f.commit()) {

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -12,6 +13,10 @@
 #include "core/Globals.h"
 
 namespace parlara {
+
+namespace {
+QPointer<FolderProblemsWindow> theWindow;
+}
 
 FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmErrors");
@@ -56,6 +61,18 @@ FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+FolderProblemsWindow* ShowFolderProblems() {
+    if (!theWindow) theWindow = new FolderProblemsWindow();
+    theWindow->Text1->setPlainText(app().StartupProblems);
+    theWindow->show();
+    theWindow->raise();
+    return theWindow;
+}
+
+void RaiseFolderProblems() {
+    if (theWindow && theWindow->isVisible()) theWindow->raise();
 }
 
 }  // namespace parlara

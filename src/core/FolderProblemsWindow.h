@@ -20,4 +20,9 @@ class FolderProblemsWindow : public QWidget {
     QPushButton* Command2;  // "Continue"
 };
 
+// Shows the one errors window with the current problems, on top (made when there is none).
+FolderProblemsWindow* ShowFolderProblems();
+// Puts the errors window, when it is open, back on top of a window shown after it.
+void RaiseFolderProblems();
+
 }  // namespace parlara

@@ -95,4 +95,24 @@ const Mount* MountOf(const QList<Mount>& mounts, const QString& absolutePath) {
     return best;
 }
 
+int DriveTypeOf(const QList<Mount>& mounts, const QString& absolutePath) {
+    const Mount* m = MountOf(mounts, absolutePath);
+    return m ? MountType(*m) : 1;
+}
+
+QStringList DriveRoots(const QList<Mount>& mounts) {
+    auto under = [](const QString& path, const QString& tree) {
+        return path == tree || path.startsWith(tree + "/");
+    };
+    QStringList roots;
+    for (const Mount& m : mounts) {
+        const QString& mp = m.mountPoint;
+        if (!IsStorage(m) || under(mp, "/proc") || under(mp, "/sys") || under(mp, "/dev/pts")) {
+            continue;
+        }
+        if (!roots.contains(mp)) roots << mp;
+    }
+    return roots;
+}
+
 }  // namespace parlara::platform

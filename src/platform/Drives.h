@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace parlara::platform {
 
@@ -21,5 +22,10 @@ bool IsStorage(const Mount& m);
 int MountType(const Mount& m);
 // The mount that holds an absolute path: the one with the longest matching mount point.
 const Mount* MountOf(const QList<Mount>& mounts, const QString& absolutePath);
+// The drive type of the mount that holds an absolute path; 1 when no mount holds it.
+int DriveTypeOf(const QList<Mount>& mounts, const QString& absolutePath);
+// The mount points of storage a user could choose, once each, in mount order: pseudo file
+// systems and everything under /proc, /sys and /dev/pts are left out.
+QStringList DriveRoots(const QList<Mount>& mounts);
 
 }  // namespace parlara::platform

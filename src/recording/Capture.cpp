@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
@@ -17,6 +18,7 @@
 
 #include "core/Files.h"
 #include "playback/MediaPlayer.h"
+#include "recording/Recovery.h"
 
 namespace parlara {
 
@@ -102,6 +104,18 @@ bool FormatForQuality(int recordQuality, CaptureFormat* format) {
     }
 }
 
+bool RoomToRecord(const QString& folder, int recordQuality, qint64* needed) {
+    CaptureFormat f = MakeCaptureFormat(16, 1, 44100);
+    FormatForQuality(recordQuality, &f);
+    // Two bytes a second more than the format for the 4-bit level's block headers, and room for
+    // the picture copies.
+    const qint64 bytes = (qint64(f.bytesPerSec) + 2) * 60 * kMinutesOfRoomToRecord + (4 << 20);
+    if (needed) *needed = bytes;
+    const QStorageInfo disk(folder);
+    // A disk that does not say what it has (some network shares) is not refused.
+    return !disk.isValid() || disk.bytesAvailable() < 0 || disk.bytesAvailable() >= bytes;
+}
+
 Capture::Capture(QObject* parent) : QObject(parent) {
     pumpTimer_.setInterval(kPumpMs);
     connect(&pumpTimer_, &QTimer::timeout, this, [this] {
@@ -109,6 +123,8 @@ Capture::Capture(QObject* parent) : QObject(parent) {
         if (++ticksSinceFlush_ >= kFlushEveryTicks) {
             ticksSinceFlush_ = 0;
             writer_.flush();
+            // Buffered sound meets a full disk only here.
+            if (writer_.failed()) interrupt(Interruption::DiskFull);
         }
     });
 }
@@ -133,6 +149,7 @@ bool Capture::OpenCapture(const QString& streamFolder) {
     }
     error_.clear();
     folder_ = streamFolder;
+    interruption_ = Interruption::None;
     format_ = MakeCaptureFormat(16, 1, 44100);
     formatSet_ = false;
     keepStream_ = false;
@@ -186,6 +203,7 @@ bool Capture::RecordCapture() {
         streamPath_.clear();
         return false;
     }
+    streamLock_ = LockStreamFile(streamPath_);
 
     source_ = std::make_unique<QAudioSource>(device, wanted);
     source_->setBufferSize(wanted.bytesForDuration(kFragmentMs * 1000));
@@ -196,13 +214,16 @@ bool Capture::RecordCapture() {
         writer_.close();
         QFile::remove(streamPath_);
         streamPath_.clear();
+        ReleaseStreamLock(streamLock_);
+        streamLock_ = -1;
         return false;
     }
     connect(io_, &QIODevice::readyRead, this, &Capture::pump);
     connect(source_.get(), &QAudioSource::stateChanged, this, [this] {
-        if (source_ && source_->error() != QAudio::NoError &&
-            source_->error() != QAudio::UnderrunError) {
-            onSourceError();
+        // Queued: Qt is still inside its own error path here.
+        if (sourceFailed()) {
+            QMetaObject::invokeMethod(
+                this, [this] { interrupt(Interruption::MicrophoneLost); }, Qt::QueuedConnection);
         }
     });
     ticksSinceFlush_ = 0;
@@ -211,28 +232,57 @@ bool Capture::RecordCapture() {
     return true;
 }
 
+bool Capture::sourceFailed() const {
+    return source_ && source_->error() != QAudio::NoError &&
+           source_->error() != QAudio::UnderrunError;
+}
+
 void Capture::pump() {
-    if (!io_ || state_ != State::Recording) return;
+    if (!io_ || state_ != State::Recording || interruption_ != Interruption::None) return;
+    if (sourceFailed()) {
+        QMetaObject::invokeMethod(
+            this, [this] { interrupt(Interruption::MicrophoneLost); }, Qt::QueuedConnection);
+        return;
+    }
     const QByteArray data = io_->readAll();
     if (data.isEmpty()) return;
     carry_ += data;
     const int frameBytes = 2 * format_.channels;
     const qint64 frames = carry_.size() / frameBytes;
     if (frames > 0) {
-        if (!writer_.write(reinterpret_cast<const int16_t*>(carry_.constData()), frames)) {
-            error_ = "the disk refused part of the sound";
-        }
+        const bool written =
+            writer_.write(reinterpret_cast<const int16_t*>(carry_.constData()), frames);
         if (tap_)
             tap_(reinterpret_cast<const int16_t*>(carry_.constData()), frames, format_.channels);
         carry_.remove(0, static_cast<int>(frames * frameBytes));
+        if (!written) {
+            QMetaObject::invokeMethod(
+                this, [this] { interrupt(Interruption::DiskFull); }, Qt::QueuedConnection);
+        }
     }
 }
 
-void Capture::onSourceError() {
-    // The server went away: keep what was recorded, safely on disk.
-    pump();
+void Capture::interrupt(Interruption why) {
+    if (interruption_ != Interruption::None ||
+        (state_ != State::Recording && state_ != State::Paused)) {
+        return;
+    }
+    interruption_ = why;
+    error_ = why == Interruption::DiskFull ? "the disk is full: no more sound could be saved"
+                                           : "the sound server went away: the microphone stopped";
+    // Nothing more is read: what is on disk is kept, its header brought up to date.
+    pumpTimer_.stop();
+    if (source_) {
+        source_->disconnect(this);
+        if (io_) io_->disconnect(this);
+        io_ = nullptr;
+        source_->stop();
+        source_.reset();
+    }
+    carry_.clear();
     writer_.flush();
-    error_ = "the microphone stopped";
+    state_ = State::Paused;
+    emit interrupted();
 }
 
 bool Capture::PauseCapture() {
@@ -242,7 +292,7 @@ bool Capture::PauseCapture() {
         return false;
     }
     pump();
-    source_->suspend();
+    if (source_ && !sourceFailed()) source_->suspend();
     pump();  // what arrived before the server stopped sending belongs before the pause
     state_ = State::Paused;
     writer_.flush();
@@ -255,8 +305,17 @@ bool Capture::ResumeCapture() {
         error_ = "not paused";
         return false;
     }
+    if (interruption_ != Interruption::None || !source_) return false;  // error_ tells why
+    if (sourceFailed()) {
+        interrupt(Interruption::MicrophoneLost);
+        return false;
+    }
     source_->resume();
     state_ = State::Recording;
+    if (sourceFailed()) {
+        interrupt(Interruption::MicrophoneLost);
+        return false;
+    }
     return true;
 }
 
@@ -272,7 +331,7 @@ void Capture::releaseSource() {
         source_->disconnect(this);
         if (io_) io_->disconnect(this);
         // Whatever is still waiting, even after a pause, belongs at the end of the sound.
-        if (io_ && writer_.isOpen()) {
+        if (io_ && writer_.isOpen() && !sourceFailed()) {
             const State was = state_;
             state_ = State::Recording;
             pump();
@@ -337,7 +396,11 @@ bool Capture::SaveCapture(const QString& path) {
     releaseSource();
     writer_.close();
     const bool complete = !writer_.failed();
-    if (!complete) error_ = "the disk refused part of the sound";
+    if (!complete) {
+        // The header may not match what reached the disk: the sound kept is what is there.
+        RepairWavHeader(streamPath_);
+        if (interruption_ == Interruption::None) error_ = "the disk refused part of the sound";
+    }
 
     QString why;
     bool moved = false;
@@ -375,6 +438,8 @@ bool Capture::CloseCapture() {
         QFile::remove(streamPath_);
     }
     if (wasOpen) streamPath_.clear();
+    ReleaseStreamLock(streamLock_);
+    streamLock_ = -1;
     carry_.clear();
     state_ = State::Closed;
     return wasOpen;

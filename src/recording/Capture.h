@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
@@ -33,6 +34,12 @@ CaptureFormat MakeCaptureFormat(int bits, int channels, int samplesPerSec);
 // recording is then 44100 Hz mono 16-bit).
 bool FormatForQuality(int recordQuality, CaptureFormat* format);
 
+// Minutes of sound a folder must have room for before a recording may start.
+inline constexpr int kMinutesOfRoomToRecord = 3;
+// True when the folder's disk has room for a few minutes of sound at the quality (and the
+// picture copies); `needed` tells how many bytes that is.
+bool RoomToRecord(const QString& folder, int recordQuality, qint64* needed = nullptr);
+
 // One recording of the microphone, owned by one window (two windows never share one).
 //
 // Recording window:  StartCapture(opts().RecordQuality, recordingFolder); PauseCapture();
@@ -51,6 +58,8 @@ class Capture : public QObject {
 
   public:
     enum class State { Closed, Open, Recording, Paused, Stopped, Playing };
+    // Why a recording stopped by itself.
+    enum class Interruption { None, MicrophoneLost, DiskFull };
 
     explicit Capture(QObject* parent = nullptr);
     ~Capture() override;  // closes (CloseCapture)
@@ -91,6 +100,10 @@ class Capture : public QObject {
     using SampleTap = std::function<void(const int16_t* samples, qint64 frames, int channels)>;
     void setSampleTap(SampleTap tap) { tap_ = std::move(tap); }
 
+    // The recording stopped by itself (the sound server went away, or the disk refused the
+    // sound): it is then paused for good, what was recorded is on disk, and SaveCapture keeps it.
+    Interruption interruption() const { return interruption_; }
+
     // Keep the stream file of a recording that is closed without being saved.
     void setKeepUnsaved(bool keep) { keepUnsaved_ = keep; }
 
@@ -104,27 +117,35 @@ class Capture : public QObject {
     // The player used by PlayCaptureFromStart (nullptr when not playing).
     MediaPlayer* player() const { return player_.get(); }
 
+  signals:
+    // Sent once when the recording stops by itself (see interruption()).
+    void interrupted();
+
   private:
     void pump();
     void releaseSource();
-    void onSourceError();
+    void interrupt(Interruption why);
+    bool sourceFailed() const;
 
     State state_ = State::Closed;
     QString folder_;
     CaptureFormat format_;
     bool formatSet_ = false;
     QString streamPath_;
+    int streamLock_ = -1;  // held while the stream file is ours (see Recovery.h)
     bool keepStream_ = false;
     bool keepUnsaved_ = false;
     WavStreamWriter writer_;
     std::unique_ptr<QAudioSource> source_;
-    QIODevice* io_ = nullptr;  // owned by source_; gone once it stops
-    QByteArray carry_;         // an incomplete frame left from the last read
+    // Owned by source_: Qt deletes it when it stops, also by itself when the server goes away.
+    QPointer<QIODevice> io_;
+    QByteArray carry_;  // an incomplete frame left from the last read
     QTimer pumpTimer_;
     int ticksSinceFlush_ = 0;
     std::unique_ptr<MediaPlayer> player_;
     SampleTap tap_;
     QString error_;
+    Interruption interruption_ = Interruption::None;
 };
 
 }  // namespace parlara

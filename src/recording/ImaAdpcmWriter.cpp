@@ -42,7 +42,9 @@ ImaAdpcmWriter::~ImaAdpcmWriter() {
 bool ImaAdpcmWriter::open(const QString& path, int sampleRate, QString* errorText) {
     close();
     file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: a full disk shows at the write that meets it, and no buffered leftovers can
+    // land in the header's place afterwards.
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         if (errorText) *errorText = file_.errorString();
         return false;
     }

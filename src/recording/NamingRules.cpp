@@ -1,5 +1,7 @@
 #include "recording/NamingRules.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +52,25 @@ QString CleanRecordingName(const QString& name) {
     return result;
 }
 
+int RecordingNameByteLimit(const QString& savedSpeechFolder) {
+    long max = ::pathconf(QFile::encodeName(savedSpeechFolder).constData(), _PC_NAME_MAX);
+    if (max <= 0) max = 255;
+    return int(max) - int(std::strlen(kRecordingSuffix));
+}
+
+QString FitRecordingName(const QString& name, int maxBytes) {
+    qsizetype bytes = 0, end = 0;
+    while (end < name.size()) {
+        // A character and, when it is a surrogate pair, its second half go together.
+        const qsizetype len = name.at(end).isHighSurrogate() && end + 1 < name.size() ? 2 : 1;
+        const qsizetype charBytes = QStringView(name).mid(end, len).toUtf8().size();
+        if (bytes + charBytes > maxBytes) break;
+        bytes += charBytes;
+        end += len;
+    }
+    return name.left(end);
+}
+
 QString RecordingTarget(const QString& savedSpeechFolder, const QString& name) {
     return CleanPath(savedSpeechFolder + "/" + name + kRecordingSuffix);
 }
@@ -63,6 +84,10 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
         out.error = {ENOENT, QString::fromLocal8Bit(std::strerror(ENOENT))};
         return out;
     }
+    if (QFile::encodeName(name).size() > RecordingNameByteLimit(savedSpeechFolder)) {
+        out.error = {ENAMETOOLONG, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))};
+        return out;
+    }
 
     // 1. The sound: "story.wav", or the one an earlier attempt already renamed.
     QString sound = JoinPath(folder, kStorySoundName);
@@ -72,6 +97,11 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
         return out;
     }
     out.hasSound = !sound.isEmpty();
+
+    // Undoes step 1 when the folder cannot take its name, so the next attempt starts afresh.
+    auto soundBack = [&] {
+        if (!sound.isEmpty() && sound != soundTarget) renameKeep(soundTarget, sound, nullptr);
+    };
 
     // The pupil chose the temporary name itself: the folder has its name already.
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(folder).absoluteFilePath()) {
@@ -85,11 +115,15 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
         const QString tag = QString::number(QRandomGenerator::global()->generate(), 36);
         aside = JoinPath(savedSpeechFolder, ".replaced-" + tag);
-        if (!renameKeep(target, aside, &out.error)) return out;
+        if (!renameKeep(target, aside, &out.error)) {
+            soundBack();
+            return out;
+        }
     }
     // 3. The new recording takes the name; on failure the old one comes back.
     if (!renameKeep(folder, target, &out.error)) {
         if (!aside.isEmpty()) renameKeep(aside, target, nullptr);
+        soundBack();
         return out;
     }
     if (!aside.isEmpty()) removeEntry(aside);

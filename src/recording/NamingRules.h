@@ -11,6 +11,10 @@ namespace parlara {
 bool IsRefusedNameChar(QChar c);
 // A name with the refused characters (and control characters) taken out; used for pasted text.
 QString CleanRecordingName(const QString& name);
+// How many bytes a name may take so that "<name>.story" fits the file system of the folder.
+int RecordingNameByteLimit(const QString& savedSpeechFolder);
+// The name cut, at whole characters, to at most `maxBytes` bytes of the file name.
+QString FitRecordingName(const QString& name, int maxBytes);
 // "<saved speech folder>/<name>.story", cleaned.
 QString RecordingTarget(const QString& savedSpeechFolder, const QString& name);
 
@@ -23,8 +27,8 @@ struct SaveOutcome {
 
 // Gives the finished recording in `recordingFolder` its name: the sound becomes "<name>.wav" and
 // the folder "<name>.story". A recording of that name already there is replaced only once the new
-// one has taken its place; on any failure the old one is back where it was. A sound renamed by an
-// earlier, failed attempt is found again, so a later attempt with another name works.
+// one has taken its place. A name that cannot fit is refused before anything is renamed; on any
+// other failure the sound and the old recording are back as they were.
 SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString& savedSpeechFolder,
                                    const QString& name);
 

@@ -1,13 +1,16 @@
 #include "recording/NamingWindow.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
+#include <algorithm>
 
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "platform/TaskBar.h"
 #include "recording/NamingRules.h"
 #include "recording/RecordingFolder.h"
 #include "ui/PictureButton.h"
@@ -18,18 +21,22 @@ namespace {
 
 constexpr const char* kUnit = "frmNameStory";
 
-// Drops the refused characters, whether typed or pasted.
+// Drops the refused characters, whether typed or pasted, and what would not fit as a file name.
 class NameValidator : public QValidator {
   public:
-    using QValidator::QValidator;
+    NameValidator(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
     State validate(QString& input, int& pos) const override {
-        const QString cleaned = CleanRecordingName(input);
+        const QString cleaned = FitRecordingName(CleanRecordingName(input), maxBytes_);
         if (cleaned != input) {
-            pos = static_cast<int>(CleanRecordingName(input.left(pos)).size());
+            pos = static_cast<int>(
+                std::min(CleanRecordingName(input.left(pos)).size(), cleaned.size()));
             input = cleaned;
         }
         return Acceptable;
     }
+
+  private:
+    int maxBytes_;
 };
 
 }  // namespace
@@ -41,6 +48,7 @@ NamingWindow::NamingWindow(QWidget* parent) : QDialog(parent) {
     setFixedSize(265, 169);
     // No close button: the only way on is saving.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    platform::KeepOutOfTaskBar(this);
     setStyleSheet("QDialog#NamingWindow { background: #FFFFC0; }");
 
     Label1 = new QLabel("Give your recording a name", this);
@@ -52,7 +60,8 @@ NamingWindow::NamingWindow(QWidget* parent) : QDialog(parent) {
     txtStoryName = new QLineEdit(this);
     txtStoryName->setObjectName("txtStoryName");
     txtStoryName->setGeometry(20, 56, 225, 36);
-    txtStoryName->setValidator(new NameValidator(txtStoryName));
+    txtStoryName->setValidator(
+        new NameValidator(RecordingNameByteLimit(opts().SavedSpeechFolder), txtStoryName));
     txtStoryName->setStyleSheet(
         "QLineEdit { background: white; border: 3px solid #2B3A55; border-radius: 8px;"
         " color: #2B3A55; font: bold 14pt 'Comic Sans MS'; padding: 0 6px; }");
@@ -91,7 +100,7 @@ void NamingWindow::keyPressEvent(QKeyEvent* e) {
 void NamingWindow::ConfirmRecordingName() {
     imgFinished->reset();
     const QString name = CleanRecordingName(txtStoryName->text());
-    if (name.isEmpty()) return;
+    if (name.trimmed().isEmpty()) return;  // spaces alone are no name
     const QString target = RecordingTarget(opts().SavedSpeechFolder, name);
     const QString current = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     if (target != current && OkToRead(target, true, this)) {
@@ -116,7 +125,12 @@ void NamingWindow::DoSave(const QString& name) {
     app().ChosenRecording = out.finalFolder;
     app().CurrentRecordingFolder = out.finalFolder + "/";
     savedWithSound_ = out.hasSound;
-    if (out.hasSound) {
+    if (out.hasSound && soundIncomplete_) {
+        MyMessageBox("Not all of your recording was saved",
+                     "Your pictures and what Parlara could save of your sound have been kept, "
+                     "but not everything you said could be saved. Please tell your teacher.",
+                     false, false, true, this);
+    } else if (out.hasSound) {
         MyMessageBox("You have finished recording!",
                      "Your pictures and everything you said have been recorded. Now it is time "
                      "to play them back!",
@@ -135,6 +149,11 @@ void NamingWindow::keepUnderTemporaryName() {
     // under its temporary name rather than keeping the pupil here.
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     app().ChosenRecording = folder;
+    // Its sound is named after the folder, as in every recording.
+    const QString sound = JoinPath(folder, kStorySoundName);
+    if (QFileInfo::exists(sound)) {
+        RenameNoReplace(sound, JoinPath(folder, RecordingName(folder) + ".wav"));
+    }
     savedWithSound_ = !RecordingSoundFile(folder).isEmpty();
     MyMessageBox("Your recording is safe",
                  "Parlara could not give your recording that name, so it has been kept as \"" +

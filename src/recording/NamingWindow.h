@@ -23,6 +23,8 @@ class NamingWindow : public QDialog {
     void ConfirmRecordingName();
     // True when the recording was saved with its sound (the player can open it).
     bool savedWithSound() const { return savedWithSound_; }
+    // Saving the sound failed (part of it, or all): the pupil is not told it was all recorded.
+    void setSoundIncomplete(bool incomplete) { soundIncomplete_ = incomplete; }
 
     // After this many failed saves the recording is kept under its temporary name.
     static constexpr int kAttemptsBeforeKeeping = 3;
@@ -38,6 +40,7 @@ class NamingWindow : public QDialog {
     void DoSave(const QString& name);
     void keepUnderTemporaryName();
     bool savedWithSound_ = false;
+    bool soundIncomplete_ = false;
     int failures_ = 0;
 };
 

@@ -14,7 +14,10 @@ RecordingKey RecordingKeyAction(int key, const RecordingKeyState& s) {
     if (space && s.startVisible) return RecordingKey::StartRecording;
     if (space && s.nextVisible) return RecordingKey::TakeNextPicture;
     if (space && s.finishedVisible) return RecordingKey::FinishRecording;
-    if (key == Qt::Key_P && s.pauseAvailable) return RecordingKey::TogglePause;
+    // Before the start there is nothing to pause: P is left to the chooser's list.
+    if (key == Qt::Key_P && s.pauseAvailable && s.recordingStarted) {
+        return RecordingKey::TogglePause;
+    }
     if (key == Qt::Key_R && s.recordVisible) return RecordingKey::ResumeRecording;
     if (esc && s.canEndEarly) return RecordingKey::EndNow;
     return RecordingKey::None;

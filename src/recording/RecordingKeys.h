@@ -5,7 +5,7 @@
 namespace parlara {
 
 // What a key does in the recording window, by the window's state. The rows are tried in order
-// and the first that matches acts.
+// and the first that matches acts; a key no row uses (None) belongs to the focused control.
 enum class RecordingKey {
     None,
     GoBack,           // Esc in the chooser
@@ -27,6 +27,7 @@ struct RecordingKeyState {
     bool pauseAvailable = false;
     bool recordVisible = false;
     bool canEndEarly = false;
+    bool recordingStarted = false;  // the pupil has started talking
 };
 
 // `key` is a Qt::Key (letters compare in either case).

@@ -13,8 +13,8 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "platform/TaskBar.h"
 #include "recording/PictureShow.h"
-#include "recording/RecordingKeys.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 
@@ -72,6 +72,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    platform::KeepOutOfTaskBar(this);
     background_ = art("background", {800, 600});
 
     // Beneath everything: the grey places of the buttons and of the prompt strip.
@@ -94,6 +95,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     connect(timerRecord, &QTimer::timeout, this, &RecordingWindow::SignTick);
     timStage = new QTimer(this);
     timStage->setObjectName("timStage");
+    timStage->setTimerType(Qt::PreciseTimer);  // a coarse 15 s stage came 0.4 s early
     timStage->setInterval(o.TimePerStage != 0 ? 15000 : 1000);
     connect(timStage, &QTimer::timeout, this, &RecordingWindow::StageTick);
 
@@ -101,6 +103,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
         for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
         for (QLabel* hint : {imgUpArrow, ImgDownArrow, imgEnter, imgEsc}) hint->show();
     }
+    connect(&capture_, &Capture::interrupted, this, &RecordingWindow::CaptureInterrupted);
     PictureHome = imgMainPic->pos();
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         move(s->availableGeometry().center() - rect().center());
@@ -222,7 +225,14 @@ void RecordingWindow::ShowNextPicture() {
 void RecordingWindow::MarkFinished() {
     Finished = true;
     imgFinishedStoryMessage->show();
-    imgFinishedStoryMessage->raise();
+    if (NotStarted) {
+        // A one-picture set: starting comes first, so its prompt (and hint) stay on top.
+        imgStartMessage->raise();
+    } else {
+        imgFinishedStoryMessage->raise();
+        imgSpace->move(imgFinishedStoryMessage->x(),
+                       imgFinishedStoryMessage->geometry().bottom() + 2);
+    }
     if (opts().KbdSupport) imgSpace->show();
 }
 
@@ -244,6 +254,8 @@ void RecordingWindow::TakeNextPicture() {
     if (!visible(imgNextPicMessage)) return;
     capture_.PauseCapture();
     NotePictureTime(TimingList, capture_.CapturePosition());
+    // Kept current, so a recording cut short by a crash still places its pictures.
+    WriteTimingFile(app().CurrentRecordingFolder, TimingList);
     imgNextPicMessage->hide();
     imgAnimateRecording->hide();
     imgPause->hide();
@@ -261,21 +273,19 @@ void RecordingWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 bool RecordingWindow::eventFilter(QObject* watched, QEvent* e) {
-    // Keys reach the window's handler before its controls when keyboard support is on.
+    // Keys reach the window's handler before its controls when keyboard support is on; what the
+    // key table does not use in this state goes on to the focused control.
     if (e->type() == QEvent::KeyPress && opts().KbdSupport) {
         auto* key = static_cast<QKeyEvent*>(e);
-        const int k = key->key();
-        const bool ours = k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter ||
-                          k == Qt::Key_Space || k == Qt::Key_P || k == Qt::Key_R;
-        if (ours) {
-            if (!key->isAutoRepeat()) HandleKey(k);
+        if (KeyAction(key->key()) != RecordingKey::None) {
+            if (!key->isAutoRepeat()) HandleKey(key->key());
             return true;
         }
     }
     return QWidget::eventFilter(watched, e);
 }
 
-void RecordingWindow::HandleKey(int key) {
+RecordingKey RecordingWindow::KeyAction(int key) const {
     const Options& o = opts();
     RecordingKeyState s;
     s.kbdSupport = o.KbdSupport;
@@ -286,11 +296,20 @@ void RecordingWindow::HandleKey(int key) {
     s.pauseAvailable = o.PauseAvailable;
     s.recordVisible = visible(ImgRecord);
     s.canEndEarly = o.CanEndEarly;
-    switch (RecordingKeyAction(key, s)) {
+    s.recordingStarted = !NotStarted && !visible(picChoosePicSet);
+    return RecordingKeyAction(key, s);
+}
+
+void RecordingWindow::HandleKey(int key) {
+    switch (KeyAction(key)) {
         case RecordingKey::GoBack:
             GoBack();
             break;
         case RecordingKey::ConfirmSet:
+            // The set the arrow keys stand on is the one chosen, the first one too.
+            if (lblChoseThisStory->text().isEmpty() && lstCurrentStoryPicFolders->currentItem()) {
+                lstCurrentStoryPicFolders->currentItem()->setSelected(true);
+            }
             ConfirmSet();
             break;
         case RecordingKey::StartRecording:

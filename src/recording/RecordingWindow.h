@@ -10,6 +10,7 @@
 #include "core/ClickLabel.h"
 #include "recording/Capture.h"
 #include "recording/RecordingFolder.h"
+#include "recording/RecordingKeys.h"
 
 class QListWidget;
 
@@ -103,6 +104,10 @@ class RecordingWindow : public QWidget {
     void EndNow();
     void FinishRecording();
     void HandleKey(int key);
+    // What the key table does with the key in the window's present state.
+    RecordingKey KeyAction(int key) const;
+    // The capture stopped by itself (microphone gone, disk full): tell the pupil, then finish.
+    void CaptureInterrupted();
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

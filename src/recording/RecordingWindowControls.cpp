@@ -115,6 +115,10 @@ void RecordingWindow::FillPictureSetList() {
         if (!path.endsWith(".storypics", Qt::CaseSensitive)) continue;
         lstCurrentStoryPicFolders->addItem(path.mid(path.lastIndexOf('/') + 1).chopped(10));
     }
+    // The first set is where the arrow keys start (marked, not yet picked).
+    if (lstCurrentStoryPicFolders->count() > 0) {
+        lstCurrentStoryPicFolders->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
 }
 
 void RecordingWindow::PickSet(const QString& name) {
@@ -139,6 +143,17 @@ void RecordingWindow::ConfirmSet() {
         return;
     }
     if (lblChoseThisStory->text().isEmpty()) return;
+    qint64 needed = 0;
+    if (!RoomToRecord(o.SavedSpeechFolder, o.RecordQuality, &needed)) {
+        showWarning("Parlara problem",
+                    QString("There is not enough room left on the disk to save a recording. "
+                            "Please ask your teacher to make some room: Parlara needs at least "
+                            "%1 MB free in the saved recordings folder.")
+                        .arg((needed + 999999) / 1000000),
+                    this);
+        GoBack();
+        return;
+    }
     filePictureFolder.Path = app().CurrentPictureSetFolder;
     filePictureFolder.List = PictureFilesIn(filePictureFolder.Path);
     if (filePictureFolder.List.isEmpty()) {
@@ -204,9 +219,16 @@ void RecordingWindow::StartRecording() {
     }
     capture_.setKeepUnsaved(true);
     capture_.StartCapture(o.RecordQuality, app().CurrentRecordingFolder);
+    WriteTimingFile(app().CurrentRecordingFolder, TimingList);
     imgStartMessage->hide();
     imgSpace->hide();
-    if (Finished && o.KbdSupport) imgSpace->show();  // a one-picture set: finishing is next
+    if (Finished) {
+        // A one-picture set: finishing is next, its prompt comes to the top with the hint.
+        imgFinishedStoryMessage->raise();
+        imgSpace->move(imgFinishedStoryMessage->x(),
+                       imgFinishedStoryMessage->geometry().bottom() + 2);
+        imgSpace->setVisible(o.KbdSupport);
+    }
     NotStarted = false;
     StageTicks = 0;
     timStage->stop();
@@ -292,8 +314,23 @@ void RecordingWindow::EndNow() {
     FinishRecording();
 }
 
+void RecordingWindow::CaptureInterrupted() {
+    if (NotStarted || finishing_ || saved_) return;
+    if (!Paused) pauseAction();
+    timStage->stop();
+    imgNextPicMessage->hide();
+    const bool diskFull = capture_.interruption() == Capture::Interruption::DiskFull;
+    MyMessageBox(diskFull ? "The disk is full" : "The microphone stopped",
+                 QString(diskFull ? "There is no more room to save your recording, "
+                                  : "The microphone has stopped working, ") +
+                     "so Parlara has stopped recording. What you said until now has been "
+                     "kept. Please tell your teacher.",
+                 false, false, true, this);
+    FinishRecording();
+}
+
 void RecordingWindow::FinishRecording() {
-    if (NotStarted || finishing_) return;
+    if (NotStarted || finishing_ || saved_) return;
     finishing_ = true;
     imgFinishedStoryMessage->hide();
     imgSpace->hide();
@@ -302,7 +339,8 @@ void RecordingWindow::FinishRecording() {
     const QString folder = app().CurrentRecordingFolder;
     FsError failure;
     capture_.PauseCapture();
-    if (!capture_.SaveCapture(JoinPath(folder, kStorySoundName))) {
+    const bool soundSaved = capture_.SaveCapture(JoinPath(folder, kStorySoundName));
+    if (!soundSaved) {
         failure = {5, capture_.lastError().isEmpty() ? "The sound could not be saved"
                                                      : capture_.lastError()};
     }
@@ -314,6 +352,8 @@ void RecordingWindow::FinishRecording() {
     saved_ = true;
 
     NamingWindow naming(this);
+    // The success text is only for a sound saved whole.
+    naming.setSoundIncomplete(!soundSaved);
     dialogs().execDialog(&naming);
     if (failure.number != 0) {
         showError(failure.number, failure.description, "imgFinishedStoryMessage_Click", kUnit, true,

@@ -57,7 +57,14 @@ bool WavStreamWriter::open(const QString& path, const WavFormat& format, QString
     failed_ = false;
     if (format.bits == 4) {
         if (!ima_) ima_ = std::make_unique<ImaAdpcmWriter>();
-        return ima_->open(path, format.sampleRate, errorText);
+        // The header goes to disk at once: a file cut short is then always a WAV file.
+        if (!ima_->open(path, format.sampleRate, errorText)) return false;
+        if (!ima_->flush()) {
+            if (errorText) *errorText = "the disk refused the sound file";
+            ima_->close();
+            return false;
+        }
+        return true;
     }
     SF_INFO info{};
     info.samplerate = format.sampleRate;

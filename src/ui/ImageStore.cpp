@@ -101,6 +101,8 @@ constexpr Entry kPictures[] = {
     {"imgArrowUp", 30, 30},
     {"imgArrowDown", 30, 30},
     {"imgPicBoxBG", 300, 400},
+    {"imgKey", 28, 28},
+    {"imgButtonBackdrop", 446, 46},
 };
 
 const Entry* find(const QString& name) {

@@ -13,6 +13,7 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
+#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
@@ -253,6 +254,8 @@ QWidget* ShowMainMenu() {
     theMenu->show();
     theMenu->raise();
     theMenu->activateWindow();
+    // The menu's creation may have listed problems: they must not hide beneath it.
+    RaiseFolderProblems();
     return theMenu;
 }
 

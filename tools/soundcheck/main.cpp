@@ -4,6 +4,7 @@
 //   parlara-soundcheck volume PERCENT
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QTextStream>
@@ -15,7 +16,6 @@
 #include "playback/MediaPlayer.h"
 #include "playback/Mixer.h"
 #include "recording/Capture.h"
-#include "ui/OwnMessageBox.h"
 
 using namespace parlara;
 
@@ -76,25 +76,41 @@ int record(const QStringList& args) {
     if (!capture.StartCapture(quality, QFileInfo(target).absolutePath())) {
         return failOrNoServer("cannot record: " + capture.lastError());
     }
+    // Waits, but not past the moment the recording stops by itself.
+    QEventLoop interrupted;
+    QObject::connect(&capture, &Capture::interrupted, &interrupted, &QEventLoop::quit);
+    auto wait = [&](qint64 ms) {
+        if (capture.interruption() != Capture::Interruption::None || ms <= 0) return;
+        QTimer::singleShot(std::chrono::milliseconds(ms), Qt::PreciseTimer, &interrupted,
+                           &QEventLoop::quit);
+        interrupted.exec();
+    };
     const qint64 total = static_cast<qint64>(seconds * 1000);
     if (pauseAt >= 0 && pauseAt < total) {
-        WaitSeconds(float(pauseAt) / 1000);
+        wait(pauseAt);
         capture.PauseCapture();
         const qint64 atPause = capture.CapturePosition();
-        WaitSeconds(float(pauseFor) / 1000);
+        wait(pauseFor);
         out() << "paused at " << atPause << " ms, after the pause " << capture.CapturePosition()
               << " ms" << Qt::endl;
         capture.ResumeCapture();
-        WaitSeconds(float(total - pauseAt) / 1000);
+        wait(total - pauseAt);
     } else {
-        WaitSeconds(float(total) / 1000);
+        wait(total);
     }
     capture.PauseCapture();
     const qint64 position = capture.CapturePosition();
     const qint64 frames = capture.framesWritten();
+    const bool cut = capture.interruption() != Capture::Interruption::None;
+    const QString why = capture.lastError();
     if (!capture.SaveCapture(target)) return fail("cannot save: " + capture.lastError());
     out() << "frames " << frames << Qt::endl;
     out() << position << Qt::endl;
+    if (cut) {
+        return fail(QString("recording stopped after %1 ms: %2; the sound so far is saved in %3")
+                        .arg(position)
+                        .arg(why, target));
+    }
     return 0;
 }
 

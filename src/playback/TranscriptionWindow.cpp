@@ -1,0 +1,412 @@
+#include "playback/TranscriptionWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTextEdit>
+#include <QWindow>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "playback/AccentKeys.h"
+#include "playback/RecordingPicker.h"
+#include "playback/VolumePanel.h"
+#include "recording/PictureShow.h"
+#include "recording/RecordingFolder.h"
+#include "recording/RecordingKeys.h"
+#include "ui/ImageStore.h"
+#include "ui/PictureButton.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kUnit = "frmTypeIt";
+constexpr const char* kProblemTitle = "Problem with your recording...";
+// The colour that covers the background while the picker shows (&H00C0C0FF&).
+const QColor kPickerColour(0xFF, 0xC0, 0xC0);
+
+PickerLook pickerLook() {
+    PickerLook look;
+    look.unit = kUnit;
+    look.procedure = "UpDateStoryList";
+    look.errorPrefix = "Had a problem with that recording, please choose another. ";
+    look.headingName = "Label2";
+    look.heading = "Choose a story to type";
+    look.background = kPickerColour;
+    look.picture = Graphics().picture("imgPicBoxBG");
+    look.panelTip = "Chose the story you want to type out";
+    look.listTip = "Chose the story you want to type out";
+    look.okTip = "Click to start typing your story";
+    look.backTip = "Click to go back to the menu";
+    look.keyHints = false;
+    return look;
+}
+
+PictureButton* button(QWidget* parent, const char* name, const char* up, const char* down,
+                      const QString& tip, QPoint at) {
+    auto* b = new PictureButton(name, up, down, tip, parent);
+    b->setToolTip(tip);
+    b->move(at);
+    b->hide();
+    return b;
+}
+
+}  // namespace
+
+TranscriptionWindow::TranscriptionWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      MMControlPlayOnly(new MediaPlayer(this)),
+      transport_(*MMControlPlayOnly) {
+    setObjectName(kUnit);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(798, 598);
+    const Options& o = opts();
+    setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
+    if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    // A window without a taskbar entry would not keep the program running by itself (and
+    // every change of the window flags clears this again).
+    setAttribute(Qt::WA_QuitOnClose, true);
+    MMControlPlayOnly->setObjectName("MMControlPlayOnly");
+
+    // Volume first, as the player does: the speakers go to 50 %.
+    picVolControl = new VolumePanel(VolumeLook{kUnit, "Slide the bar to change the volume"}, this);
+    picVolControl->move(556, 64);
+    picVolControl->hide();
+    picVolControl->SetUp();
+
+    buildPlayControls();
+    buildTypingControls();
+    // Beneath every control: covers the background picture while the picker shows.
+    shpHideBackground = new QWidget(this);
+    shpHideBackground->setObjectName("shpHideBackground");
+    shpHideBackground->setGeometry(rect());
+    shpHideBackground->setStyleSheet("background: #FFC0C0;");
+    shpHideBackground->setAttribute(Qt::WA_StyledBackground);
+    shpHideBackground->lower();
+
+    timePics = new QTimer(this);
+    timePics->setObjectName("timePics");
+    timePics->setInterval(1000);
+    connect(timePics, &QTimer::timeout, this, &TranscriptionWindow::TimerTick);
+
+    draftTimer_.setSingleShot(true);
+    draftTimer_.setInterval(2000);
+    connect(&draftTimer_, &QTimer::timeout, this, &TranscriptionWindow::KeepDraft);
+
+    picGetStory = new RecordingPicker(pickerLook(), this);
+    picGetStory->move((width() - RecordingPicker::kSize.width()) / 2,
+                      (height() - RecordingPicker::kSize.height()) / 2);
+    connect(picGetStory, &RecordingPicker::confirmed, this, &TranscriptionWindow::StoryConfirmed);
+    connect(picGetStory, &RecordingPicker::goBack, this, &TranscriptionWindow::leaveToMenu);
+
+    // Opening: the released buttons, the picker.
+    ResetPlayButtons();
+    timePics->stop();
+    picGetStory->PointAt(opts().SavedSpeechFolder);
+    PictureHome = imgMainPic->pos();
+    shpHideBackground->show();
+    HidePlayControls();
+    picGetStory->GetStory();
+    picGetStory->imgOK_new_story->reset();
+    picGetStory->imgGoBack->reset();
+    SetUpTypingBox();
+    keys->BuildExtraKeys(app().ExtraKeys.isEmpty() ? DefaultExtraKeys() : app().ExtraKeys);
+    keys->hide();
+    watchKeys();
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+TranscriptionWindow::~TranscriptionWindow() {
+    MMControlPlayOnly->Command("close");
+}
+
+void TranscriptionWindow::buildPlayControls() {
+    imgMainPic = new QLabel(this);
+    imgMainPic->setObjectName("imgMainPic");
+    imgMainPic->setGeometry(QRect(QPoint(272, 8), PictureBox));
+    imgMainPic->setScaledContents(true);
+    imgMainPic->hide();
+
+    imgPlay = button(this, "imgPlay", "imgTypePlayUp", "imgTypePlayDown", "Play ", {48, 40});
+    imgPause = button(this, "imgPause", "imgRecordPauseUp", "imgRecordPauseDown",
+                      "Pause and back 5 seconds", {108, 40});
+    imgStop = button(this, "imgStop", "imgTypeStopUp", "imgTypeStopDown", "Stop", {169, 40});
+    imgBackBack = button(this, "imgBackBack", "imgTypeBackBackUp", "imgTypeBackBackDown",
+                         "Back 20 seconds", {78, 110});
+    imgBack =
+        button(this, "imgBack", "imgTypeBackUp", "imgTypeBackDown", "Back 10 seconds", {138, 110});
+    connect(imgPlay, &PictureButton::clicked, this, &TranscriptionWindow::Play);
+    connect(imgPause, &PictureButton::clicked, this, &TranscriptionWindow::PauseAction);
+    connect(imgStop, &PictureButton::clicked, this, &TranscriptionWindow::StopAction);
+    connect(imgBack, &PictureButton::clicked, this, [this] { BackAction(10); });
+    connect(imgBackBack, &PictureButton::clicked, this, [this] { BackAction(20); });
+
+    pbWhereAreWe = new QProgressBar(this);
+    pbWhereAreWe->setObjectName("pbWhereAreWe");
+    pbWhereAreWe->setGeometry(21, 212, 755, 14);
+    pbWhereAreWe->setTextVisible(false);
+    pbWhereAreWe->setRange(0, 0);
+    pbWhereAreWe->setStyleSheet(
+        "QProgressBar { border: 2px solid #2B3A55; border-radius: 6px; background: #FFF8E1; }"
+        "QProgressBar::chunk { background: #7E57C2; border-radius: 4px; }");
+    pbWhereAreWe->hide();
+
+    Label1 = new QLabel("You can use the Escape key to pause and un-pause.", this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(21, 552, 300, 40);
+    Label1->setWordWrap(true);
+    Label1->setStyleSheet(
+        "background: #FFC0C0; color: #2B3A55; padding: 2px 6px;"
+        "border-radius: 6px; font: bold 10pt 'Comic Sans MS';");
+}
+
+void TranscriptionWindow::paintEvent(QPaintEvent*) {
+    if (background_.isNull()) {
+        // A calm card in the colours of the pupils' windows.
+        background_ = QPixmap(size());
+        background_.fill(QColor("#EDE7F6"));
+        QPainter p(&background_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor("#2B3A55"), 2));
+        p.setBrush(QColor("#FFF8E1"));
+        p.drawRoundedRect(QRectF(8, 4, 250, 200), 16, 16);
+        p.drawRoundedRect(QRectF(264, 2, 280, 205), 10, 10);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, background_);
+}
+
+void TranscriptionWindow::ConfirmRecording(const QString& recordingFolder) {
+    app().ChosenRecording = CleanPath(recordingFolder);
+    picGetStory->hide();
+    StoryConfirmed();
+}
+
+void TranscriptionWindow::StoryConfirmed() {
+    LoadStoryForTyping();
+    txtTypeMe->show();
+    keys->show();
+    pbWhereAreWe->show();
+    txtTypeMe->setFocus();
+    imgFinished->reset();
+    imgFinished->show();
+    shpHideBackground->hide();
+    putBackDraft();
+}
+
+void TranscriptionWindow::LoadStoryForTyping() {
+    Recording = CleanPath(app().ChosenRecording);
+    const QString sound = RecordingSoundFile(Recording);
+    GetTiming();
+    filListPics = RecordingPictures(Recording);
+    pictures.reset(TimingFields);
+    const qint64 length = transport_.load(sound);
+    pbWhereAreWe->setRange(0, int(std::min<qint64>(length, INT_MAX)));
+    pbWhereAreWe->setValue(0);
+    timePics->start();
+    ShowPlayControls();
+    showFirstPicture();
+    updateBackButtons();
+    // Said once at the load, so the pupil knows before typing along with nothing to hear.
+    if (sound.isEmpty()) {
+        MyMessageBox(kProblemTitle, "Could not find a sound file to play for this recording.",
+                     false, false, true, this);
+    } else if (length <= 1) {
+        MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
+    }
+}
+
+void TranscriptionWindow::GetTiming() {
+    const StoryTiming timing = ReadStoryTiming(Recording);
+    if (timing.errorNumber == 75) {
+        showPlain(
+            "Sorry - could not load that recording, please try another. " +
+                errorText(timing.errorNumber, timing.errorDescription, "GetTiming", kUnit, true) +
+                ".",
+            this);
+    } else if (!timing.missing) {
+        TimingFields = timing.fields;
+    }
+    // Without timing (or with fewer than two fields) the first picture stays for the whole sound.
+    if (TimingFields.size() < 2) TimingFields = {"0", "0"};
+}
+
+void TranscriptionWindow::LoadMainPic(const QString& path) {
+    imgMainPic->hide();
+    const FittedPicture shown = LoadFittedPicture(path, PictureBox);
+    if (!shown.ok()) {
+        showError(2, shown.error, "LoadMainPic", kUnit, true, this);
+        return;
+    }
+    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
+    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
+    imgMainPic->show();
+}
+
+void TranscriptionWindow::showFirstPicture() {
+    if (filListPics.isEmpty() || !ItemExists(filListPics.first())) return;
+    LoadMainPic(filListPics.first());
+    pictures.firstShown();
+}
+
+void TranscriptionWindow::ResetPlayButtons() {
+    for (PictureButton* b : {imgPause, imgPlay, imgStop, imgBack, imgBackBack}) b->reset();
+}
+
+void TranscriptionWindow::HidePlayControls() {
+    for (QWidget* w : std::initializer_list<QWidget*>{imgPause, imgPlay, imgStop, imgBack,
+                                                      imgBackBack, picVolControl, imgCopy, imgSave,
+                                                      imgPrint, shapeButtonBack}) {
+        w->hide();
+    }
+}
+
+void TranscriptionWindow::ShowPlayControls() {
+    for (PictureButton* b : {imgPause, imgPlay, imgStop, imgBack, imgBackBack}) b->show();
+    picVolControl->setVisible(picVolControl->VolumeAvailable);
+    shapeButtonBack->show();
+    for (PictureButton* b : {imgCopy, imgSave, imgPrint}) {
+        b->reset();
+        b->show();
+    }
+}
+
+void TranscriptionWindow::updateBackButtons() {
+    // The back buttons only press while the sound plays.
+    imgBack->setEnabled(Playing());
+    imgBackBack->setEnabled(Playing());
+}
+
+void TranscriptionWindow::reportStart(TypingTransport::Start result) {
+    switch (result) {
+        case TypingTransport::Start::NoSoundFile:
+            MyMessageBox(kProblemTitle, "Could not find a sound file to play for this recording.",
+                         false, false, true, this);
+            break;
+        case TypingTransport::Start::Damaged:
+            MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
+            break;
+        case TypingTransport::Start::DidNotStart:
+            ResetPlayButtons();
+            MyMessageBox(kProblemTitle,
+                         "The sound would not start. Please check that the speakers are "
+                         "working, then press Play again.",
+                         false, false, true, this);
+            break;
+        default:
+            break;
+    }
+    updateBackButtons();
+}
+
+void TranscriptionWindow::Play() {
+    if (Paused()) {
+        PauseAction();
+        return;
+    }
+    if (Playing()) return;
+    GetTiming();
+    pictures.reset(TimingFields);
+    showFirstPicture();
+    const auto result = transport_.play();
+    if (result == TypingTransport::Start::Started) {
+        ResetPlayButtons();
+        imgPlay->setHeld(true);
+    }
+    reportStart(result);
+}
+
+void TranscriptionWindow::PauseAction() {
+    if (!Playing()) return;
+    const bool resuming = Paused();
+    const auto result = transport_.pauseOrResume();
+    if (resuming) {
+        if (result == TypingTransport::Start::Started) imgPause->setHeld(false);
+    } else {
+        imgPause->setHeld(true);
+    }
+    reportStart(result);
+}
+
+void TranscriptionWindow::BackAction(int seconds) {
+    if (!Playing()) return;
+    reportStart(transport_.back(seconds, [] { QApplication::beep(); }));
+}
+
+void TranscriptionWindow::StopAction() {
+    ResetPlayButtons();
+    transport_.stop();
+    updateBackButtons();
+}
+
+void TranscriptionWindow::TimerTick() {
+    if (transport_.endIfFinished()) ResetPlayButtons();
+    updateBackButtons();
+    const qint64 position = MMControlPlayOnly->Position();
+    pbWhereAreWe->setValue(int(std::min<qint64>(position, pbWhereAreWe->maximum())));
+    const std::optional<int> due = pictures.due(position);
+    if (!due) return;
+    // Past the end of the list (fewer pictures than times) nothing shows and the time is used.
+    const bool pastTheEnd = *due >= filListPics.size();
+    const bool found = pastTheEnd || ItemExists(filListPics.at(*due));
+    if (found && !pastTheEnd) LoadMainPic(filListPics.at(*due));
+    pictures.after(found);
+}
+
+void TranscriptionWindow::watchKeys() {
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool TranscriptionWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Escape pauses whatever has the focus, and still reaches that control.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+        watched->isWidgetType() && static_cast<QWidget*>(watched)->hasFocus()) {
+        PauseAction();
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TranscriptionWindow::keyPressEvent(QKeyEvent* e) {
+    // Reached here directly only when no control has the focus.
+    if (e->key() == Qt::Key_Escape && (!focusWidget() || focusWidget() == this)) PauseAction();
+    QWidget::keyPressEvent(e);
+}
+
+void TranscriptionWindow::showEvent(QShowEvent* e) {
+    // Qt makes the active window (the main menu, which closes now) the parent of a tool window;
+    // the program would then end with the menu. This window stands on its own.
+    if (QWindow* handle = windowHandle()) handle->setTransientParent(nullptr);
+    QWidget::showEvent(e);
+}
+
+void TranscriptionWindow::closeEvent(QCloseEvent* e) {
+    // Closed from outside (the program ending): whatever was typed stays in the draft.
+    if (!leaving_ && !Recording.isEmpty()) KeepDraft();
+    MMControlPlayOnly->Command("close");
+    picVolControl->Release();
+    QWidget::closeEvent(e);
+}
+
+void TranscriptionWindow::leaveToMenu() {
+    leaving_ = true;
+    draftTimer_.stop();
+    ShowMainMenu();
+    close();
+}
+
+QWidget* CreateTranscriptionWindow() {
+    return new TranscriptionWindow();
+}
+
+}  // namespace parlara

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPoint>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include "playback/MediaPlayer.h"
+#include "playback/StoryFollower.h"
+#include "playback/TypingPlayback.h"
+
+class QProgressBar;
+class QTextEdit;
+
+namespace parlara {
+
+class AccentKeys;
+class PictureButton;
+class RecordingPicker;
+class VolumePanel;
+
+// The transcription window: the pupil picks a recording, plays it, goes back 5, 10 or 20
+// seconds, and types out what was said, with on-screen keys for accented letters; the typing
+// can be saved, printed and copied, and a draft of it survives a crash.
+class TranscriptionWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TranscriptionWindow(QWidget* parent = nullptr);
+    ~TranscriptionWindow() override;
+
+    static constexpr const char* Title = "Type your story";
+    static constexpr QSize PictureBox{264, 193};
+
+    // Playback.
+    QLabel* imgMainPic;
+    PictureButton* imgPlay;
+    PictureButton* imgPause;
+    PictureButton* imgBack;
+    PictureButton* imgBackBack;
+    PictureButton* imgStop;
+    QProgressBar* pbWhereAreWe;
+    QLabel* Label1;
+    VolumePanel* picVolControl;
+    RecordingPicker* picGetStory;
+    QWidget* shpHideBackground;
+    QTimer* timePics;
+    MediaPlayer* MMControlPlayOnly;
+
+    // Typing.
+    QTextEdit* txtTypeMe;
+    AccentKeys* keys;
+    PictureButton* imgCopy;
+    PictureButton* imgSave;
+    PictureButton* imgPrint;
+    QLabel* shapeButtonBack;
+    PictureButton* imgFinished;
+    QLabel* lblDraftNote;
+
+    // State.
+    QString Recording;  // the cleaned folder of the chosen recording
+    QStringList TimingFields;
+    QStringList filListPics;  // full paths of the recording's pictures
+    PictureFollower pictures;
+    QPoint PictureHome;
+
+    TypingTransport& transport() { return transport_; }
+    bool Playing() const { return transport_.Playing(); }
+    bool Paused() const { return transport_.Paused(); }
+
+    // The confirmation of the picker: loads the chosen recording (ChosenRecording) and shows
+    // the typing controls.
+    void StoryConfirmed();
+    // Chooses the recording as the picker would, then confirms it.
+    void ConfirmRecording(const QString& recordingFolder);
+    void LoadStoryForTyping();
+    void GetTiming();
+    void LoadMainPic(const QString& path);
+    void ResetPlayButtons();
+    void HidePlayControls();
+    void ShowPlayControls();
+    void Play();
+    void PauseAction();
+    void BackAction(int seconds);
+    void StopAction();
+    void TimerTick();
+
+    void SetUpTypingBox();
+    void SaveTyping();
+    void PrintTyping();
+    void CopyTyping();
+    void FinishTyping();
+    // Keeps the draft now (the window does it a few seconds after the last change).
+    void KeepDraft();
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void buildPlayControls();
+    void buildTypingControls();
+    void watchKeys();
+    void showFirstPicture();
+    void reportStart(TypingTransport::Start result);
+    void updateBackButtons();
+    void textChanged();
+    void putBackDraft();
+    void leaveToMenu();
+
+    TypingTransport transport_;
+    QTimer draftTimer_;
+    QPixmap background_;
+    bool leaving_ = false;
+};
+
+// Creates the transcription window (not yet shown).
+QWidget* CreateTranscriptionWindow();
+
+}  // namespace parlara

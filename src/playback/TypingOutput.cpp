@@ -1,0 +1,148 @@
+#include "playback/TypingOutput.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+
+namespace parlara {
+
+QString PlainTyping(const QTextDocument& document) {
+    QString text = document.toRawText();
+    text.replace(QChar::ParagraphSeparator, '\n');
+    text.replace(QChar::LineSeparator, '\n');
+    // Frame markers of the document's own structure are not text.
+    text.remove(QChar(0xFDD0));
+    text.remove(QChar(0xFDD1));
+    return text;
+}
+
+QByteArray TypingFileBytes(const QString& text) {
+    QString lines = text;
+    lines.replace("\r\n", "\n");
+    lines.replace('\r', '\n');
+    lines.replace('\n', "\r\n");
+    return (lines + "\r\n").toUtf8();
+}
+
+SaveOutcome SaveTyping(const QString& text, QWidget* parent, QString* savedPath) {
+    const QString path = dialogs().getSaveFileName(
+        parent, "Save your typing", opts().SavedSpeechFolder, "Plain Text File (.txt) (*.txt)");
+    if (path.isEmpty()) return SaveOutcome::Cancelled;
+    if (!OkToWrite(path, false, parent)) return SaveOutcome::Refused;
+    QString error;
+    if (!WriteFileAtomically(path, TypingFileBytes(text), &error)) {
+        showWarning("Save your typing",
+                    "Your typing could not be saved in\n" + path + "\n(" + error +
+                        ").\nIt is still here: please try another name or folder.",
+                    parent);
+        return SaveOutcome::Failed;
+    }
+    if (savedPath) *savedPath = path;
+    return SaveOutcome::Saved;
+}
+
+bool PrintTyping(const QTextEdit& box, const QString& heading, QPrinter& printer) {
+    if (!printer.isValid()) return false;
+    const QTextCursor selection = box.textCursor();
+    const QTextDocumentFragment body =
+        selection.hasSelection() ? selection.selection() : QTextDocumentFragment(box.document());
+    QTextDocument page;
+    const QFont font = box.document()->defaultFont();
+    page.setDefaultFont(font);
+
+    QTextCursor out(&page);
+    QTextCharFormat title;
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 1.4 : 18);
+    title.setFont(titleFont);
+    QTextBlockFormat titleBlock;
+    titleBlock.setBottomMargin(font.pointSizeF() > 0 ? font.pointSizeF() : 12);
+    out.setBlockFormat(titleBlock);
+    out.insertText(heading, title);
+    out.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    const int bodyStart = out.position();
+    out.insertFragment(body);
+
+    // The box's colours are for the screen: white writing on a dark box would vanish on paper.
+    QList<QPair<int, int>> tooLight;
+    for (QTextBlock b = page.findBlock(bodyStart); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat format = f.charFormat();
+            if (format.hasProperty(QTextFormat::ForegroundBrush) &&
+                format.foreground().color().lightnessF() > 0.8) {
+                tooLight.append({f.position(), f.position() + f.length()});
+            }
+        }
+    }
+    QTextCharFormat black;
+    black.setForeground(Qt::black);
+    for (const auto& [from, to] : tooLight) {
+        QTextCursor piece(&page);
+        piece.setPosition(from);
+        piece.setPosition(to, QTextCursor::KeepAnchor);
+        piece.mergeCharFormat(black);
+    }
+    printer.setDocName(heading);
+    page.print(&printer);
+    return true;
+}
+
+void CopyTyping(const QString& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+namespace drafts {
+
+QString Folder() {
+    return CleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     "/parlara/typing drafts");
+}
+
+QString PathFor(const QString& recordingFolder) {
+    const QByteArray key = CleanPath(recordingFolder).toUtf8();
+    return Folder() + "/" +
+           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) +
+           ".txt";
+}
+
+std::optional<QString> Load(const QString& recordingFolder) {
+    QFile f(PathFor(recordingFolder));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QString text = QString::fromUtf8(f.readAll());
+    if (text.isEmpty()) return std::nullopt;
+    return text;
+}
+
+bool Keep(const QString& recordingFolder, const QString& text) {
+    if (text.isEmpty()) {
+        Clear(recordingFolder);
+        return true;
+    }
+    if (!QDir().mkpath(Folder())) return false;
+    return WriteFileAtomically(PathFor(recordingFolder), text.toUtf8());
+}
+
+void Clear(const QString& recordingFolder) {
+    QFile::remove(PathFor(recordingFolder));
+}
+
+}  // namespace drafts
+
+}  // namespace parlara

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class QTextDocument;
+class QTextEdit;
+class QWidget;
+
+namespace parlara {
+
+// What the pupil typed, as plain text: line breaks as "\n", every character kept (the box's own
+// plain text would turn non-breaking spaces into spaces).
+QString PlainTyping(const QTextDocument& document);
+
+// The bytes of a saved typing file: the text in the system's encoding (UTF-8), CR LF line ends,
+// and a final CR LF.
+QByteArray TypingFileBytes(const QString& text);
+
+enum class SaveOutcome { Saved, Cancelled, Refused, Failed };
+// The save dialog "Save your typing" in the saved speech folder, the folder check with its
+// messages, then the file (replaced atomically; a failed write is reported, the old file stays).
+SaveOutcome SaveTyping(const QString& text, QWidget* parent = nullptr,
+                       QString* savedPath = nullptr);
+
+// Prints the selection of the box, or all of it when nothing is selected, under the heading, in
+// the box's fonts and colours (a text colour too light for paper prints black). False when there
+// is nothing to print on.
+bool PrintTyping(const QTextEdit& box, const QString& heading, QPrinter& printer);
+
+// Replaces the clipboard's contents by the text (also an empty one).
+void CopyTyping(const QString& text);
+
+// Drafts of the typing, one per recording, in the user's own data folder, so that a crash or a
+// closed window loses at most the last few seconds.
+namespace drafts {
+// The folder that holds them: "<XDG data home>/parlara/typing drafts".
+QString Folder();
+QString PathFor(const QString& recordingFolder);
+// The draft of the recording, if there is one.
+std::optional<QString> Load(const QString& recordingFolder);
+// Keeps the text (atomically); an empty text removes the draft. False when it could not be kept.
+bool Keep(const QString& recordingFolder, const QString& text);
+void Clear(const QString& recordingFolder);
+}  // namespace drafts
+
+}  // namespace parlara

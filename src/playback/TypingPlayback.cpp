@@ -1,0 +1,110 @@
+#include "playback/TypingPlayback.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include "playback/MediaPlayer.h"
+
+namespace parlara {
+
+qint64 BackTarget(qint64 positionMs, int seconds) {
+    const qint64 back = qint64(seconds) * 1000;
+    return positionMs > back ? positionMs - back : 1;
+}
+
+qint64 TypingTransport::load(const QString& soundFile) {
+    soundFile_ = soundFile;
+    mp_.setTimeFormat(0);
+    mp_.setFileName(soundFile);
+    mp_.Command("open");
+    playing_ = false;
+    return mp_.Length();
+}
+
+bool TypingTransport::playUntilPlaying(qint64 fromMs, bool letEventsRun) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (mp_.Mode() == MediaPlayer::kModePlaying) return true;
+        // "From" holds for one "play" only: give it to every try.
+        mp_.setFrom(fromMs);
+        mp_.Command("play");
+        if (mp_.Mode() == MediaPlayer::kModePlaying) return true;
+        if (clock.elapsed() >= startTimeoutMs) return false;
+        if (letEventsRun) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        } else {
+            QThread::msleep(20);
+        }
+    }
+}
+
+TypingTransport::Start TypingTransport::play() {
+    if (paused_) return pauseOrResume();
+    if (playing_ || starting_) return Start::Nothing;
+    if (soundFile_.isEmpty() || !QFileInfo(soundFile_).isFile()) return Start::NoSoundFile;
+    mp_.setTimeFormat(0);
+    mp_.setFileName(soundFile_);
+    mp_.setWait(true);
+    mp_.Command("open");
+    if (mp_.Length() <= 1) return Start::Damaged;
+    // Events run while it waits: a second click on Play must not start another wait.
+    starting_ = true;
+    const bool started = playUntilPlaying(0, true);
+    starting_ = false;
+    if (!started) return giveUp();
+    playing_ = true;
+    return Start::Started;
+}
+
+TypingTransport::Start TypingTransport::pauseOrResume() {
+    if (!playing_) return Start::Nothing;
+    if (paused_) {
+        // After a go-back while paused the sound already plays: resuming only ends the pause.
+        if (!playUntilPlaying(resumePoint_, false)) return giveUp();
+        paused_ = false;
+        return Start::Started;
+    }
+    paused_ = true;
+    mp_.setWait(true);
+    mp_.Command("stop");
+    resumePoint_ = BackTarget(mp_.Position(), 5);
+    return Start::Nothing;
+}
+
+TypingTransport::Start TypingTransport::back(int seconds, const std::function<void()>& beep) {
+    if (!playing_) return Start::Nothing;
+    mp_.setWait(true);
+    mp_.Command("stop");
+    const qint64 from = BackTarget(mp_.Position(), seconds);
+    if (beep) beep();
+    return playUntilPlaying(from, false) ? Start::Started : giveUp();
+}
+
+TypingTransport::Start TypingTransport::giveUp() {
+    stop();
+    return Start::DidNotStart;
+}
+
+void TypingTransport::stop() {
+    mp_.setWait(true);
+    mp_.Command("stop");
+    mp_.setWait(true);
+    mp_.Command("seek");
+    playing_ = false;
+    paused_ = false;
+}
+
+bool TypingTransport::endIfFinished() {
+    if (mp_.Position() < mp_.Length()) return false;
+    mp_.setWait(true);
+    mp_.Command("close");
+    playing_ = false;
+    // A pause set before a go-back played on to the end would leave Play dead: it ends too.
+    paused_ = false;
+    return true;
+}
+
+}  // namespace parlara

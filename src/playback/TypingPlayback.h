@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace parlara {
+
+class MediaPlayer;
+
+// Playback rules of the transcription window, kept apart from its widgets.
+
+// Where a go-back of `seconds` resumes: that much earlier, or 1 ms (the start) when the position
+// is not above it.
+qint64 BackTarget(qint64 positionMs, int seconds);
+
+// The transport of the transcription window over the media player control: Play, pause and back
+// 5 seconds, Back 10 / Back 20 and Stop, with `Playing` and `Paused` as the window shows them.
+// Every wait for the playing mode gives up after `startTimeoutMs` and returns to the ready state.
+class TypingTransport {
+  public:
+    enum class Start { Started, Nothing, NoSoundFile, Damaged, DidNotStart };
+
+    explicit TypingTransport(MediaPlayer& player) : mp_(player) {}
+
+    // Opens the sound at once (no wait); the length is then known (0 when it cannot be read).
+    qint64 load(const QString& soundFile);
+    // Play: resumes when paused, does nothing while playing, else opens the sound again and
+    // starts it from the beginning, letting events run between tries.
+    Start play();
+    // Pause and back 5 seconds, or resume when paused. Nothing before Play.
+    Start pauseOrResume();
+    // Back 10 or 20 seconds (after `beep`), also while paused (which stays). Nothing before Play.
+    Start back(int seconds, const std::function<void()>& beep = {});
+    // Stop: the sound stops and goes back to the start; `Playing` and `Paused` end.
+    void stop();
+    // The end check of the one-second tick: at the end of the sound (or with nothing open) the
+    // sound is closed and playing ends. True when it did so.
+    bool endIfFinished();
+
+    bool Playing() const { return playing_; }
+    bool Paused() const { return paused_; }
+    // Where resuming from a pause plays from, in ms.
+    qint64 ResumePoint() const { return resumePoint_; }
+    const QString& SoundFile() const { return soundFile_; }
+
+    int startTimeoutMs = 3000;
+
+  private:
+    // Sends "play" (from `fromMs` when given) until the mode reads playing, or gives up.
+    bool playUntilPlaying(qint64 fromMs, bool letEventsRun);
+    // A sound that would not start: back to the ready state.
+    Start giveUp();
+
+    MediaPlayer& mp_;
+    QString soundFile_;
+    bool playing_ = false;
+    bool paused_ = false;
+    bool starting_ = false;
+    qint64 resumePoint_ = 1;
+};
+
+}  // namespace parlara

@@ -1,0 +1,33 @@
+#include "support/TypingFixtures.h"
+
+#include <QDir>
+#include <QImage>
+
+#include "support/SoundFixtures.h"
+#include "support/TestEnv.h"
+
+namespace parlara::test {
+
+unsigned pictureColour(int n) {
+    static const unsigned colours[] = {0xFFE53935, 0xFF43A047, 0xFF1E88E5, 0xFFFDD835, 0xFF8E24AA};
+    return colours[(n - 1) % 5];
+}
+
+QString makeRecording(const QString& savedSpeechFolder, const QString& name, int seconds,
+                      int pictures, const char* timingLine) {
+    const QString folder = savedSpeechFolder + "/" + name + ".story";
+    QDir().mkpath(folder);
+    if (seconds > 0) {
+        makeSound(folder + "/" + name + ".wav", {"-r", "16000", "-c", "1", "-b", "16"},
+                  {QString::number(seconds), "sine", "440", "vol", "0.3"});
+    }
+    for (int n = 1; n <= pictures; ++n) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(pictureColour(n));
+        image.save(folder + QString("/picture%1.bmp").arg(n, 2, 10, QChar('0')));
+    }
+    if (timingLine) writeFile(folder + "/timing", QByteArray(timingLine) + "\r\n");
+    return folder;
+}
+
+}  // namespace parlara::test

@@ -1,0 +1,170 @@
+// Recordings cut short: WAV headers repaired from the data on disk, the advisory lock that keeps
+// a recording in progress out of reach, and the start-up repair of unfinished recordings.
+#include <sndfile.h>
+
+#include <QDir>
+#include <QtTest>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "recording/RecordingFolder.h"
+#include "recording/Recovery.h"
+#include "recording/WavStreamWriter.h"
+#include "support/SoundFixtures.h"
+#include "support/TestEnv.h"
+
+using namespace parlara;
+
+namespace {
+
+// A stream file as a crash leaves it: `frames` frames of a ramp on disk, but a header that only
+// counts the frames of its last update, and half a frame (or block) trailing.
+void writeCutShort(const QString& path, const WavFormat& format, qint64 frames,
+                   qint64 framesInHeader) {
+    WavStreamWriter writer;
+    QVERIFY(writer.open(path, format));
+    std::vector<int16_t> samples(size_t(frames * format.channels));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t((i * 37) % 20000 - 10000);
+    QVERIFY(writer.write(samples.data(), framesInHeader));
+    writer.flush();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray header = f.read(4096);
+    f.close();
+    QVERIFY(
+        writer.write(samples.data() + framesInHeader * format.channels, frames - framesInHeader));
+    QVERIFY(writer.close());
+    // Put the stale header back and leave a torn last frame.
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const qint64 dataAt = header.indexOf("data") + 8;
+    QVERIFY(dataAt > 8);
+    f.write(header.left(dataAt));
+    f.seek(f.size());
+    f.write("\x01", 1);
+}
+
+}  // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void repairHeader_data() {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<qint64>("expectedFrames");  // what a reader finds after the repair
+        // 4-bit blocks hold 505 frames (the last one padded); one byte is a whole 8-bit frame.
+        QTest::newRow("low (IMA ADPCM)") << 16000 << 1 << 4 << qint64(31 * 505);
+        QTest::newRow("medium (8-bit)") << 44100 << 1 << 8 << qint64(15555);
+        QTest::newRow("high (16-bit stereo)") << 44100 << 2 << 16 << qint64(15554);
+    }
+    void repairHeader() {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        QFETCH(qint64, expectedFrames);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("capture-abcdef.wav");
+        writeCutShort(path, {rate, channels, bits}, 15554, 4000);
+        const test::SoundInfo before = test::soundInfo(path);
+        QVERIFY(!before.ok || before.frames < expectedFrames);
+
+        QString why;
+        QVERIFY2(RepairWavHeader(path, &why), qPrintable(why));
+        const test::SoundInfo after = test::soundInfo(path);
+        QVERIFY(after.ok);
+        QCOMPARE(after.rate, rate);
+        QCOMPARE(after.channels, channels);
+        QCOMPARE(after.frames, expectedFrames);
+        // A repaired file stays repaired.
+        QVERIFY(RepairWavHeader(path));
+        QCOMPARE(test::soundInfo(path).frames, expectedFrames);
+    }
+
+    void repairRefusesOtherFiles() {
+        QTemporaryDir dir;
+        for (const QByteArray& bytes :
+             {QByteArray(), QByteArray("RIFF\0\0\0\0WAVE", 12), QByteArray(200, 'x')}) {
+            test::writeFile(dir.filePath("x.wav"), bytes);
+            QString why;
+            QVERIFY(!RepairWavHeader(dir.filePath("x.wav"), &why));
+            QVERIFY(!why.isEmpty());
+            QCOMPARE(test::readFile(dir.filePath("x.wav")), bytes);
+        }
+    }
+
+    void lockKeepsRecordingInProgress() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("capture-abcdef.wav");
+        test::writeFile(path, "RIFF");
+        const int held = LockStreamFile(path);
+        QVERIFY(held >= 0);
+        // Any other holder is refused, also from this process, until it is released.
+        QCOMPARE(LockStreamFile(path), -1);
+        ReleaseStreamLock(held);
+        const int again = LockStreamFile(path);
+        QVERIFY(again >= 0);
+        ReleaseStreamLock(again);
+        QCOMPARE(LockStreamFile(dir.filePath("missing.wav")), -1);
+    }
+
+    void startupKeepsUnfinishedRecordings() {
+        test::TempAppFolder folder;
+        const QString saved = folder.file("parlara saved speech");
+        opts().SavedSpeechFolder = saved;
+        // Cut short after one change of picture.
+        const QString cut = saved + "/kjnsirug.story";
+        QDir().mkpath(cut);
+        writeCutShort(cut + "/capture-aaaaaa.wav", {44100, 1, 16}, 44100, 22050);
+        test::writeFile(cut + "/picture01.gif", "GIF89a");
+        test::writeFile(cut + "/picture02.jpg", "jpeg");
+        test::writeFile(cut + "/timing", " 0.6 \r\n");
+        // Cut short before its timing was ever written (an older program).
+        const QString early = saved + "/lkjnsir.story";
+        QDir().mkpath(early);
+        writeCutShort(early + "/capture-bbbbbb.wav", {16000, 1, 4}, 5050, 505);
+        // Being recorded right now (by this or another computer): never touched.
+        const QString live = saved + "/hlarjnla.story";
+        QDir().mkpath(live);
+        writeCutShort(live + "/capture-cccccc.wav", {44100, 1, 16}, 4410, 441);
+        const QByteArray liveBytes = test::readFile(live + "/capture-cccccc.wav");
+        const int lock = LockStreamFile(live + "/capture-cccccc.wav");
+        QVERIFY(lock >= 0);
+        // A finished recording.
+        const QString done = saved + "/Holiday.story";
+        test::writeFile(done + "/Holiday.wav", "RIFF");
+        test::writeFile(done + "/timing", " \r\n");
+
+        ScopedDialogs d;
+        KeepUnfinishedRecordings();
+        QCOMPARE(d->shown.size(), size_t(1));
+        QCOMPARE(d->titles(), QStringList{"Unfinished recording kept"});
+        QCOMPARE(d->texts().first(),
+                 QString("Parlara found a recording that was not finished and kept it as "
+                         "\"kjnsirug\".\nParlara found a recording that was not finished and "
+                         "kept it as \"lkjnsir\"."));
+
+        QCOMPARE(test::entries(cut),
+                 (QStringList{"kjnsirug.wav", "picture01.gif", "picture02.jpg", "timing"}));
+        QCOMPARE(test::soundInfo(cut + "/kjnsirug.wav").frames, 44100);
+        QCOMPARE(RecordingSoundFile(cut), cut + "/kjnsirug.wav");
+        QCOMPARE(test::readFile(cut + "/timing"), QByteArray(" 0.6 \r\n"));
+        QCOMPARE(test::entries(early), (QStringList{"lkjnsir.wav", "timing"}));
+        QCOMPARE(test::soundInfo(early + "/lkjnsir.wav").frames, 5050);
+        QCOMPARE(test::readFile(early + "/timing"), QByteArray(" \r\n"));
+        QCOMPARE(test::readFile(live + "/capture-cccccc.wav"), liveBytes);
+        QCOMPARE(test::entries(done), (QStringList{"Holiday.wav", "timing"}));
+        QCOMPARE(ListRecordings(saved).size(), 4);
+
+        // Said once: the next start finds nothing left to repair.
+        ReleaseStreamLock(lock);
+        d->shown.clear();
+        QCOMPARE(RecoverUnfinishedRecordings(saved), QStringList{"hlarjnla"});
+        QVERIFY(RecoverUnfinishedRecordings(saved).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "test_recovery.moc"

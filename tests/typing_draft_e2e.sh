@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The real program on the X display: a pupil opens a recording in the transcription window and
+# types (keys and an accent key); the program is killed with SIGKILL; started again on the same
+# recording, the typing is back (read through the copy button and the X clipboard); saving it
+# through the real save dialog writes the file and removes the draft.
+set -euo pipefail
+built=$1
+[ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; cat "$work/out.log" >&2; rm -rf "$work"' EXIT
+app=$work/app
+mkdir -p "$app"
+cp -r "$built/." "$app/"
+rm -f "$app/stpath.stp" "$app/parlara.options"
+rec="$app/parlara saved speech/Trip.story"
+mkdir -p "$rec"
+sox -q -n -r 16000 -c 1 -b 16 "$rec/Trip.wav" synth 5 sine 440 vol 0.2
+cp "$app/nopictures.gif" "$rec/picture01.gif"
+printf ' \r\n' >"$rec/timing"
+export XDG_DATA_HOME=$work/data
+drafts="$XDG_DATA_HOME/parlara/typing drafts"
+
+wait_window() {  # name pattern -> window id
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "window '$1' did not appear" >&2
+    return 1
+}
+wait_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "window '$1' did not go away" >&2
+    return 1
+}
+# A visible window of the program by its size (pupil windows have no title by default).
+window_of_size() {
+    for _ in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+            eval "$(xdotool getwindowgeometry --shell "$id")"
+            if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then echo "$id"; return 0; fi
+        done
+        sleep 0.1
+    done
+    echo "no $1 x $2 window appeared" >&2
+    return 1
+}
+# click X Y inside the window whose geometry was read last
+click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click 1; sleep 0.3; }
+
+start_and_open_trip() {
+    QT_QPA_PLATFORM=xcb "$app/parlara" >>"$work/out.log" 2>&1 &
+    pid=$!
+    if [ ! -f "$app/stpath.stp" ]; then
+        warning=$(wait_window '^Parlara$')
+        xdotool key --window "$warning" Return 2>/dev/null || true
+        wait_gone '^Parlara$'
+    fi
+    intro=$(wait_window '^Parlara introduction$')
+    eval "$(xdotool getwindowgeometry --shell "$intro")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+    wait_gone '^Parlara introduction$'
+    menu=$(window_of_size 600 600)
+    eval "$(xdotool getwindowgeometry --shell "$menu")"
+    WX=$X WY=$Y
+    click 300 388  # "Type something"
+    win=$(window_of_size 798 598)
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    WX=$X WY=$Y
+    click 300 194  # the first recording in the picker's list
+    click 501 462  # the green OK button
+}
+
+start_and_open_trip
+click 400 330  # into the typing box (the pointer stays there: focus follows it)
+xdotool type --delay 40 "Le chat est a la cafeteria, cest g"
+click 342 502  # the key "é"
+xdotool mousemove $((WX + 400)) $((WY + 330))
+sleep 4        # the draft is kept a few seconds after the last change
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+ls "$drafts"/*.txt >/dev/null || { echo "no draft was kept"; exit 1; }
+
+start_and_open_trip
+click 692 572  # Copy
+got=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
+want="Le chat est a la cafeteria, cest gé"
+[ "$got" = "$want" ] || { echo "after the restart the box holds '$got'"; exit 1; }
+
+click 404 572  # Save: the save dialog opens with the focus in its file name
+dialog=$(wait_window '^Save your typing$')
+xdotool type --delay 20 "$work/chat"
+xdotool key Return
+wait_gone '^Save your typing$'
+printf '%s\r\n' "$want" | cmp - "$work/chat" || { echo "saved file differs"; od -c "$work/chat"; exit 1; }
+for _ in $(seq 20); do [ -z "$(ls -A "$drafts")" ] && break; sleep 0.1; done
+[ -z "$(ls -A "$drafts")" ] || { echo "the draft stayed after saving"; exit 1; }
+echo "typing survived SIGKILL, came back on the same recording and was saved; draft removed"
