@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -302,6 +303,8 @@ void Player::arcPath(int type, const char* r) {
 }
 
 void Player::text(QPointF at, const QString& str, const QRectF* box, uint16_t options) {
+    // Lettering needs the font system of a windowed program; a bare reader skips it.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     if (s_.textAlign & U_TA_UPDATECP) at = s_.position;
     p_.save();
     if (box && (options & U_ETO_OPAQUE)) p_.fillRect(*box, s_.backColour);
