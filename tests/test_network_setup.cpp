@@ -507,15 +507,18 @@ void TestNetworkSetup::newFolderNotWritable() {
 
 void TestNetworkSetup::applicationFolderNotWritable_data() {
     QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<int>("reason");  // the error number the teacher is told about
     // Refused before anything is made or copied.
-    QTest::newRow("read-only") << false << EROFS;
+    QTest::newRow("read-only") << false << "cmdNewAdminDir" << EROFS;
     // Writable when checked, but the pointer file itself cannot be written.
-    QTest::newRow("full") << true << ENOSPC;
+    QTest::newRow("full") << true << "cmdNewAdminDir" << ENOSPC;
+    QTest::newRow("full, application folder") << true << "cmdUseAppDir" << ENOSPC;
 }
 
 void TestNetworkSetup::applicationFolderNotWritable() {
     QFETCH(bool, full);
+    QFETCH(QString, button);
     QFETCH(int, reason);
     test::SmallDisk appDrive;
     PARLARA_REQUIRE_SMALL_DISK(appDrive);
@@ -529,7 +532,7 @@ void TestNetworkSetup::applicationFolderNotWritable() {
     ScopedDialogs seam;
     NetworkSetupWindow* w = openNetwork();
     w->txtNewAdminFolder->setText(share.path());
-    w->cmdNewAdminDir->click();
+    w->findChild<QPushButton*>(button)->click();
     QCOMPARE(seam->shown.size(), size_t(1));
     const ShownMessage& m = seam->shown[0];
     QCOMPARE(m.title, QString("Parlara Save setup"));
@@ -543,6 +546,8 @@ void TestNetworkSetup::applicationFolderNotWritable() {
     QCOMPARE(opts(), before);
     QCOMPARE(test::readFile(appDrive.file("stpath.stp")), pointer);
     QCOMPARE(w->DirAdminFolder->path(), app_);
+    QCOMPARE(w->dirStories->path(), before.SavedSpeechFolder);
+    QCOMPARE(w->lblSavedStoryPath->text(), before.SavedSpeechFolder);
     // Nothing copied or saved into the folder that was not taken.
     QVERIFY(!QFileInfo::exists(share.path() + "/parlara picture sets/animals.storypics"));
     QVERIFY(!QFileInfo::exists(share.path() + "/parlara saved speech/Ann.story"));
