@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on an X server with display modes (Xorg, dummy driver): with "Set 800x600
 # screen" ticked the screen is 800x600 while it runs; the mode it had comes back when the program
-# is told to end (SIGTERM) and when it crashes (SIGSEGV).
+# is told to end (SIGTERM) and when it crashes (SIGSEGV); after SIGKILL the next start puts it back.
 set -euo pipefail
 built=$1
 work=$(mktemp -d)
@@ -54,6 +54,10 @@ setsid Xorg -displayfd "$dfd" -config "$work/xorg.conf" -noreset -nolisten tcp \
 xorg=$!
 read -r -t 15 -u "$dfd" num || { echo "Xorg did not start"; tail -20 "$work/Xorg.log"; exit 1; }
 export DISPLAY=:$num
+# The mode to restore is kept here while the display is switched.
+export XDG_RUNTIME_DIR=$work/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+record=$XDG_RUNTIME_DIR/parlara-display-mode-_$num
 
 mode() { xrandr --current | awk '/\*/ { print $1; exit }'; }
 wait_mode() {
@@ -102,3 +106,26 @@ for sig in TERM SEGV; do
     wait_mode 1024x768
     echo "SIG$sig: switched to 800x600, back to 1024x768"
 done
+[ ! -e "$record" ] || { echo "the mode record was left after a restore" >&2; exit 1; }
+
+# Killed: nothing runs at its end, so the screen stays switched and the record stays. The next
+# start puts 1024x768 back before its own switch, so its end restores 1024x768 again.
+start
+wait_window '^Parlara introduction$' >/dev/null
+wait_mode 800x600
+[ -s "$record" ] || { echo "no mode record while switched" >&2; exit 1; }
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+sleep 1
+[ "$(mode)" = 800x600 ] || { echo "screen is $(mode) after SIGKILL" >&2; exit 1; }
+[ -s "$record" ] || { echo "the mode record went with the killed program" >&2; exit 1; }
+start
+wait_window '^Parlara introduction$' >/dev/null
+wait_mode 800x600
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+wait_mode 1024x768
+[ ! -e "$record" ] || { echo "the mode record was left after a restore" >&2; exit 1; }
+echo "SIGKILL: left at 800x600, the next start and end brought back 1024x768"

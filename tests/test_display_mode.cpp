@@ -89,6 +89,34 @@ class TestDisplayModeMessages : public QObject {
         QCOMPARE(modes.calls, (QStringList{"change 800x600", "restore"}));
     }
 
+    // Every start first puts back a mode an earlier run left switched, before its own switch.
+    void leftOverRestoredAtEveryStart_data() {
+        QTest::addColumn<bool>("changeRes");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("switch off") << false << QStringList{"left over"};
+        QTest::newRow("switch on") << true << QStringList{"left over", "change 800x600"};
+    }
+    void leftOverRestoredAtEveryStart() {
+        QFETCH(bool, changeRes);
+        QFETCH(QStringList, calls);
+        struct Modes : AnsweringModes {
+            bool restoreLeftOver() override {
+                calls << "left over";
+                return true;
+            }
+        } modes;
+        platform::setDisplayModes(&modes);
+        test::TempAppFolder folder;
+        ScopedDialogs seam;
+        parlara::main();
+        opts().ChangeRes = changeRes;
+        QVERIFY(SaveOptions());
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        modes.calls.clear();
+        parlara::main();
+        QCOMPARE(modes.calls, calls);
+    }
+
     // Without ChangeRes the display is never touched.
     void offLeavesDisplayAlone() {
         AnsweringModes modes;

@@ -1,8 +1,12 @@
 // The switch to 800 x 600 and back against a real X server whose output lists display modes
 // (Xorg with the dummy video driver, started here on a display of its own).
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -12,6 +16,7 @@
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "platform/Display.h"
+#include "platform/DisplayModeRecord.h"
 #include "platform/XRandrModes.h"
 #include "support/TestEnv.h"
 #include "support/XorgDummy.h"
@@ -49,6 +54,22 @@ QSize qtScreen() {
     return QGuiApplication::primaryScreen()->geometry().size();
 }
 
+// A process id that no program has any more.
+pid_t endedPid() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Makes a record look as if its program had been killed.
+bool markEnded(const QString& path) {
+    auto record = platform::ReadDisplayModeRecord(path);
+    if (!record) return false;
+    record->pid = endedPid();
+    return platform::WriteDisplayModeRecord(path, *record);
+}
+
 }  // namespace
 
 class TestDisplayMode : public QObject {
@@ -70,6 +91,7 @@ class TestDisplayMode : public QObject {
         if (probe.currentModeSize() != k1024) {
             platform::XRandrModes fix;
             fix.change(1024, 768);
+            QFile::remove(fix.recordPath());
         }
     }
 
@@ -125,8 +147,78 @@ class TestDisplayMode : public QObject {
         QCOMPARE(probe.currentModeSize(), k800);
         QTRY_COMPARE(qtScreen(), k800);
         QVERIFY(seam->shown.empty());
+        // The mode the other one must restore is its own to keep and drop.
+        QVERIFY(QFile::exists(other.recordPath()));
         other.restore();
         QCOMPARE(probe.currentModeSize(), k1024);
+        QVERIFY(!QFile::exists(other.recordPath()));
+    }
+
+    // A program killed while switched leaves the mode to restore in its record: the next start
+    // puts it back (and its own switch then notes 1024 x 768, not 800 x 600).
+    void leftOverRestoredAtNextStart() {
+        QTemporaryDir dir;
+        const QString record = dir.filePath("mode");
+        {
+            platform::XRandrModes killed({}, record);
+            QCOMPARE(killed.change(800, 600), platform::ModeChange::Done);
+            QVERIFY(QFile::exists(record));  // written before the switch
+            QCOMPARE(probe.currentModeSize(), k800);
+        }  // gone without restoring, as a killed program
+        QVERIFY(markEnded(record));
+        platform::XRandrModes next({}, record);
+        platform::setDisplayModes(&next);
+        test::TempAppFolder folder;
+        ScopedDialogs seam;
+        startWithChangeRes(*seam);  // its first start puts 1024 x 768 back, the second switches
+        QCOMPARE(probe.currentModeSize(), k800);
+        QTimer::singleShot(0, [] { ExitProgram(); });
+        QCOMPARE(runUntilQuit(), 0);
+        QCOMPARE(probe.currentModeSize(), k1024);
+        QTRY_COMPARE(qtScreen(), k1024);
+        QVERIFY(!QFile::exists(record));
+        QVERIFY(seam->shown.empty());
+    }
+
+    // A record is applied only when its program has ended and the display is still as that
+    // program left it; a damaged one is dropped. Either way nothing is said.
+    void leftOverLeftAlone() {
+        QTemporaryDir dir;
+        const QString record = dir.filePath("mode");
+        platform::XRandrModes switcher({}, record);
+        QCOMPARE(switcher.change(800, 600), platform::ModeChange::Done);
+        const auto noted = platform::ReadDisplayModeRecord(record);
+        QVERIFY(noted);
+
+        // Its program still runs (this one): the record is its own and stays.
+        platform::XRandrModes other({}, record);
+        QVERIFY(!other.restoreLeftOver());
+        QCOMPARE(probe.currentModeSize(), k800);
+        QVERIFY(QFile::exists(record));
+
+        switcher.restore();
+        QCOMPARE(probe.currentModeSize(), k1024);
+        QVERIFY(!QFile::exists(record));  // a normal restore drops it
+
+        // The display changed since (it no longer shows the mode the switch set): left alone.
+        platform::DisplayModeRecord changed = *noted;
+        changed.pid = endedPid();
+        changed.mode = changed.switchedTo;  // would put 800 x 600 on the screen
+        changed.screenWidth = 800;
+        changed.screenHeight = 600;
+        QVERIFY(platform::WriteDisplayModeRecord(record, changed));
+        QVERIFY(!other.restoreLeftOver());
+        QCOMPARE(probe.currentModeSize(), k1024);
+        QVERIFY(!QFile::exists(record));
+
+        // Damaged: dropped, nothing changes.
+        QFile damaged(record);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("parlara display mode 1\nmode 12\n");
+        damaged.close();
+        QVERIFY(!other.restoreLeftOver());
+        QCOMPARE(probe.currentModeSize(), k1024);
+        QVERIFY(!QFile::exists(record));
     }
 
     // A display without an 800 x 600 mode: nothing changes and nothing is said.

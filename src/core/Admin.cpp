@@ -288,6 +288,8 @@ void main() {
         s.ApplicationFolder = QCoreApplication::applicationDirPath();
     }
     Initialise();
+    // At every start, ticked or not: a school may have unticked the switch since.
+    RestoreLeftOverResolution();
     s.ResolutionChanged = false;
     if (s.options.ChangeRes) {
         ChangeResolution(800, 600);

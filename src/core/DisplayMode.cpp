@@ -94,6 +94,10 @@ void RestoreResolution() {
     releaseGuard();
 }
 
+void RestoreLeftOverResolution() {
+    platform::displayModes().restoreLeftOver();
+}
+
 int ScreenColourDepth() {
     return platform::displayModes().colourDepth();
 }

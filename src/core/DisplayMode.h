@@ -10,6 +10,9 @@ namespace parlara {
 void ChangeResolution(int width, int height);
 // Puts back the mode noted by ChangeResolution; says nothing.
 void RestoreResolution();
+// Puts back a mode an earlier run left switched (it was killed, or the power went), when the
+// display is still as that run left it; says nothing.
+void RestoreLeftOverResolution();
 // Colour planes times bits per pixel of the screen.
 int ScreenColourDepth();
 

@@ -20,6 +20,9 @@ class DisplayModes {
     virtual ModeChange change(int width, int height) = 0;
     // Puts back the mode noted by change(); does nothing when none was noted.
     virtual void restore() = 0;
+    // Puts back a mode that an earlier run noted and could not restore (it was killed while
+    // switched), if the display is still as that run left it; true when a mode was put back.
+    virtual bool restoreLeftOver() { return false; }
     // Colour planes times bits per pixel of the screen.
     virtual int colourDepth() = 0;
 };

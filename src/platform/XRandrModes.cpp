@@ -1,5 +1,8 @@
 #include "platform/XRandrModes.h"
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
@@ -11,15 +14,6 @@
 #include <X11/extensions/Xrandr.h>
 
 namespace parlara::platform {
-
-struct XRandrModes::Saved {
-    RRCrtc crtc = 0;
-    RRMode mode = 0;
-    Rotation rotation = RR_Rotate_0;
-    int x = 0, y = 0;
-    std::vector<RROutput> outputs;
-    int screenWidth = 0, screenHeight = 0;
-};
 
 namespace {
 
@@ -172,7 +166,8 @@ ModeChange applyMode(const Resources& r, RRCrtc crtc, RRMode mode, Rotation rota
 
 }  // namespace
 
-XRandrModes::XRandrModes(const QByteArray& displayName) : name_(displayName) {}
+XRandrModes::XRandrModes(const QByteArray& displayName, const QString& recordPath)
+    : name_(displayName), recordPath_(recordPath) {}
 
 XRandrModes::~XRandrModes() {
     if (display_) XCloseDisplay(dpy(display_));
@@ -195,6 +190,8 @@ bool XRandrModes::connect() {
         return false;
     }
     display_ = d;
+    if (recordPath_.isEmpty()) recordPath_ = DisplayModeRecordPath(DisplayString(d));
+    recordFile_ = QFile::encodeName(recordPath_).toStdString();
     return true;
 }
 
@@ -232,40 +229,82 @@ ModeChange XRandrModes::change(int width, int height) {
     }
     if (wanted == 0) return ModeChange::NoSuchMode;
 
-    auto saved = std::make_unique<Saved>();
-    saved->crtc = out.info->crtc;
-    saved->mode = crtc.info->mode;
-    saved->rotation = crtc.info->rotation;
-    saved->x = crtc.info->x;
-    saved->y = crtc.info->y;
-    saved->outputs.assign(crtc.info->outputs, crtc.info->outputs + crtc.info->noutput);
+    DisplayModeRecord saved;
+    saved.pid = ::getpid();
+    saved.crtc = out.info->crtc;
+    saved.mode = crtc.info->mode;
+    saved.switchedTo = wanted;
+    saved.rotation = crtc.info->rotation;
+    saved.x = crtc.info->x;
+    saved.y = crtc.info->y;
+    saved.outputs.assign(crtc.info->outputs, crtc.info->outputs + crtc.info->noutput);
     const QSize screen = rootSize(r.d);
-    saved->screenWidth = screen.width();
-    saved->screenHeight = screen.height();
-    saved_ = std::move(saved);
+    saved.screenWidth = screen.width();
+    saved.screenHeight = screen.height();
+    saved_ = saved;
     if (crtc.info->mode == wanted) return ModeChange::Done;  // already so: nothing to apply
 
+    // Noted on disk before the switch: a program killed while switched leaves it for its next
+    // start.
+    recordWritten_ = WriteDisplayModeRecord(recordPath_, saved);
+    if (!recordWritten_) error_ = "the mode to restore was not saved";
+    const std::vector<RROutput> outputs(saved.outputs.begin(), saved.outputs.end());
     const QSize size = modeSize(r.mode(wanted), crtc.info->rotation);
     const QSize need = neededScreen(r, out.info->crtc, QPoint(crtc.info->x, crtc.info->y), size);
-    return applyMode(r, out.info->crtc, wanted, crtc.info->rotation, crtc.info->x, crtc.info->y,
-                     saved_->outputs, need, &error_);
+    const ModeChange answer = applyMode(r, out.info->crtc, wanted, crtc.info->rotation,
+                                        crtc.info->x, crtc.info->y, outputs, need, &error_);
+    if (answer != ModeChange::Done && recordWritten_) {
+        forgetRecord();
+        recordWritten_ = false;
+    }
+    return answer;
 }
 
 void XRandrModes::restore() {
     if (!saved_ || !connect()) return;
-    const std::unique_ptr<Saved> saved = std::move(saved_);
+    const DisplayModeRecord saved = *saved_;
+    saved_.reset();
+    putBack(saved);
+    // Only its own: with the display already switched by another Parlara, that one's record stays.
+    if (recordWritten_) forgetRecord();
+    recordWritten_ = false;
+}
+
+bool XRandrModes::restoreLeftOver() {
+    if (!connect() || !QFile::exists(recordPath_)) return false;
+    const std::optional<DisplayModeRecord> record = ReadDisplayModeRecord(recordPath_);
+    // Another Parlara that switched this display still runs: the record is its own.
+    if (record && RecordOwnerRuns(*record)) return false;
+    forgetRecord();
+    if (!record) return false;
+    // Only a display still as the switch left it is put back: one changed since is the user's.
     Resources r(dpy(display_));
-    if (!r.res || !r.mode(saved->mode)) return;
-    CrtcInfo crtc(r.d, r.res, saved->crtc);
-    if (crtc.info && crtc.info->mode == saved->mode &&
-        rootSize(r.d) == QSize(saved->screenWidth, saved->screenHeight)) {
-        return;  // unchanged
+    if (!r.res) return false;
+    CrtcInfo crtc(r.d, r.res, RRCrtc(record->crtc));
+    if (!crtc.info || crtc.info->mode != RRMode(record->switchedTo)) return false;
+    return putBack(*record);
+}
+
+bool XRandrModes::putBack(const DisplayModeRecord& saved) {
+    Resources r(dpy(display_));
+    if (!r.res || !r.mode(RRMode(saved.mode))) return false;
+    CrtcInfo crtc(r.d, r.res, RRCrtc(saved.crtc));
+    if (crtc.info && crtc.info->mode == RRMode(saved.mode) &&
+        rootSize(r.d) == QSize(saved.screenWidth, saved.screenHeight)) {
+        return false;  // unchanged
     }
-    const QSize size = modeSize(r.mode(saved->mode), saved->rotation);
-    const QSize need = neededScreen(r, saved->crtc, QPoint(saved->x, saved->y), size)
-                           .expandedTo(QSize(saved->screenWidth, saved->screenHeight));
-    applyMode(r, saved->crtc, saved->mode, saved->rotation, saved->x, saved->y, saved->outputs,
-              need, &error_);
+    const Rotation rotation = Rotation(saved.rotation);
+    const std::vector<RROutput> outputs(saved.outputs.begin(), saved.outputs.end());
+    const QSize size = modeSize(r.mode(RRMode(saved.mode)), rotation);
+    const QSize need = neededScreen(r, RRCrtc(saved.crtc), QPoint(saved.x, saved.y), size)
+                           .expandedTo(QSize(saved.screenWidth, saved.screenHeight));
+    return applyMode(r, RRCrtc(saved.crtc), RRMode(saved.mode), rotation, saved.x, saved.y, outputs,
+                     need, &error_) == ModeChange::Done;
+}
+
+void XRandrModes::forgetRecord() {
+    // unlink, not QFile: this also runs in the handler of a fatal signal.
+    if (!recordFile_.empty()) ::unlink(recordFile_.c_str());
 }
 
 int XRandrModes::colourDepth() {
