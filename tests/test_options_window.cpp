@@ -17,25 +17,16 @@
 #include "core/Globals.h"
 #include "core/OptionsFile.h"
 #include "support/TestEnv.h"
+#include "support/Windows.h"
 #include "ui/MainMenu.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/Screens.h"
 
 using namespace parlara;
+using test::flushDeletes;
+using test::visibleWindow;
 
 namespace {
-
-QWidget* visibleWindow(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible()) return w;
-    }
-    return nullptr;
-}
-
-void flushDeletes() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Catches what the program asks the desktop to open.
 class OpenedUrls : public QObject {
@@ -72,6 +63,8 @@ class TestOptionsWindow : public QObject {
     void eachControlChangesItsFieldOnly();
     void passwordBoxFollowsUseThis();
     void qualityOutsideTheButtons();
+    void tabEntersQualityAtTheChosenOne_data();
+    void tabEntersQualityAtTheChosenOne();
     void noTitleWithScreenSwitch();
     void fontRoundsHalfToEven_data();
     void fontRoundsHalfToEven();
@@ -94,21 +87,14 @@ class TestOptionsWindow : public QObject {
 
 void TestOptionsWindow::init() {
     env_ = std::make_unique<test::TempAppFolder>();
-    AppState& s = app();
-    s.AdminFolder = env_->path();
-    speech_ = env_->file("parlara saved speech");
-    Options& o = s.options;
-    o.PictureSetsFolder = env_->file("parlara picture sets");
-    o.SavedSpeechFolder = speech_;
-    o.SymbolsFolder = env_->file("symbols");
-    o.EndingsFolder = env_->file("endings");
+    test::useAdminFolder(env_->path());
+    speech_ = opts().SavedSpeechFolder;
     SetPassword("quince");
     SetScreenFactory("frmOptions", CreateOptionsWindow);
 }
 
 void TestOptionsWindow::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    flushDeletes();
+    test::closeAllWindows();
     SetScreenFactory("frmOptions", nullptr);
     env_.reset();
 }
@@ -240,6 +226,28 @@ void TestOptionsWindow::qualityOutsideTheButtons() {
     w->optRecordQuality[1]->click();
     QCOMPARE(opts().RecordQuality, 1);
     QVERIFY(!w->lblOtherQuality->isVisible());
+}
+
+void TestOptionsWindow::tabEntersQualityAtTheChosenOne_data() {
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("entered");  // the button Tab enters at
+    QTest::newRow("low") << 1 << 1;
+    QTest::newRow("medium") << 2 << 2;
+    QTest::newRow("high") << 3 << 3;
+    QTest::newRow("none of these") << 7 << 1;
+}
+
+void TestOptionsWindow::tabEntersQualityAtTheChosenOne() {
+    QFETCH(int, quality);
+    QFETCH(int, entered);
+    opts().RecordQuality = quality;
+    OptionsWindow* w = open();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->chkUseSequence->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->chkUseSequence, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->optRecordQuality[entered]);
+    QCOMPARE(opts().RecordQuality, quality);
 }
 
 void TestOptionsWindow::noTitleWithScreenSwitch() {
