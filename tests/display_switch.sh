@@ -88,6 +88,9 @@ wait_mode 1024x768
 start  # the first start writes the default options once its warning is answered
 warning=$(wait_window '^Options File Problem$')
 xdotool key --window "$warning" Return 2>/dev/null || true
+# The box closes on the press; a release that found no window leaves Return held down, and its
+# repeats would take every later start past the introduction.
+xdotool keyup Return 2>/dev/null || true
 for _ in $(seq 100); do
     [ "$(grep -c $'\r$' "$app/parlara.options" 2>/dev/null)" = 29 ] && break
     sleep 0.1
