@@ -7,6 +7,7 @@
 #include "platform/TerminationSignals.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
+#include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
@@ -18,6 +19,7 @@ void RegisterScreens() {
     parlara::SetScreenFactory("frmTellYourStoryHere", parlara::CreateRecordingWindow);
     parlara::SetScreenFactory("frmBrowsPics", parlara::CreatePictureOrganiser);
     parlara::SetScreenFactory("frmPlayStory", parlara::CreatePlayerWindow);
+    parlara::SetScreenFactory("frmCheckMic", parlara::CreateMicrophoneCheckWindow);
     parlara::SetScreenFactory("frmTypeIt", parlara::CreateTranscriptionWindow);
     parlara::SetScreenFactory("frmOptions", parlara::CreateOptionsWindow);
 }

@@ -239,8 +239,9 @@ void TestNetworkSetup::myDocumentsFolder() {
 }
 
 void TestNetworkSetup::typedFolderForRecordings() {
-    QSKIP("Open: fails since drive types follow the holding mount; to be reconciled");
     QTemporaryDir typed;
+    // An existing folder: a missing one is warned about (unwritableRecordingsFolder).
+    QVERIFY(QDir(typed.path()).mkdir("class 4b"));
     NetworkSetupWindow* w = openNetwork();
     w->optStoryLocationType[1]->click();
     QVERIFY(opts().UseManualLocation && !opts().UseMyDocuments);
@@ -286,31 +287,36 @@ void TestNetworkSetup::folderChosenForRecordings() {
 
 void TestNetworkSetup::unwritableRecordingsFolder_data() {
     QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("folder");  // inside the application folder
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stays");
-    QTest::newRow("chosen folder") << 2 << "Parlara problem"
-                                   << "Parlara can't save into the saved recordings folder you "
-                                      "have chosen. This needs to be changed before you finish "
-                                      "here."
-                                   << true;
-    QTest::newRow("typed folder")
-        << 1 << "Save location warning"
-        << "Parlara was unable to check the location you have set for saving as you are not "
-           "logged on as a pupil. To check it yourself you should log on as a pupil and try the "
-           "Parlara screen."
-        << false;
+    const QString problem =
+        "Parlara can't save into the saved recordings folder you have chosen. "
+        "This needs to be changed before you finish here.";
+    const QString unchecked =
+        "Parlara was unable to check the location you have set for saving as you are not logged "
+        "on as a pupil. To check it yourself you should log on as a pupil and try the Parlara "
+        "screen.";
+    // A folder inside a folder that does not exist cannot be written to.
+    QTest::newRow("chosen folder") << 2 << "gone/away/"
+                                   << "Parlara problem" << problem << true;
+    QTest::newRow("typed folder") << 1 << "gone/away/"
+                                  << "Save location warning" << unchecked << false;
+    // Nor can a folder not made yet, even in a writable folder: it is the folder that is tested.
+    QTest::newRow("typed folder not made yet") << 1 << "class 4b/"
+                                               << "Save location warning" << unchecked << false;
 }
 
 void TestNetworkSetup::unwritableRecordingsFolder() {
     QFETCH(int, type);
+    QFETCH(QString, folder);
     QFETCH(QString, title);
     QFETCH(QString, text);
     QFETCH(bool, stays);
     NetworkSetupWindow* w = openNetwork();
     w->optStoryLocationType[type]->click();
-    // A folder inside a folder that does not exist cannot be written to.
-    opts().SavedSpeechFolder = app_ + "/gone/away/";
+    opts().SavedSpeechFolder = app_ + "/" + folder;
     ScopedDialogs seam;
     w->Command1->click();
     flushDeletes();
@@ -566,7 +572,6 @@ void TestNetworkSetup::secondDrive() {
 }
 
 void TestNetworkSetup::driveThatWentAway() {
-    QSKIP("Open: fails since drive types follow the holding mount; to be reconciled");
     auto drive = std::make_unique<Tmpfs>();
     if (!drive->mounted()) QSKIP("needs root to mount");
     const QString gone = drive->path();

@@ -368,11 +368,12 @@ class StartupTest : public QObject {
     void quitRestoresDisplay() {
         struct Modes : platform::DisplayModes {
             QStringList calls;
-            bool change(int w, int h) override {
+            platform::ModeChange change(int w, int h) override {
                 calls << QString("change %1x%2").arg(w).arg(h);
-                return false;
+                return platform::ModeChange::NoSuchMode;
             }
             void restore() override { calls << "restore"; }
+            int colourDepth() override { return 24; }
         } modes;
         platform::setDisplayModes(&modes);
         test::TempAppFolder folder(false);

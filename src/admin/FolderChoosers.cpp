@@ -27,7 +27,9 @@ QString nearestExistingFolder(const QString& folder) {
 }  // namespace
 
 bool DriveReadable(const QString& drive) {
-    return DriveType(drive) != 1 && QDir(drive).isReadable();
+    // An unmounted drive leaves a plain folder behind, which a drive type would still classify
+    // by the mount that holds it: ask whether it is still one of the mount points.
+    return DriveList().split('\n').contains(drive) && QDir(drive).isReadable();
 }
 
 DriveChooser::DriveChooser(const QString& name, QWidget* parent) : QComboBox(parent) {

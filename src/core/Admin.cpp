@@ -10,6 +10,7 @@
 
 #include "BuildConfig.h"
 #include "core/Dialogs.h"
+#include "core/DisplayMode.h"
 #include "core/Files.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
@@ -275,7 +276,7 @@ void ExitProgram() {
     }
     AppState& s = app();
     if (s.ResolutionChanged) {
-        platform::displayModes().restore();
+        RestoreResolution();
         s.ResolutionChanged = false;
     }
     QCoreApplication::quit();
@@ -287,9 +288,11 @@ void main() {
         s.ApplicationFolder = QCoreApplication::applicationDirPath();
     }
     Initialise();
+    // At every start, ticked or not: a school may have unticked the switch since.
+    RestoreLeftOverResolution();
     s.ResolutionChanged = false;
     if (s.options.ChangeRes) {
-        platform::displayModes().change(800, 600);
+        ChangeResolution(800, 600);
         s.ResolutionChanged = true;
     }
     auto* intro = new IntroWindow();

@@ -252,6 +252,8 @@ void Capture::pump() {
     if (frames > 0) {
         const bool written =
             writer_.write(reinterpret_cast<const int16_t*>(carry_.constData()), frames);
+        if (tap_)
+            tap_(reinterpret_cast<const int16_t*>(carry_.constData()), frames, format_.channels);
         carry_.remove(0, static_cast<int>(frames * frameBytes));
         if (!written) {
             QMetaObject::invokeMethod(

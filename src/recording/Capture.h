@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "recording/WavStreamWriter.h"
@@ -93,6 +95,11 @@ class Capture : public QObject {
     // Plays the recording from its beginning, returning at once.
     bool PlayCaptureFromStart();
 
+    // Sees every block of samples as it is written (16-bit, channels interleaved), e.g. for a
+    // level meter; it only reads them, so what is recorded stays the same.
+    using SampleTap = std::function<void(const int16_t* samples, qint64 frames, int channels)>;
+    void setSampleTap(SampleTap tap) { tap_ = std::move(tap); }
+
     // The recording stopped by itself (the sound server went away, or the disk refused the
     // sound): it is then paused for good, what was recorded is on disk, and SaveCapture keeps it.
     Interruption interruption() const { return interruption_; }
@@ -136,6 +143,7 @@ class Capture : public QObject {
     QTimer pumpTimer_;
     int ticksSinceFlush_ = 0;
     std::unique_ptr<MediaPlayer> player_;
+    SampleTap tap_;
     QString error_;
     Interruption interruption_ = Interruption::None;
 };

@@ -159,6 +159,22 @@ double lastSoundMs(const QVector<float>& samples, int rate, double level) {
     return -1;
 }
 
+double envelopeCorrelation(const QVector<double>& a, const QVector<double>& b, int maxShift) {
+    double best = -1;
+    for (int shift = -maxShift; shift <= maxShift; ++shift) {
+        double ab = 0, aa = 0, bb = 0;
+        for (int i = 0; i < a.size(); ++i) {
+            const int j = i + shift;
+            const double x = a[i], y = (j >= 0 && j < b.size()) ? b[j] : 0;
+            ab += x * y;
+            aa += x * x;
+            bb += y * y;
+        }
+        if (aa > 0 && bb > 0) best = std::max(best, ab / std::sqrt(aa * bb));
+    }
+    return best;
+}
+
 bool makeSound(const QString& path, const QStringList& formatArgs, const QStringList& synth) {
     QProcess p;
     p.start("sox", QStringList{"-q", "-n"} + formatArgs + QStringList{path, "synth"} + synth);

@@ -84,6 +84,10 @@ double firstSoundMs(const QVector<float>& samples, int rate, double level = 0.05
 // Where the sound last is above the level, in ms (-1 if never).
 double lastSoundMs(const QVector<float>& samples, int rate, double level = 0.05);
 
+// The best normalised correlation of two envelopes over shifts of up to maxShift windows: near 1
+// when both hold the same sound.
+double envelopeCorrelation(const QVector<double>& a, const QVector<double>& b, int maxShift);
+
 // Writes a tone file with sox: e.g. makeTone(path, {"-r","16000","-c","1","-b","16"}, "sine 440",
 // 3).
 bool makeSound(const QString& path, const QStringList& formatArgs, const QStringList& synth);

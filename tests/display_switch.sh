@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The real program on an X server with display modes (Xorg, dummy driver): with "Set 800x600
+# screen" ticked the screen is 800x600 while it runs; the mode it had comes back when the program
+# is told to end (SIGTERM) and when it crashes (SIGSEGV); after SIGKILL the next start puts it back.
+set -euo pipefail
+built=$1
+work=$(mktemp -d)
+xorg= pid=
+cleanup() {
+    [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+    [ -n "$xorg" ] && { kill "$xorg" 2>/dev/null; wait "$xorg" 2>/dev/null; }
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+cat >"$work/xorg.conf" <<'CONF'
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoEnableDevices" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummydev"
+    Driver "dummy"
+    VideoRam 32768
+EndSection
+Section "Monitor"
+    Identifier "dummymon"
+    HorizSync 28.0-80.0
+    VertRefresh 48.0-75.0
+    Modeline "1024x768" 65.00 1024 1048 1184 1344 768 771 777 806 -hsync -vsync
+    Modeline "800x600" 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync
+EndSection
+Section "Screen"
+    Identifier "dummyscreen"
+    Device "dummydev"
+    Monitor "dummymon"
+    DefaultDepth 24
+    SubSection "Display"
+        Depth 24
+        Modes "1024x768" "800x600"
+        Virtual 1024 768
+    EndSubSection
+EndSection
+Section "ServerLayout"
+    Identifier "dummylayout"
+    Screen "dummyscreen"
+EndSection
+CONF
+mkfifo "$work/displayfd"
+exec {dfd}<>"$work/displayfd"
+setsid Xorg -displayfd "$dfd" -config "$work/xorg.conf" -noreset -nolisten tcp \
+    -logfile "$work/Xorg.log" >/dev/null 2>&1 &
+xorg=$!
+read -r -t 15 -u "$dfd" num || { echo "Xorg did not start"; tail -20 "$work/Xorg.log"; exit 1; }
+export DISPLAY=:$num
+# The mode to restore is kept here while the display is switched.
+export XDG_RUNTIME_DIR=$work/xdg
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+record=$XDG_RUNTIME_DIR/parlara-display-mode-_$num
+
+mode() { xrandr --current | awk '/\*/ { print $1; exit }'; }
+wait_mode() {
+    for _ in $(seq 100); do [ "$(mode)" = "$1" ] && return 0; sleep 0.1; done
+    echo "screen is $(mode), expected $1" >&2
+    return 1
+}
+wait_window() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "window '$1' did not appear" >&2
+    return 1
+}
+
+# A fresh application folder whose options have "Set 800x600 screen" ticked (line 25).
+app=$work/app
+cp -r "$built/." "$app/"
+rm -f "$app/stpath.stp" "$app/parlara.options"
+printf '"%s"\r\n' "$app" >"$app/stpath.stp"
+start() {
+    QT_QPA_PLATFORM=xcb "$app/parlara" >>"$work/out.log" 2>&1 &
+    pid=$!
+}
+wait_mode 1024x768
+start  # the first start writes the default options once its warning is answered
+warning=$(wait_window '^Options File Problem$')
+xdotool key --window "$warning" Return 2>/dev/null || true
+for _ in $(seq 100); do
+    [ "$(grep -c $'\r$' "$app/parlara.options" 2>/dev/null)" = 29 ] && break
+    sleep 0.1
+done
+kill -TERM "$pid"; wait "$pid" 2>/dev/null || true; pid=
+awk 'NR == 25 { printf "#TRUE#\r\n"; next } { print }' "$app/parlara.options" >"$work/o"
+mv "$work/o" "$app/parlara.options"
+
+for sig in TERM SEGV; do
+    start
+    wait_window '^Parlara introduction$' >/dev/null
+    wait_mode 800x600
+    kill -"$sig" "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=
+    wait_mode 1024x768
+    echo "SIG$sig: switched to 800x600, back to 1024x768"
+done
+[ ! -e "$record" ] || { echo "the mode record was left after a restore" >&2; exit 1; }
+
+# Killed: nothing runs at its end, so the screen stays switched and the record stays. The next
+# start puts 1024x768 back before its own switch, so its end restores 1024x768 again.
+start
+wait_window '^Parlara introduction$' >/dev/null
+wait_mode 800x600
+[ -s "$record" ] || { echo "no mode record while switched" >&2; exit 1; }
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+sleep 1
+[ "$(mode)" = 800x600 ] || { echo "screen is $(mode) after SIGKILL" >&2; exit 1; }
+[ -s "$record" ] || { echo "the mode record went with the killed program" >&2; exit 1; }
+start
+wait_window '^Parlara introduction$' >/dev/null
+wait_mode 800x600
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+wait_mode 1024x768
+[ ! -e "$record" ] || { echo "the mode record was left after a restore" >&2; exit 1; }
+echo "SIGKILL: left at 800x600, the next start and end brought back 1024x768"
