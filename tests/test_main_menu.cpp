@@ -9,26 +9,17 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "support/TestEnv.h"
+#include "support/Windows.h"
 #include "ui/MainMenu.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
 #include "ui/Screens.h"
 
 using namespace parlara;
+using test::flushDeletes;
+using test::visibleWindow;
 
 namespace {
-
-QWidget* visibleWindow(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible()) return w;
-    }
-    return nullptr;
-}
-
-void flushDeletes() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void click(PictureButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
@@ -71,14 +62,12 @@ class TestMainMenu : public QObject {
 
 void TestMainMenu::init() {
     env_ = std::make_unique<test::TempAppFolder>();
-    speech_ = env_->file("parlara saved speech");
-    opts().PictureSetsFolder = env_->file("parlara picture sets");
-    opts().SavedSpeechFolder = speech_;
+    test::useAdminFolder(env_->path());
+    speech_ = opts().SavedSpeechFolder;
 }
 
 void TestMainMenu::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    flushDeletes();
+    test::closeAllWindows();
     QVERIFY(!CurrentMainMenu());
     env_.reset();
 }

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "admin/FolderChoosers.h"
 #include "admin/NetworkSetupWindow.h"
@@ -19,27 +22,23 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/OptionsFile.h"
+#include "support/SmallDisk.h"
 #include "support/TestEnv.h"
+#include "support/Windows.h"
 
 using namespace parlara;
+using test::flushDeletes;
+using test::visibleWindow;
 
 namespace {
-
-QWidget* visibleWindow(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible()) return w;
-    }
-    return nullptr;
-}
-
-void flushDeletes() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 ino_t inodeOf(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+bool remountReadOnly(const QString& mountPoint) {
+    return QProcess::execute("mount", {"-o", "remount,ro", mountPoint}) == 0;
 }
 
 // A small memory file system mounted for one test (tests run as root).
@@ -52,9 +51,7 @@ class Tmpfs {
     ~Tmpfs() { unmount(); }
     bool mounted() const { return mounted_; }
     QString path() const { return dir_.path(); }
-    bool makeReadOnly() {
-        return QProcess::execute("mount", {"-o", "remount,ro", dir_.path()}) == 0;
-    }
+    bool makeReadOnly() { return remountReadOnly(dir_.path()); }
     void unmount() {
         if (mounted_) QProcess::execute("umount", {dir_.path()});
         mounted_ = false;
@@ -103,6 +100,7 @@ class TestNetworkSetup : public QObject {
     void refusedCharacters();
     void newFolderNotWritable_data();
     void newFolderNotWritable();
+    void applicationFolderNotWritable_data();
     void applicationFolderNotWritable();
     void secondDrive();
     void driveThatWentAway();
@@ -131,14 +129,9 @@ void TestNetworkSetup::init() {
 }
 
 void TestNetworkSetup::install(const QString& admin) {
-    AppState& s = app();
-    s.AdminFolder = admin;
-    Options& o = s.options;
+    Options& o = opts();
     o = Options();
-    o.PictureSetsFolder = admin + "/parlara picture sets";
-    o.SymbolsFolder = admin + "/symbols";
-    o.EndingsFolder = admin + "/endings";
-    o.SavedSpeechFolder = admin + "/parlara saved speech";
+    test::useAdminFolder(admin);
     o.TypeFontName = "Liberation Serif";  // tells a loaded options file from the defaults
     test::writeFile(o.PictureSetsFolder + "/animals.storypics/cat.gif", "GIF89a cat");
     test::writeFile(o.SavedSpeechFolder + "/Ann.story/Ann.wav", "RIFF ann");
@@ -151,8 +144,7 @@ void TestNetworkSetup::install(const QString& admin) {
 }
 
 void TestNetworkSetup::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    flushDeletes();
+    test::closeAllWindows();
     env_.reset();
 }
 
@@ -513,26 +505,54 @@ void TestNetworkSetup::newFolderNotWritable() {
     QVERIFY(!w->Command1->isEnabled() && w->Command2->isEnabled());
 }
 
+void TestNetworkSetup::applicationFolderNotWritable_data() {
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("reason");  // the error number the teacher is told about
+    // Refused before anything is made or copied.
+    QTest::newRow("read-only") << false << "cmdNewAdminDir" << EROFS;
+    // Writable when checked, but the pointer file itself cannot be written.
+    QTest::newRow("full") << true << "cmdNewAdminDir" << ENOSPC;
+    QTest::newRow("full, application folder") << true << "cmdUseAppDir" << ENOSPC;
+}
+
 void TestNetworkSetup::applicationFolderNotWritable() {
-    Tmpfs appDrive;
-    if (!appDrive.mounted()) QSKIP("needs root to mount");
+    QFETCH(bool, full);
+    QFETCH(QString, button);
+    QFETCH(int, reason);
+    test::SmallDisk appDrive;
+    PARLARA_REQUIRE_SMALL_DISK(appDrive);
     app().ApplicationFolder = appDrive.path();
     QVERIFY(WriteAdminPathFile());  // names the admin folder, as on a network
-    QVERIFY(appDrive.makeReadOnly());
+    const QByteArray pointer = test::readFile(appDrive.file("stpath.stp"));
+    QCOMPARE(ParsePointerFile(pointer), app_);
+    QVERIFY(full ? appDrive.fill() : remountReadOnly(appDrive.path()));
     QTemporaryDir share;
     const Options before = opts();
     ScopedDialogs seam;
     NetworkSetupWindow* w = openNetwork();
-    w->txtNewAdminFolder->setText(share.path() + "/admin");
-    w->cmdNewAdminDir->click();
+    w->txtNewAdminFolder->setText(share.path());
+    w->findChild<QPushButton*>(button)->click();
     QCOMPARE(seam->shown.size(), size_t(1));
-    QCOMPARE(seam->shown[0].icon, MsgIcon::Exclamation);
-    QVERIFY(seam->shown[0].text.contains(appDrive.path()));
-    QVERIFY(seam->shown[0].text.contains("Nothing has been changed."));
+    const ShownMessage& m = seam->shown[0];
+    QCOMPARE(m.title, QString("Parlara Save setup"));
+    QCOMPARE(m.icon, MsgIcon::Exclamation);
+    QVERIFY2(m.text.contains(appDrive.path()), qPrintable(m.text));
+    const QString why = " (" + QString::fromLocal8Bit(std::strerror(reason)) + ")";
+    QVERIFY2(m.text.contains(why), qPrintable(m.text));
+    QVERIFY2(m.text.endsWith("Nothing has been changed: the admin folder is still " + app_ + "."),
+             qPrintable(m.text));
     QCOMPARE(app().AdminFolder, app_);
     QCOMPARE(opts(), before);
-    QVERIFY(!QFileInfo::exists(share.path() + "/admin"));
-    QCOMPARE(ParsePointerFile(test::readFile(appDrive.path() + "/stpath.stp")), app_);
+    QCOMPARE(test::readFile(appDrive.file("stpath.stp")), pointer);
+    QCOMPARE(w->DirAdminFolder->path(), app_);
+    QCOMPARE(w->dirStories->path(), before.SavedSpeechFolder);
+    QCOMPARE(w->lblSavedStoryPath->text(), before.SavedSpeechFolder);
+    // Nothing copied or saved into the folder that was not taken.
+    QVERIFY(!QFileInfo::exists(share.path() + "/parlara picture sets/animals.storypics"));
+    QVERIFY(!QFileInfo::exists(share.path() + "/parlara saved speech/Ann.story"));
+    QVERIFY(!QFileInfo::exists(share.path() + "/parlara.options"));
+    if (!full) QCOMPARE(test::entries(share.path()), QStringList());
 }
 
 void TestNetworkSetup::secondDrive() {

@@ -17,25 +17,16 @@
 #include "core/Globals.h"
 #include "core/OptionsFile.h"
 #include "support/TestEnv.h"
+#include "support/Windows.h"
 #include "ui/MainMenu.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/Screens.h"
 
 using namespace parlara;
+using test::flushDeletes;
+using test::visibleWindow;
 
 namespace {
-
-QWidget* visibleWindow(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == name && w->isVisible()) return w;
-    }
-    return nullptr;
-}
-
-void flushDeletes() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Catches what the program asks the desktop to open.
 class OpenedUrls : public QObject {
@@ -94,21 +85,14 @@ class TestOptionsWindow : public QObject {
 
 void TestOptionsWindow::init() {
     env_ = std::make_unique<test::TempAppFolder>();
-    AppState& s = app();
-    s.AdminFolder = env_->path();
-    speech_ = env_->file("parlara saved speech");
-    Options& o = s.options;
-    o.PictureSetsFolder = env_->file("parlara picture sets");
-    o.SavedSpeechFolder = speech_;
-    o.SymbolsFolder = env_->file("symbols");
-    o.EndingsFolder = env_->file("endings");
+    test::useAdminFolder(env_->path());
+    speech_ = opts().SavedSpeechFolder;
     SetPassword("quince");
     SetScreenFactory("frmOptions", CreateOptionsWindow);
 }
 
 void TestOptionsWindow::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    flushDeletes();
+    test::closeAllWindows();
     SetScreenFactory("frmOptions", nullptr);
     env_.reset();
 }

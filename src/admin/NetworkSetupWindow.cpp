@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryFile>
 
 #include "admin/FolderChoosers.h"
 #include "admin/OptionsWindow.h"
@@ -59,6 +60,17 @@ bool sameFolder(const QString& a, const QString& b) {
 
 QString pointerFilePath() {
     return JoinPath(app().ApplicationFolder, kPointerFileName);
+}
+
+// Why a new file cannot be made beside the pointer file; empty text when one can.
+QString pointerFolderProblem() {
+    QTemporaryFile probe(JoinPath(app().ApplicationFolder, "ttoXXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
+}
+
+// " (reason)", or nothing when there is no reason to give.
+QString because(const QString& reason) {
+    return reason.isEmpty() ? QString() : " (" + reason + ")";
 }
 
 }  // namespace
@@ -249,12 +261,7 @@ void NetworkSetupWindow::cmdUseManualStory_Click() {
 }
 
 void NetworkSetupWindow::drvStories_Change(const QString& drive) {
-    if (!DriveReadable(drive)) {
-        showWarning("Sorry", "Not able to access that drive.", this);
-        drvStories->setDriveOf(dirStories->path());
-        return;
-    }
-    dirStories->setPath(drive);
+    openDrive(drvStories, dirStories, drive);
 }
 
 void NetworkSetupWindow::dirStories_Change(const QString& folder) {
@@ -265,12 +272,17 @@ void NetworkSetupWindow::dirStories_Change(const QString& folder) {
 }
 
 void NetworkSetupWindow::drvAdminFolder_Change(const QString& drive) {
+    openDrive(drvAdminFolder, DirAdminFolder, drive);
+}
+
+void NetworkSetupWindow::openDrive(DriveChooser* drives, FolderListBox* folders,
+                                   const QString& drive) {
     if (!DriveReadable(drive)) {
         showWarning("Sorry", "Not able to access that drive.", this);
-        drvAdminFolder->setDriveOf(DirAdminFolder->path());
+        drives->setDriveOf(folders->path());
         return;
     }
-    DirAdminFolder->setPath(drive);
+    folders->setPath(drive);
 }
 
 void NetworkSetupWindow::pointAdminChoosers(const QString& folder) {
@@ -287,10 +299,13 @@ void NetworkSetupWindow::pointStoryChoosers(const QString& folder) {
 }
 
 bool NetworkSetupWindow::writePointerFile() {
-    if (WriteAdminPathFile()) return true;
+    QString problem;
+    if (WriteAdminPathFile(&problem)) return true;
     showWarning("Parlara Save setup",
                 "Parlara couldn't write the file " + pointerFilePath() +
-                    ", which tells it where its admin folder is. Nothing has been changed.",
+                    ", which tells it where its admin folder is" + because(problem) +
+                    ". Nothing has been changed: the admin folder is still " + PreviousAdminFolder +
+                    ".",
                 this);
     return false;
 }
@@ -299,6 +314,7 @@ void NetworkSetupWindow::cmdUseAppDir_Click() {
     AppState& s = app();
     Options& o = s.options;
     PreviousAdminFolder = s.AdminFolder;
+    const QString previousSpeech = o.SavedSpeechFolder;
     changed();
     s.AdminFolder = withoutTrailingSlash(CleanPath(s.ApplicationFolder));
     const QString speech = CleanPath(s.AdminFolder + "/" + kSavedSpeech);
@@ -321,6 +337,11 @@ void NetworkSetupWindow::cmdUseAppDir_Click() {
     if (!OkToWrite(s.AdminFolder, false, this)) return;
     if (!writePointerFile()) {
         s.AdminFolder = PreviousAdminFolder;
+        if (o.SavedSpeechFolder != previousSpeech) {
+            o.SavedSpeechFolder = previousSpeech;
+            pointStoryChoosers(previousSpeech);
+            lblSavedStoryPath->setText(previousSpeech);
+        }
         return;
     }
     useAdminFolders();
@@ -351,14 +372,20 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     if (!s.AdminFolder.startsWith('/')) return refuse();
     const bool moving = PreviousAdminFolder != s.AdminFolder;
     // Without the pointer file the move would be lost at the next start: check before anything.
-    if (moving && !OkToWrite(pointerFilePath(), true, this)) {
-        showWarning("Parlara Save setup",
-                    "Parlara can't write to its application folder " + s.ApplicationFolder +
-                        ", where it keeps the file that names its admin folder. Nothing has "
-                        "been changed.",
-                    this);
-        s.AdminFolder = PreviousAdminFolder;
-        return;
+    if (moving) {
+        const QString problem = pointerFolderProblem();
+        if (!problem.isEmpty()) {
+            showWarning("Parlara Save setup",
+                        "Parlara can't write to its application folder " + s.ApplicationFolder +
+                            ", where it keeps the file that names its admin folder" +
+                            because(problem) +
+                            ". Nothing has been changed: the admin folder is "
+                            "still " +
+                            PreviousAdminFolder + ".",
+                        this);
+            s.AdminFolder = PreviousAdminFolder;
+            return;
+        }
     }
     if (!QFileInfo::exists(s.AdminFolder)) {
         MakeAnyDirectory(CleanPath(s.AdminFolder + "/"));

@@ -70,6 +70,8 @@ class NetworkSetupWindow : public QWidget {
     void drvStories_Change(const QString& drive);
     void dirStories_Change(const QString& folder);
     void drvAdminFolder_Change(const QString& drive);
+    // Points a folder list at a chosen drive; a drive that cannot be read is refused.
+    void openDrive(DriveChooser* drives, FolderListBox* folders, const QString& drive);
     void cmdUseAppDir_Click();
     void cmdNewAdminDir_Click();
     void Command1_Click();

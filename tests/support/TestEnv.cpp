@@ -35,6 +35,16 @@ QByteArray TempAppFolder::read(const QString& name) const {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void useAdminFolder(const QString& admin) {
+    AppState& s = app();
+    s.AdminFolder = admin;
+    Options& o = s.options;
+    o.PictureSetsFolder = admin + "/parlara picture sets";
+    o.SavedSpeechFolder = admin + "/parlara saved speech";
+    o.SymbolsFolder = admin + "/symbols";
+    o.EndingsFolder = admin + "/endings";
+}
+
 QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");

@@ -21,6 +21,8 @@ class TempAppFolder {
     QTemporaryDir dir_;
 };
 
+// Makes `admin` the administration folder, with the options' folders at their usual places in it.
+void useAdminFolder(const QString& admin);
 // A file's bytes, or "<missing>".
 QByteArray readFile(const QString& path);
 // Writes a file, making the folders along the way.
