@@ -6,29 +6,13 @@ built=$1
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
 work=$(mktemp -d)
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rc=$?; [ $rc -ne 0 ] && { cat "$work/out.log"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null; }; [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 app=$work/app
 mkdir -p "$app"
 cp -r "$built/." "$app/"
 rm -f "$app/stpath.stp" "$app/parlara.options"
 
-wait_window() {  # name pattern -> window id
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "window '$1' did not appear" >&2
-    return 1
-}
-wait_gone() {
-    for _ in $(seq 300); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    echo "window '$1' did not go away" >&2
-    return 1
-}
+source "$(dirname "$0")/support/x11_windows.sh"
 
 QT_QPA_PLATFORM=xcb "$app/parlara" >"$work/out.log" 2>&1 &
 pid=$!
@@ -38,8 +22,9 @@ warning=$(wait_window '^Parlara$')
 # The introduction waits behind the modal warning until it is answered.
 xdotool search --onlyvisible --name '^Parlara introduction$' >/dev/null 2>&1 && {
     echo "introduction shown before the warning was answered"; exit 1; }
-# The box closes on the key press, so xdotool's key release may find no window left.
-xdotool key --window "$warning" Return 2>/dev/null || true
+# Answered by a real key press where a pupil would press it: over the box, which has the keys.
+point_at "$warning"
+xdotool key Return
 wait_gone '^Parlara$'
 
 intro=$(wait_window '^Parlara introduction$')

@@ -98,6 +98,8 @@ class TestNetworkSetup : public QObject {
     void newFolder();
     void newFolderAlreadyInUse();
     void refusedCharacters();
+    void tabEntersAtTheChosenType_data();
+    void tabEntersAtTheChosenType();
     void newFolderNotWritable_data();
     void newFolderNotWritable();
     void applicationFolderNotWritable_data();
@@ -457,6 +459,37 @@ void TestNetworkSetup::newFolderAlreadyInUse() {
     QCOMPARE(inodeOf(env_->file("stpath.stp")), pointerInode);
     QCOMPARE(env_->read("parlara.options"), file);
     QCOMPARE(app().AdminFolder, app_);
+}
+
+void TestNetworkSetup::tabEntersAtTheChosenType_data() {
+    QTest::addColumn<int>("type");
+    QTest::newRow("documents") << 0;
+    QTest::newRow("typed") << 1;
+    QTest::newRow("chosen") << 2;
+}
+
+// Tab enters the location types at the one in use, both ways, and passing through changes
+// nothing (the arrow keys would choose on the way).
+void TestNetworkSetup::tabEntersAtTheChosenType() {
+    QFETCH(int, type);
+    opts().UseMyDocuments = type == 0;
+    opts().UseManualLocation = type == 1;
+    const Options before = opts();
+    NetworkSetupWindow* w = openNetwork();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->cmdNewAdminDir->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->cmdNewAdminDir, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->optStoryLocationType[type]);
+    QWidget* next = w->optStoryLocationType[type]->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled()) {
+        next = next->nextInFocusChain();
+    }
+    next->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w->optStoryLocationType[type]);
+    QCOMPARE(opts(), before);
+    QVERIFY(w->Command2->isEnabled());
 }
 
 void TestNetworkSetup::refusedCharacters() {

@@ -63,6 +63,8 @@ class TestOptionsWindow : public QObject {
     void eachControlChangesItsFieldOnly();
     void passwordBoxFollowsUseThis();
     void qualityOutsideTheButtons();
+    void tabEntersQualityAtTheChosenOne_data();
+    void tabEntersQualityAtTheChosenOne();
     void noTitleWithScreenSwitch();
     void fontRoundsHalfToEven_data();
     void fontRoundsHalfToEven();
@@ -224,6 +226,28 @@ void TestOptionsWindow::qualityOutsideTheButtons() {
     w->optRecordQuality[1]->click();
     QCOMPARE(opts().RecordQuality, 1);
     QVERIFY(!w->lblOtherQuality->isVisible());
+}
+
+void TestOptionsWindow::tabEntersQualityAtTheChosenOne_data() {
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("entered");  // the button Tab enters at
+    QTest::newRow("low") << 1 << 1;
+    QTest::newRow("medium") << 2 << 2;
+    QTest::newRow("high") << 3 << 3;
+    QTest::newRow("none of these") << 7 << 1;
+}
+
+void TestOptionsWindow::tabEntersQualityAtTheChosenOne() {
+    QFETCH(int, quality);
+    QFETCH(int, entered);
+    opts().RecordQuality = quality;
+    OptionsWindow* w = open();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->chkUseSequence->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->chkUseSequence, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->optRecordQuality[entered]);
+    QCOMPARE(opts().RecordQuality, quality);
 }
 
 void TestOptionsWindow::noTitleWithScreenSwitch() {

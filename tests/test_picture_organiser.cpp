@@ -496,6 +496,43 @@ class TestPictureOrganiser : public QObject {
         QCOMPARE(d->shown.size(), size_t(0));
     }
 
+    void keyboardAloneBrowsesAndCreatesASet() {
+        makeSet("Park", {"a.jpg", "b.jpg"});
+        makeSet("Zoo", {"z.jpg"});
+        ScopedDialogs d;
+        auto* w = openWindow();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->lstCurrentStoryPicFolders);
+        // Tab goes round the window's controls until it reaches the one asked for.
+        auto tabTo = [w](QWidget* target) {
+            for (int i = 0; i < 30 && QApplication::focusWidget() != target; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            return QApplication::focusWidget() == target;
+        };
+        QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key_Down);
+        QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key_Up);
+        QTest::keyClick(w->lstCurrentStoryPicFolders, Qt::Key_Return);
+        QCOMPARE(w->lblCurrentPicSet->text(), QString("Park"));
+        QVERIFY(tabTo(w->imgNext));
+        QTest::keyClick(w->imgNext, Qt::Key_Return);
+        QCOMPARE(w->lblPicNumber->text(), QString("Picture 2 of 2"));
+        QVERIFY(tabTo(w->imgPrev));
+        QTest::keyClick(w->imgPrev, Qt::Key_Space);
+        QCOMPARE(w->lblPicNumber->text(), QString("Picture 1 of 2"));
+        QVERIFY(tabTo(w->imgNewSet));
+        QTest::keyClick(w->imgNewSet, Qt::Key_Return);
+        QVERIFY(w->picNewSet->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w->txtNewSet);
+        QTest::keyClicks(w->txtNewSet, "Farm");
+        QTest::keyClick(w->txtNewSet, Qt::Key_Return);
+        QVERIFY(QFileInfo(sets + "/Farm.storypics").isDir());
+        QVERIFY(!w->picNewSet->isVisible());
+        QVERIFY(tabTo(w->imgDeletePic));
+        QCOMPARE(d->shown.size(), size_t(0));
+    }
+
     void aSetFolderThatCannotBeMadeIsReported() {
         test::writeFile(sets + "/Farm.storypics", "a file in the way");
         ScopedDialogs d;

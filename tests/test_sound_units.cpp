@@ -9,6 +9,7 @@
 
 #include "playback/MediaPlayer.h"
 #include "playback/Mixer.h"
+#include "playback/SoundFileReader.h"
 #include "recording/Capture.h"
 #include "recording/WavStreamWriter.h"
 #include "support/SoundFixtures.h"
@@ -49,6 +50,8 @@ class TestSoundUnits : public QObject {
     void playerBadFiles_data();
     void playerBadFiles();
     void captureWithoutRecording();
+    void readerSilenceAfterSound_data();
+    void readerSilenceAfterSound();
 };
 
 void TestSoundUnits::captureFormat_data() {
@@ -281,6 +284,57 @@ void TestSoundUnits::captureWithoutRecording() {
     QVERIFY(capture.CloseCapture());
     QCOMPARE(capture.state(), Capture::State::Closed);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+void TestSoundUnits::readerSilenceAfterSound_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("tail");
+    QTest::newRow("whole sound, silence after") << 0 << 800;
+    QTest::newRow("from the middle") << 1500 << 800;
+    QTest::newRow("from the end: silence only") << 2000 << 800;
+    QTest::newRow("no silence asked") << 0 << 0;
+}
+
+void TestSoundUnits::readerSilenceAfterSound() {
+    // The sound's last part must reach the speakers before the player stops: the reader hands
+    // out the whole sound, then exactly the silence asked for, then nothing.
+    QFETCH(int, from);
+    QFETCH(int, tail);
+    constexpr int kFrames = 2000;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tone.wav");
+    WavStreamWriter writer;
+    QVERIFY(writer.open(path, {8000, 1, 16}));
+    const auto tone = sine(8000, 1, 500, kFrames, 0.9);
+    QVERIFY(writer.write(tone.data(), kFrames));
+    QVERIFY(writer.close());
+
+    SoundFileReader reader;
+    QVERIFY(reader.openFile(path));
+    reader.setTrailingSilence(tail);
+    QVERIFY(reader.seekFrame(from));
+    std::vector<int16_t> got;
+    char buffer[700];  // an odd size: reads end inside the sound and inside the silence
+    for (int guard = 0; guard < 1000 && !reader.atEnd(); ++guard) {
+        const qint64 n = reader.read(buffer, sizeof buffer);
+        QVERIFY(n >= 0);
+        if (n == 0) break;
+        QCOMPARE(n % 2, qint64(0));
+        const auto* samples = reinterpret_cast<const int16_t*>(buffer);
+        got.insert(got.end(), samples, samples + n / 2);
+    }
+    QVERIFY(reader.atEnd());
+    QCOMPARE(reader.read(buffer, sizeof buffer), qint64(0));
+    QCOMPARE(got.size(), size_t(kFrames - from + tail));
+    QCOMPARE(reader.framesRead(), int64_t(kFrames - from));
+    QCOMPARE(reader.framesHanded(), int64_t(kFrames - from + tail));
+    QVERIFY(std::equal(got.begin(), got.begin() + (kFrames - from), tone.begin() + from));
+    QVERIFY(
+        std::all_of(got.begin() + (kFrames - from), got.end(), [](int16_t v) { return v == 0; }));
+    // Playing again from the start hands out the silence again.
+    QVERIFY(reader.seekFrame(0));
+    QVERIFY(!reader.atEnd());
+    QCOMPARE(reader.bytesAvailable(), qint64(kFrames + tail) * 2);
 }
 
 QTEST_GUILESS_MAIN(TestSoundUnits)

@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include "admin/FolderChoosers.h"
+#include "admin/OptionButtons.h"
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
@@ -227,6 +228,7 @@ void NetworkSetupWindow::ShowStoryLocationType() {
     if (!o.UseMyDocuments && !o.UseManualLocation) show(2, true, false);
     if (o.UseMyDocuments) show(0, false, false);
     if (o.UseManualLocation) show(1, false, true);
+    TabStopOnSelected({optStoryLocationType[0], optStoryLocationType[1], optStoryLocationType[2]});
 }
 
 void NetworkSetupWindow::ListRecordingFolders() {

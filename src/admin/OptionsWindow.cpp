@@ -17,6 +17,7 @@
 #include <cerrno>
 
 #include "admin/NetworkSetupWindow.h"
+#include "admin/OptionButtons.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
@@ -222,6 +223,7 @@ void OptionsWindow::Form_Load() {
             QString("Now %1, none of these: choose one to change it.").arg(o.RecordQuality));
         lblOtherQuality->show();
     }
+    TabStopOnSelected({optRecordQuality[1], optRecordQuality[2], optRecordQuality[3]});
     chkUseSequence->setChecked(o.UseSequence);
     chkKbdSupport->setChecked(o.KbdSupport);
     chkCanEndEarly->setChecked(o.CanEndEarly);

@@ -65,8 +65,9 @@ void IntroWindow::paintEvent(QPaintEvent*) {
 }
 
 void IntroWindow::Label1_Click() {
-    close();
+    // The menu first: closing the last window before it shows may end the program.
     ShowMainMenu();
+    close();
 }
 
 }  // namespace parlara

@@ -43,6 +43,7 @@ PictureButton* button(QWidget* parent, const QString& name, const QString& up, c
     auto* b = new PictureButton(name, up, down, tip, parent);
     b->move(at);
     b->setToolTip(tip);
+    b->setFocusPolicy(Qt::TabFocus);  // a teacher without a mouse reaches every button
     return b;
 }
 

@@ -53,6 +53,7 @@ PictureButton* panelButton(QWidget* parent, const QString& name, bool ok, const 
                  : new PictureButton(name, "imgBackUp", "imgBackDown", tip, parent);
     b->move(at);
     b->setToolTip(tip);
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 

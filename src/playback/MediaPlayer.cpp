@@ -16,6 +16,9 @@ namespace {
 // Room the sink keeps ahead of what is heard: small, so that "play" is heard at once and the
 // position follows the sound closely.
 constexpr int kSinkBufferMs = 100;
+// Silence played after the sound: the server has taken the last part of the sound before it is
+// heard, and closing the sink as soon as it has taken it cut off the last words.
+constexpr int kTrailingSilenceMs = 300;
 // Extra time allowed for the last buffered sound to be heard before the end is declared anyway.
 constexpr int kDrainGraceMs = 1000;
 
@@ -68,7 +71,7 @@ qint64 MediaPlayer::heardMs() const {
     if (!sink_ || !reader_) return 0;
     // What the server has played, never more than what was handed to it.
     const qint64 played = sink_->processedUSecs() / 1000;
-    return std::clamp<qint64>(played, 0, framesToMs(reader_->framesRead()));
+    return std::clamp<qint64>(played, 0, framesToMs(reader_->framesHanded()));
 }
 
 qint64 MediaPlayer::Position() const {
@@ -124,6 +127,7 @@ bool MediaPlayer::play() {
         return false;
     }
     reader_->seekFrame(start * reader_->sampleRate() / 1000);
+    reader_->setTrailingSilence(int64_t{reader_->sampleRate()} * kTrailingSilenceMs / 1000);
     auto sink = std::make_unique<QAudioSink>(device, format);
     sink->setBufferSize(format.bytesForDuration(kSinkBufferMs * 1000));
     sink->start(reader_.get());
@@ -226,13 +230,13 @@ void MediaPlayer::onTick() {
     }
     if (mode_ != kModePlaying || !reader_->atEnd()) return;
     // Everything is handed over; stop only once it has been heard, or the end would be cut.
-    const qint64 handed = framesToMs(reader_->framesRead());
     if (!draining_) {
         draining_ = true;
         drainClock_.start();
     }
-    if (heardMs() >= handed || drainClock_.elapsed() > kSinkBufferMs + kDrainGraceMs) {
-        positionMs_ = startMs_ + handed;
+    if (heardMs() >= framesToMs(reader_->framesHanded()) ||
+        drainClock_.elapsed() > kSinkBufferMs + kTrailingSilenceMs + kDrainGraceMs) {
+        positionMs_ = startMs_ + framesToMs(reader_->framesRead());
         releaseSink();
         mode_ = kModeStopped;
         emit finished();

@@ -3,6 +3,8 @@
 #include <sndfile.h>
 
 #include <QFile>
+#include <algorithm>
+#include <cstring>
 
 namespace parlara {
 
@@ -37,7 +39,7 @@ void SoundFileReader::closeFile() {
     if (file_) sf_close(file_);
     file_ = nullptr;
     rate_ = channels_ = 0;
-    frames_ = startFrame_ = framesRead_ = 0;
+    frames_ = startFrame_ = framesRead_ = tailRead_ = 0;
 }
 
 bool SoundFileReader::seekFrame(int64_t frame) {
@@ -46,16 +48,21 @@ bool SoundFileReader::seekFrame(int64_t frame) {
     if (sf_seek(file_, frame, SEEK_SET) < 0) return false;
     startFrame_ = frame;
     framesRead_ = 0;
+    tailRead_ = 0;
     return true;
 }
 
-bool SoundFileReader::atEnd() const {
+bool SoundFileReader::soundEnded() const {
     return !file_ || startFrame_ + framesRead_ >= frames_;
+}
+
+bool SoundFileReader::atEnd() const {
+    return soundEnded() && tailRead_ >= tail_;
 }
 
 qint64 SoundFileReader::bytesAvailable() const {
     if (!file_) return 0;
-    const int64_t left = frames_ - startFrame_ - framesRead_;
+    const int64_t left = frames_ - startFrame_ - framesRead_ + (tail_ - tailRead_);
     return left * channels_ * 2 + QIODevice::bytesAvailable();
 }
 
@@ -64,14 +71,20 @@ qint64 SoundFileReader::readData(char* data, qint64 maxSize) {
     const qint64 frameBytes = channels_ * 2;
     const sf_count_t wanted = maxSize / frameBytes;
     if (wanted <= 0) return 0;
-    const sf_count_t got = sf_readf_short(file_, reinterpret_cast<short*>(data), wanted);
-    if (got <= 0) {
+    if (!soundEnded()) {
+        const sf_count_t got = sf_readf_short(file_, reinterpret_cast<short*>(data), wanted);
+        if (got > 0) {
+            framesRead_ += got;
+            return got * frameBytes;
+        }
         // A damaged tail ends the sound where the readable part ends.
         frames_ = startFrame_ + framesRead_;
-        return 0;
     }
-    framesRead_ += got;
-    return got * frameBytes;
+    const int64_t silence = std::min<int64_t>(wanted, tail_ - tailRead_);
+    if (silence <= 0) return 0;
+    std::memset(data, 0, static_cast<size_t>(silence * frameBytes));
+    tailRead_ += silence;
+    return silence * frameBytes;
 }
 
 }  // namespace parlara

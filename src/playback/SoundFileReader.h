@@ -29,6 +29,12 @@ class SoundFileReader : public QIODevice {
     int64_t framesRead() const { return framesRead_; }
     // Frame where reading starts after the last seekFrame().
     int64_t startFrame() const { return startFrame_; }
+    // Silence handed out after the sound's end: a sound server still holds the last part of the
+    // sound when it has taken it, and silence behind it lets that part be heard before the end.
+    void setTrailingSilence(int64_t frames) { tail_ = frames > 0 ? frames : 0; }
+    // Sound and silence handed out since the last seekFrame().
+    int64_t framesHanded() const { return framesRead_ + tailRead_; }
+    bool soundEnded() const;
 
     bool isSequential() const override { return true; }
     bool atEnd() const override;
@@ -45,6 +51,8 @@ class SoundFileReader : public QIODevice {
     int64_t frames_ = 0;
     int64_t startFrame_ = 0;
     int64_t framesRead_ = 0;
+    int64_t tail_ = 0;
+    int64_t tailRead_ = 0;
 };
 
 }  // namespace parlara
