@@ -19,43 +19,9 @@ for name in Anna Tom; do  # two saved recordings, to be carried along
     printf ' 3.5 \r\n' >"$app/parlara saved speech/$name.story/timing"
 done
 
-wait_window() {  # name pattern -> window id
-    for _ in $(seq 400); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "window '$1' did not appear" >&2
-    return 1
-}
-wait_gone() {
-    for _ in $(seq 400); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    echo "window '$1' did not go away" >&2
-    return 1
-}
-answer() {  # answers the box of that title with the Enter key
-    local box
-    box=$(wait_window "$1")
-    sleep 0.3
-    # Keyboard focus follows the pointer (no window manager).
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    xdotool mousemove $((X + 10)) $((Y + 10))
-    sleep 0.2
-    xdotool key Return
-    wait_gone "$1"
-}
-click_in() {  # window id, x, y inside it
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-}
-shot() {
-    [ -n "${SHOTS:-}" ] || return 0
-    sleep 0.5
-    import -window root "$SHOTS/$1"
-}
+WAIT_TENTHS=400
+# shellcheck source=support/x11_windows.sh
+source "$(dirname "$0")/support/x11_windows.sh"
 start() {
     QT_QPA_PLATFORM=xcb "$app/parlara" >>"$work/out.log" 2>&1 &
     pid=$!

@@ -16,6 +16,7 @@
 #include "recording/NamingWindow.h"
 #include "recording/RecordingFolder.h"
 #include "recording/RecordingWindow.h"
+#include "support/NamingScript.h"
 #include "support/PrivateSoundServer.h"
 #include "support/SmallDisk.h"
 #include "support/SoundFixtures.h"
@@ -23,6 +24,7 @@
 #include "ui/PictureButton.h"
 
 using namespace parlara;
+using parlara::test::nameIt;
 
 namespace {
 
@@ -31,17 +33,6 @@ test::PrivateSoundServer* server = nullptr;  // in a child process only
 
 void clickButton(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
-ScriptedDialogs::DialogScript nameIt(const QString& name) {
-    return [name](QDialog* d) {
-        auto* naming = qobject_cast<NamingWindow*>(d);
-        if (!naming) return int(QDialog::Rejected);
-        naming->show();
-        QTest::keyClicks(naming->txtStoryName, name);
-        QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
-        return naming->result();
-    };
 }
 
 }  // namespace

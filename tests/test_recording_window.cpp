@@ -12,11 +12,13 @@
 #include "platform/AudioSettle.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
+#include "support/NamingScript.h"
 #include "support/TestEnv.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
 using parlara::test::entries;
+using parlara::test::nameIt;
 using parlara::test::readFile;
 
 namespace {
@@ -37,18 +39,6 @@ void closeAll() {
 // Picture buttons act on release.
 void clickButton(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
-// Answers the naming window: types a name and presses Enter.
-ScriptedDialogs::DialogScript nameIt(const QString& name) {
-    return [name](QDialog* d) {
-        auto* naming = qobject_cast<NamingWindow*>(d);
-        if (!naming) return int(QDialog::Rejected);
-        naming->show();
-        QTest::keyClicks(naming->txtStoryName, name);
-        QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
-        return naming->result();
-    };
 }
 
 }  // namespace

@@ -17,23 +17,6 @@ namespace {
 
 constexpr int kWindowMs = 20;
 
-// The best normalised correlation of two envelopes over shifts of up to maxShift windows.
-double bestCorrelation(const QVector<double>& a, const QVector<double>& b, int maxShift) {
-    double best = -1;
-    for (int shift = -maxShift; shift <= maxShift; ++shift) {
-        double ab = 0, aa = 0, bb = 0;
-        for (int i = 0; i < a.size(); ++i) {
-            const int j = i + shift;
-            const double x = a[i], y = (j >= 0 && j < b.size()) ? b[j] : 0;
-            ab += x * y;
-            aa += x * x;
-            bb += y * y;
-        }
-        if (aa > 0 && bb > 0) best = std::max(best, ab / std::sqrt(aa * bb));
-    }
-    return best;
-}
-
 QVector<double> envelopeOf(const QString& path, double fromMs = 0, double toMs = -1) {
     int rate = 0;
     const QVector<float> s = readMono(path, fromMs, toMs, &rate);
@@ -126,9 +109,9 @@ void TestSoundRoundTrip::speechComesBack() {
         qPrintable(QString("%1 ms of speech, fed %2 ms").arg(spoken).arg(soundSpanMs(reference_))));
     // Each sentence is recorded as it was fed (the pause lies between them).
     const double firstFed =
-        bestCorrelation(envelopeOf(first_), envelopeOf(recording, 0, atPause), 40);
+        envelopeCorrelation(envelopeOf(first_), envelopeOf(recording, 0, atPause), 40);
     const double secondFed =
-        bestCorrelation(envelopeOf(second_), envelopeOf(recording, atPause), 40);
+        envelopeCorrelation(envelopeOf(second_), envelopeOf(recording, atPause), 40);
     QVERIFY2(firstFed > 0.85 && secondFed > 0.85,
              qPrintable(QString("%1 and %2").arg(firstFed).arg(secondFed)));
 
@@ -150,7 +133,7 @@ void TestSoundRoundTrip::speechComesBack() {
     const double heard = soundSpanMs(monitor.path());
     QVERIFY2(std::fabs(heard - spoken) < 60,
              qPrintable(QString("heard %1 ms, recorded %2 ms").arg(heard).arg(spoken)));
-    const double same = bestCorrelation(envelopeOf(recording), envelopeOf(monitor.path()), 50);
+    const double same = envelopeCorrelation(envelopeOf(recording), envelopeOf(monitor.path()), 50);
     QVERIFY2(same > 0.9, qPrintable(QString::number(same)));
 }
 
