@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the picture set organiser of the real program on the X display with the keyboard alone
-# (after one click on the menu's teacher button): choose a set, take the shown picture out of it,
-# bring it back, create a new set. With SHOTS=<folder>, screenshots are kept there.
+# (after one click on the menu's teacher button; the introduction is left with Enter): choose a
+# set, take the shown picture out of it, bring it back, create a new set. With SHOTS=<folder>,
+# screenshots are kept there.
 set -euo pipefail
 built=$1
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
@@ -24,7 +25,8 @@ QT_QPA_PLATFORM=xcb "$app/parlara" >"$work/out.log" 2>&1 &
 pid=$!
 answer '^Parlara$'  # the single-computer warning of a first start
 intro=$(wait_window '^Parlara introduction$')
-click_in "$intro" 5 5  # a corner: the menu opening beneath has no button there
+point_at "$intro"
+xdotool key Return
 wait_gone '^Parlara introduction$'
 menu=$(wait_window '^Parlara$')
 click_in "$menu" 390 561  # Organise pictures: no password asked yet

@@ -411,7 +411,16 @@ class StartupTest : public QObject {
         QVERIFY(!errorsWindow());
     }
 
+    void introduction_data() {
+        QTest::addColumn<int>("key");  // 0: a click on the picture
+        QTest::newRow("click") << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+    }
+
     void introduction() {
+        QFETCH(int, key);
         QCOMPARE(IntroWindow::VersionText(1, 0, 4), QString("1 - 0 - 4"));
         test::TempAppFolder folder;
         ScopedDialogs seam;
@@ -428,7 +437,11 @@ class StartupTest : public QObject {
         QVERIFY(!errorsWindow());  // every folder present: nothing to report
 
         QPointer<IntroWindow> guard(intro);
-        QTest::mouseClick(intro->findChild<QLabel*>("Label1"), Qt::LeftButton);
+        if (key == 0) {
+            QTest::mouseClick(intro->findChild<QLabel*>("Label1"), Qt::LeftButton);
+        } else {
+            QTest::keyClick(intro, Qt::Key(key));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
         QWidget* menu = nullptr;

@@ -297,6 +297,7 @@ void main() {
     }
     auto* intro = new IntroWindow();
     intro->show();
+    intro->activateWindow();
     CheckFolders();
     KeepUnfinishedRecordings();
 }

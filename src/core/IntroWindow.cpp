@@ -1,6 +1,7 @@
 #include "core/IntroWindow.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -29,6 +30,7 @@ IntroWindow::IntroWindow(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, true);
     setFixedSize(kSide, kSide);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);  // keyboard users leave it with a key
 
     Label1 = new ClickLabel(this);
     Label1->setObjectName("Label1");
@@ -61,6 +63,19 @@ void IntroWindow::paintEvent(QPaintEvent*) {
     if (!paintedOnce_) {
         paintedOnce_ = true;
         emit painted();
+    }
+}
+
+void IntroWindow::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            if (!e->isAutoRepeat()) Label1_Click();
+            return;
+        default:
+            QWidget::keyPressEvent(e);
     }
 }
 

@@ -8,7 +8,8 @@ namespace parlara {
 
 class ClickLabel;
 
-// The introduction: a square picture; a click anywhere leads to the main menu.
+// The introduction: a square picture; a click anywhere (or Enter, Space, Escape) leads to the
+// main menu.
 class IntroWindow : public QWidget {
     Q_OBJECT
   public:
@@ -26,6 +27,7 @@ class IntroWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void Label1_Click();
