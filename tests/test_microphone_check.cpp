@@ -138,6 +138,23 @@ class TestMicrophoneCheck : public QObject {
         QCOMPARE(w.MMControlPlayOnly->Mode(), MediaPlayer::kModeNotOpen);
     }
 
+    // By keys alone: after the test sound the focus is back on "Check speakers", so Tab still
+    // reaches Record (disabling the window had taken the focus away).
+    void keysKeepTheirPlaceAfterTestSound() {
+        TempAppFolder folder(false);  // no test sound: the window is disabled only briefly
+        ScopedDialogs seam;
+        MicrophoneCheckWindow w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.Command3, Qt::Key_Space);
+        QVERIFY(w.isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w.Command3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Command1);
+    }
+
     // Record, Record: the first test recording is thrown away and a new one starts from zero.
     void recordTwiceDiscardsFirst() {
         MicrophoneCheckWindow w;

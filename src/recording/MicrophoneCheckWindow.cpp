@@ -112,6 +112,8 @@ MicrophoneCheckWindow::~MicrophoneCheckWindow() {
 
 void MicrophoneCheckWindow::PlayTestSound(const QString& path) {
     QPointer<MicrophoneCheckWindow> self(this);
+    // Disabling the window takes the keyboard focus away: a pupil using keys gets it back.
+    const QPointer<QWidget> focused = focusWidget();
     setEnabled(false);
     playingTestSound_ = true;
     MMControlPlayOnly->setFileName(CleanPath(path));
@@ -124,6 +126,7 @@ void MicrophoneCheckWindow::PlayTestSound(const QString& path) {
     if (!self) return;
     playingTestSound_ = false;
     setEnabled(true);
+    if (focused) focused->setFocus(Qt::OtherFocusReason);
     if (closeWhenDone_) close();
 }
 
