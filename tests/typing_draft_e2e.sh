@@ -58,7 +58,10 @@ start_and_open_trip() {
     pid=$!
     if [ ! -f "$app/stpath.stp" ]; then
         warning=$(wait_window '^Parlara$')
-        xdotool key --window "$warning" Return 2>/dev/null || true
+        # A key sent to the window (--window) could leave Return held down on the X server when
+        # the box closed on the press: it then repeated into the typing box. Focus, then type.
+        xdotool windowfocus --sync "$warning" 2>/dev/null || true
+        xdotool key Return
         wait_gone '^Parlara$'
     fi
     intro=$(wait_window '^Parlara introduction$')
