@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchSupport.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "recording/PictureShow.h"
@@ -21,34 +22,7 @@ using namespace parlara;
 
 namespace {
 
-// A photo-like picture: gradients and shapes, so the JPEG is not trivially small.
-void writePhoto(const QString& path, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, size.width(), size.height());
-    sky.setColorAt(0, QColor("#4FC3F7"));
-    sky.setColorAt(1, QColor("#FFD54F"));
-    p.fillRect(image.rect(), sky);
-    for (int i = 0; i < 300; ++i) {
-        p.setBrush(QColor::fromHsv((i * 37) % 360, 160, 220));
-        p.setPen(Qt::NoPen);
-        const int r = size.width() / 40 + (i * 13) % (size.width() / 20);
-        p.drawEllipse(QPoint((i * 7919) % size.width(), (i * 104729) % size.height()), r, r);
-    }
-    p.end();
-    image.save(path, "JPG", 90);
-}
-
-struct Figures {
-    double median = 0, worst = 0;
-};
-
-Figures summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
-}
-
-Figures measureWindow(const QString& sets, const QString& set, int count) {
+bench::Figures measureWindow(const QString& sets, const QString& set, int count) {
     opts().PictureSetsFolder = sets;
     auto* w = new RecordingWindow;
     w->show();
@@ -69,10 +43,10 @@ Figures measureWindow(const QString& sets, const QString& set, int count) {
     }
     w->close();
     QCoreApplication::processEvents();
-    return summarise(times);
+    return bench::Summarise(times);
 }
 
-Figures measureDecode(const QString& path, bool atDisplaySize) {
+bench::Figures measureDecode(const QString& path, bool atDisplaySize) {
     std::vector<double> times;
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer clock;
@@ -87,7 +61,7 @@ Figures measureDecode(const QString& path, bool atDisplaySize) {
         }
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
-    return summarise(times);
+    return bench::Summarise(times);
 }
 
 }  // namespace
@@ -113,14 +87,14 @@ int main(int argc, char** argv) {
         const QString set = QString("set %1").arg(c.size.width());
         const QString folder = sets + "/" + set + ".storypics";
         QDir().mkpath(folder);
-        writePhoto(folder + "/00.jpg", c.size);
+        bench::WritePhoto(folder + "/00.jpg", c.size);
         for (int i = 1; i < count; ++i) {
             QFile::copy(folder + "/00.jpg", folder + QString("/%1.jpg").arg(i, 2, 10, QChar('0')));
         }
         const qint64 bytes = QFileInfo(folder + "/00.jpg").size();
-        const Figures window = measureWindow(sets, set, count);
-        const Figures fitted = measureDecode(folder + "/00.jpg", true);
-        const Figures whole = measureDecode(folder + "/00.jpg", false);
+        const bench::Figures window = measureWindow(sets, set, count);
+        const bench::Figures fitted = measureDecode(folder + "/00.jpg", true);
+        const bench::Figures whole = measureDecode(folder + "/00.jpg", false);
         std::printf(
             "%-18s %7lld KB  window: median %6.1f ms, worst %6.1f ms (target < %.0f ms: %s)\n",
             c.name, bytes / 1024, window.median, window.worst, c.target,

@@ -1,7 +1,9 @@
 // Playing a 60 s recording with the player window showing and a picture change every 5 s:
 // CPU time of the program over wall time (target under 1.1 % of one core) and resident memory
 // through the play (should stay flat). Uses the display in DISPLAY when set, else offscreen.
-// Usage: bench_player_cpu [SECONDS=60]. Needs the sound server; prints figures.
+// With --sound-only the same sound plays through the media player control alone (no window),
+// which shows how much of the figure is the sound's own.
+// Usage: bench_player_cpu [SECONDS=60] [--sound-only]. Needs the sound server; prints figures.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "playback/MediaPlayer.h"
 #include "playback/PlayerWindow.h"
 #include "ui/OwnMessageBox.h"
 
@@ -45,7 +48,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication a(argc, argv);
-    const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 60;
+    const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 60;  // atoi gives 0 for a flag
     QTemporaryDir dir;
     const QString rec = dir.path() + "/saved/Long.story";
     QDir().mkpath(rec);
@@ -69,6 +72,29 @@ int main(int argc, char** argv) {
     app().ChosenRecording = rec;
     ScopedDialogs quiet;
 
+    if (QCoreApplication::arguments().contains("--sound-only")) {
+        MediaPlayer mp;
+        mp.setFileName(rec + "/Long.wav");
+        mp.Command("open");
+        WaitSeconds(1);
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu0 = cpuSeconds();
+        if (!mp.Command("play")) {
+            std::printf("the sound did not start: %s\n", qPrintable(mp.lastError()));
+            return 1;
+        }
+        while (mp.Mode() == MediaPlayer::kModePlaying && wall.elapsed() < (seconds + 10) * 1000) {
+            WaitSeconds(1);
+        }
+        const double cpu = cpuSeconds() - cpu0;
+        const double wallS = wall.nsecsElapsed() / 1e9;
+        std::printf(
+            "%d s sound through the media player alone: CPU %.2f s over %.1f s = %.2f %% "
+            "of one core\n",
+            seconds, cpu, wallS, 100 * cpu / wallS);
+        return 0;
+    }
     auto* w = new PlayerWindow;
     w->show();
     WaitSeconds(1);

@@ -10,33 +10,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/PlayerWindow.h"
 
 using namespace parlara;
-
-namespace {
-
-// A photo-like picture: gradients and shapes, so the JPEG is not trivially small.
-void writePhoto(const QString& path, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, size.width(), size.height());
-    sky.setColorAt(0, QColor("#4FC3F7"));
-    sky.setColorAt(1, QColor("#FFD54F"));
-    p.fillRect(image.rect(), sky);
-    for (int i = 0; i < 300; ++i) {
-        p.setBrush(QColor::fromHsv((i * 37) % 360, 160, 220));
-        p.setPen(Qt::NoPen);
-        const int r = size.width() / 40 + (i * 13) % (size.width() / 20);
-        p.drawEllipse(QPoint((i * 7919) % size.width(), (i * 104729) % size.height()), r, r);
-    }
-    p.end();
-    image.save(path, "JPG", 90);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -55,7 +34,7 @@ int main(int argc, char** argv) {
     for (const Case& c : cases) {
         const QString rec = dir.path() + QString("/saved/r%1.story").arg(c.size.width());
         QDir().mkpath(rec);
-        writePhoto(rec + "/picture01.jpg", c.size);
+        bench::WritePhoto(rec + "/picture01.jpg", c.size);
         for (int i = 2; i <= count; ++i) {
             QFile::copy(rec + "/picture01.jpg",
                         rec + QString("/picture%1.jpg").arg(i, 2, 10, QChar('0')));
@@ -82,10 +61,10 @@ int main(int argc, char** argv) {
         const int shown = w->PictureIndex();
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        std::sort(ms.begin(), ms.end());
+        const bench::Figures f = bench::Summarise(ms);
         std::printf("%-18s %6lld KB: median %6.1f ms, worst %6.1f ms (target < %.0f ms: %s)%s\n",
-                    c.name, QFileInfo(rec + "/picture01.jpg").size() / 1024, ms[ms.size() / 2],
-                    ms.back(), c.target, ms.back() < c.target ? "met" : "MISSED",
+                    c.name, QFileInfo(rec + "/picture01.jpg").size() / 1024, f.median, f.worst,
+                    c.target, f.worst < c.target ? "met" : "MISSED",
                     shown == count ? "" : " (not every picture shown)");
     }
     return 0;

@@ -14,37 +14,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/MediaPlayer.h"
 #include "playback/PlayerWindow.h"
 
 using namespace parlara;
-
-namespace {
-
-// Samples of the monitor read until one is louder than the threshold (the player sets the
-// speakers to 50 %, an eighth of the amplitude); -1 when none came.
-qint64 samplesUntilSound(QProcess& monitor, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 seen = 0;
-    QByteArray carry;
-    while (clock.elapsed() < timeoutMs) {
-        monitor.waitForReadyRead(2);
-        carry += monitor.readAll();
-        const auto* s = reinterpret_cast<const int16_t*>(carry.constData());
-        const qsizetype n = carry.size() / 2;
-        for (qsizetype i = 0; i < n; ++i) {
-            if (s[i] > 1000 || s[i] < -1000) return seen + i;
-        }
-        seen += n;
-        carry = carry.mid(n * 2);
-    }
-    return -1;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -65,14 +41,8 @@ int main(int argc, char* argv[]) {
     opts().SavedSpeechFolder = dir.path() + "/saved";
     ScopedDialogs quiet;
 
-    QProcess monitor;
-    monitor.start("parecord", {"--raw", "--device=@DEFAULT_MONITOR@", "--latency-msec=10",
-                               "--format=s16le", "--rate=44100", "--channels=1"});
-    if (!monitor.waitForStarted(3000)) {
-        std::printf("parecord is needed\n");
-        return 1;
-    }
-    QThread::msleep(1000);
+    bench::SpeakerMonitor monitor;
+    if (!monitor.start()) return 1;
 
     std::vector<double> ms, inWindow;
     for (int i = 0; i < tries; ++i) {
@@ -81,14 +51,14 @@ int main(int argc, char* argv[]) {
         w->show();
         QCoreApplication::processEvents();
         QThread::msleep(200);
-        monitor.readAll();  // forget what came before
+        monitor.forget();
         QElapsedTimer clock;
         clock.start();
         w->Play();  // what a click on imgPlay runs
         const double windowMs = clock.nsecsElapsed() / 1e6;
-        const qint64 samples = samplesUntilSound(monitor, 3000);
+        // The player sets the speakers to 50 %: an eighth of the amplitude.
+        const bool heard = monitor.waitForSound(3000, 1000) && w->Playing;
         const double wallMs = clock.nsecsElapsed() / 1e6;
-        const bool heard = samples >= 0 && w->Playing;
         std::printf("try %d: %s %.1f ms (Play returned after %.1f ms)\n", i + 1,
                     heard ? "first sound after" : "nothing heard;", heard ? wallMs : 0.0, windowMs);
         if (heard) {
@@ -100,15 +70,11 @@ int main(int argc, char* argv[]) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThread::msleep(300);
     }
-    monitor.kill();
-    monitor.waitForFinished(1000);
     if (ms.empty()) return 1;
-    std::sort(ms.begin(), ms.end());
-    std::sort(inWindow.begin(), inWindow.end());
+    const bench::Figures f = bench::Summarise(ms);
     std::printf(
         "click on Play to first sound: median %.1f ms, worst %.1f ms (target under 100 ms: "
         "%s); Play itself median %.1f ms\n",
-        ms[ms.size() / 2], ms.back(), ms.back() < 100 ? "met" : "MISSED",
-        inWindow[inWindow.size() / 2]);
+        f.median, f.worst, f.worst < 100 ? "met" : "MISSED", bench::Summarise(inWindow).median);
     return 0;
 }

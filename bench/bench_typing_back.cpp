@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "playback/MediaPlayer.h"
 #include "playback/TypingPlayback.h"
 
@@ -19,48 +20,25 @@ using namespace parlara;
 
 namespace {
 
-// Reads the monitor until a sample is louder than the threshold; false on timeout.
-bool waitForSound(QProcess& monitor, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        monitor.waitForReadyRead(2);
-        const QByteArray data = monitor.readAll();
-        const auto* s = reinterpret_cast<const int16_t*>(data.constData());
-        for (qsizetype i = 0; i < data.size() / 2; ++i) {
-            if (s[i] > 3000 || s[i] < -3000) return true;
-        }
-        // The sound is fed from this thread's event loop.
-        QCoreApplication::processEvents();
-    }
-    return false;
-}
-
-// Lets the event loop run for the time.
-void runFor(int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 // Plays from `ms` (in the silence) for a moment and throws away what the monitor heard.
-void playSilenceAt(MediaPlayer& mp, QProcess& monitor, qint64 ms) {
+void playSilenceAt(MediaPlayer& mp, bench::SpeakerMonitor& monitor, qint64 ms) {
     mp.setWait(true);
     mp.Command("stop");
     mp.setFrom(ms);
     mp.Command("play");
-    runFor(300);
-    monitor.readAll();
+    bench::RunFor(300);
+    monitor.forget();
 }
 
-void report(const char* what, std::vector<double> ms) {
+void report(const char* what, const std::vector<double>& ms) {
     if (ms.empty()) {
         std::printf("%-28s no sound heard\n", what);
         return;
     }
-    std::sort(ms.begin(), ms.end());
-    std::printf("%-28s median %6.1f ms  min %6.1f  max %6.1f  (%zu tries)\n", what,
-                ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+    const bench::Figures f = bench::Summarise(ms);
+    std::printf(
+        "%-28s median %6.1f ms  min %6.1f  max %6.1f  (%zu tries; target under 100 ms: %s)\n", what,
+        f.median, f.best, f.worst, f.count, f.worst < 100 ? "met" : "MISSED");
 }
 
 }  // namespace
@@ -76,15 +54,8 @@ int main(int argc, char* argv[]) {
     QProcess::execute("sox",
                       {"-q", "-n", "-r", "16000", "-c", "1", "-b", "16", quiet, "trim", "0", "20"});
     QProcess::execute("sox", {tone, quiet, file});
-    QProcess monitor;
-    monitor.start("parecord", {"--raw", "--device=@DEFAULT_MONITOR@", "--latency-msec=10",
-                               "--format=s16le", "--rate=44100", "--channels=1"});
-    if (!monitor.waitForStarted(3000)) {
-        std::printf("parecord is needed\n");
-        return 1;
-    }
-    QThread::msleep(1000);
-    monitor.readAll();
+    bench::SpeakerMonitor monitor;
+    if (!monitor.start()) return 1;
 
     MediaPlayer mp;
     TypingTransport t(mp);
@@ -98,27 +69,25 @@ int main(int argc, char* argv[]) {
         playSilenceAt(mp, monitor, 25000);
         clock.start();
         t.back(10);  // to 15 s
-        if (waitForSound(monitor, 3000)) back10.push_back(clock.nsecsElapsed() / 1e6);
+        if (monitor.waitForSound(3000)) back10.push_back(clock.nsecsElapsed() / 1e6);
 
         playSilenceAt(mp, monitor, 30000);
         clock.start();
         t.back(20);  // to 10 s
-        if (waitForSound(monitor, 3000)) back20.push_back(clock.nsecsElapsed() / 1e6);
+        if (monitor.waitForSound(3000)) back20.push_back(clock.nsecsElapsed() / 1e6);
 
         playSilenceAt(mp, monitor, 22000);
         t.pauseOrResume();  // pauses; resumes at 17 s
-        runFor(100);
-        monitor.readAll();
+        bench::RunFor(100);
+        monitor.forget();
         clock.start();
         t.pauseOrResume();
-        if (waitForSound(monitor, 3000)) resume5.push_back(clock.nsecsElapsed() / 1e6);
+        if (monitor.waitForSound(3000)) resume5.push_back(clock.nsecsElapsed() / 1e6);
     }
     t.stop();
     std::printf("go-back to sound heard at the new place (target under 100 ms):\n");
     report("Back 10", back10);
     report("Back 20", back20);
     report("pause and back 5, resume", resume5);
-    monitor.kill();
-    monitor.waitForFinished();
     return 0;
 }

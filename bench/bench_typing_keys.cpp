@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,7 +29,8 @@ using namespace parlara;
 namespace {
 
 // Counts 10 ms windows of the mono 16-bit sound (44.1 kHz) whose RMS is under a quarter of the
-// tone's, between the first and the last loud sample.
+// tone's, between the first and the last loud window. The tone's level is taken from what was
+// heard (the window sets the speakers' volume, and 50 % there is far below half the amplitude).
 int gapsIn(const QByteArray& raw, double* heardSeconds) {
     const auto* s = reinterpret_cast<const int16_t*>(raw.constData());
     const qsizetype n = raw.size() / 2;
@@ -39,7 +41,13 @@ int gapsIn(const QByteArray& raw, double* heardSeconds) {
         for (int k = 0; k < window; ++k) sum += double(s[i + k]) * s[i + k];
         rms.push_back(std::sqrt(sum / window));
     }
-    const double loud = 0.5 * 32767 * 0.3 / std::sqrt(2.0);  // the tone below at "vol 0.3"
+    std::vector<double> sounding;
+    for (double r : rms) {
+        if (r > 30) sounding.push_back(r);  // above the silence of an idle sink
+    }
+    if (sounding.empty()) return -1;
+    std::nth_element(sounding.begin(), sounding.begin() + sounding.size() / 2, sounding.end());
+    const double loud = sounding[sounding.size() / 2];
     const auto first = std::find_if(rms.begin(), rms.end(), [&](double r) { return r > loud / 4; });
     const auto last =
         std::find_if(rms.rbegin(), rms.rend(), [&](double r) { return r > loud / 4; });
@@ -104,7 +112,12 @@ int main(int argc, char* argv[]) {
     const QString letters = QString::fromUtf8("abcdefghijklmnopqrstuvwxyzäöüé ");
     for (int i = 0; i < keys; ++i) {
         clock.start();
-        QTest::keyClicks(w.txtTypeMe, QString(letters[i % letters.size()]));
+        // A key event with its text (QTest's own key clicks take ASCII only).
+        const QString letter(letters[i % letters.size()]);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(w.txtTypeMe, &press);
+        QCoreApplication::sendEvent(w.txtTypeMe, &release);
         w.txtTypeMe->viewport()->repaint();
         ms.push_back(clock.nsecsElapsed() / 1e6);
         // A pupil types about eight keys a second; meanwhile the window's timers run.

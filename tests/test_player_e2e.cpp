@@ -14,6 +14,7 @@
 #include "playback/RecordingPicker.h"
 #include "playback/StoryFollower.h"
 #include "recording/NamingWindow.h"
+#include "recording/RecordingFolder.h"
 #include "recording/RecordingWindow.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
@@ -127,7 +128,9 @@ class TestPlayerE2E : public QObject {
         QVERIFY(!w->Playing);
         QCOMPARE(changes.size(), 2);
         for (int k = 0; k < 2; ++k) {
-            const qint64 dueSecond = *TimingSeconds(w->TimingFields().at(k + 1));
+            FsError unread;
+            const qint64 dueSecond = TimingFieldSeconds(w->TimingFields().at(k + 1), &unread);
+            QCOMPARE(unread.number, 0);
             // Due at the first tick whose position rounds to that second: never before
             // (dueSecond - 0.5) s, and at most a tick after.
             const qint64 at = changes.at(k);

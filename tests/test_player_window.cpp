@@ -1,8 +1,12 @@
 // The story player driven through its controls on fixture recordings, with scripted dialogs;
 // playing goes to the real private sound server.
 #include <QApplication>
+#include <QAudioDevice>
 #include <QLabel>
 #include <QListWidget>
+#include <QMediaDevices>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QtTest>
 #include <cmath>
@@ -61,6 +65,16 @@ bool writeTone(const QString& path, double seconds) {
         data[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440 * double(i) / 16000));
     }
     return w.write(data.data(), static_cast<int64_t>(data.size())) && w.close();
+}
+
+// What pactl printed, trimmed; nothing when it failed.
+std::optional<QString> pactl(const QStringList& args) {
+    QProcess p;
+    p.start("pactl", args);
+    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 }  // namespace
@@ -238,6 +252,76 @@ class TestPlayerWindow : public QObject {
         QVERIFY(!w->Playing);
         QCOMPARE(w->imgPlay->shownPicture(), QString("imgPlayUp"));
         QVERIFY(w->imgPlay->isVisible());
+    }
+
+    // Speakers that take no sound (the default sink is a pipe nobody reads: the server accepts a
+    // moment of sound, then nothing more): the window says the sound did not start and is ready
+    // again within a few seconds; with working speakers, Play plays.
+    void soundThatNeverStarts() {
+        PARLARA_REQUIRE_PULSE();
+        const QString rec = makeRecording("Trip", 2, " 1 \r\n", 20);
+        ScopedDialogs d;
+        auto* w = open(rec);
+        QTemporaryDir fifo;
+        const QString module =
+            pactl({"load-module", "module-pipe-sink", "sink_name=stuck",
+                   "file=" + fifo.filePath("stuck"), "format=s16le", "rate=44100", "channels=2"})
+                .value_or("");
+        QVERIFY(!module.isEmpty());
+        auto restore = qScopeGuard([&module] {
+            pactl({"set-default-sink", "speakers"});
+            pactl({"unload-module", module});
+        });
+        QVERIFY(pactl({"set-default-sink", "stuck"}));
+        QTRY_COMPARE(QMediaDevices::defaultAudioOutput().id(), QByteArray("stuck"));
+        QElapsedTimer clock;
+        clock.start();
+        click(w->imgPlay);
+        QTRY_COMPARE_WITH_TIMEOUT(d->titles(), QStringList{"The sound did not start"},
+                                  PlayerWindow::kStartGiveUpMs + 4000);
+        QVERIFY2(clock.elapsed() >= PlayerWindow::kStartGiveUpMs,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(d->texts(),
+                 QStringList{"Parlara could not play the sound. Please ask your teacher "
+                             "to check the speakers."});
+        QVERIFY(!w->Playing);
+        QVERIFY(!w->Paused);
+        QCOMPARE(w->imgPlay->shownPicture(), QString("imgPlayUp"));
+        QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModeNotOpen);
+        QVERIFY(w->imgPlay->isVisible() && w->imgStop->isVisible());
+
+        restore.dismiss();
+        QVERIFY(pactl({"set-default-sink", "speakers"}));
+        QVERIFY(pactl({"unload-module", module}));
+        QTRY_COMPARE(QMediaDevices::defaultAudioOutput().id(), QByteArray("speakers"));
+        click(w->imgPlay);
+        QVERIFY(w->Playing);
+        // Playing on for longer than the give-up time with a working sound says nothing (the
+        // position moves on, though a loaded machine may lag behind the clock).
+        test::runFor(PlayerWindow::kStartGiveUpMs + 1500);
+        QVERIFY(w->Playing);
+        QVERIFY2(w->MMControlPlayOnly->Position() > 1000,
+                 qPrintable(QString::number(w->MMControlPlayOnly->Position())));
+        QCOMPARE(d->shown.size(), size_t(1));
+    }
+
+    // A pause longer than the give-up time is no stalled sound.
+    void longPauseIsNoStall() {
+        PARLARA_REQUIRE_PULSE();
+        const QString rec = makeRecording("Trip", 2, " 1 \r\n", 10);
+        ScopedDialogs d;
+        auto* w = open(rec);
+        click(w->imgPlay);
+        QVERIFY(w->Playing);
+        click(w->imgPause);
+        test::runFor(PlayerWindow::kStartGiveUpMs + 1500);
+        click(w->imgPause);
+        QVERIFY(!w->Paused);
+        const qint64 resumedAt = w->MMControlPlayOnly->Position();
+        test::runFor(1500);
+        QVERIFY(w->Playing);
+        QVERIFY(w->MMControlPlayOnly->Position() > resumedAt);
+        QVERIFY(d->shown.empty());
     }
 
     void picturesAndTheirSize() {

@@ -121,6 +121,12 @@ class TestRecordingFolder : public QObject {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<int>("error");
         QTest::newRow("time") << "12.5" << qint64(12) << 0;
+        QTest::newRow("3.5 to even") << "3.5" << qint64(4) << 0;
+        QTest::newRow("12.345") << "12.345" << qint64(12) << 0;
+        QTest::newRow("comma separator") << "7,5" << qint64(8) << 0;
+        QTest::newRow("empty field read as 0") << "0" << qint64(0) << 0;
+        QTest::newRow("empty") << "" << qint64(0) << 13;
+        QTest::newRow("exponent: its leading number") << "1e400" << qint64(1) << 0;
         QTest::newRow("leading number") << "6.6abc" << qint64(7) << 0;
         QTest::newRow("a day") << "86400" << qint64(86400) << 0;
         QTest::newRow("letters") << "x" << qint64(0) << 13;

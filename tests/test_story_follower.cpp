@@ -1,5 +1,5 @@
-// The player's rules as plain functions: whole seconds, reading the timing file, following the
-// pictures tick by tick, and the key table.
+// The player's rules as plain functions: whole seconds of the play position, reading the timing
+// file, following the pictures tick by tick, and the key table.
 #include <QtTest>
 
 #include "playback/StoryFollower.h"
@@ -29,29 +29,6 @@ class TestStoryFollower : public QObject {
     Q_OBJECT
 
   private slots:
-    void wholeSeconds_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<qint64>("seconds");  // -1: not a time
-        QTest::newRow("2.5 to even") << "2.5" << qint64(2);
-        QTest::newRow("3.5 to even") << "3.5" << qint64(4);
-        QTest::newRow("12.345") << "12.345" << qint64(12);
-        QTest::newRow("whole") << "30" << qint64(30);
-        QTest::newRow("comma separator") << "7,5" << qint64(8);
-        QTest::newRow("empty field read as 0") << "0" << qint64(0);
-        QTest::newRow("word") << "abc" << qint64(-1);
-        QTest::newRow("empty") << "" << qint64(-1);
-        QTest::newRow("negative") << "-3" << qint64(-1);
-        QTest::newRow("exponent") << "1e400" << qint64(-1);
-        QTest::newRow("21 digits") << "123456789012345678901" << qint64(-1);
-        QTest::newRow("more than a day") << "86401" << qint64(-1);
-        QTest::newRow("trailing junk") << "12abc" << qint64(-1);
-    }
-    void wholeSeconds() {
-        QFETCH(QString, field);
-        QFETCH(qint64, seconds);
-        QCOMPARE(TimingSeconds(field).value_or(-1), seconds);
-    }
-
     void playSecond() {
         QCOMPARE(PlaySecond(2500), 2);
         QCOMPARE(PlaySecond(3500), 4);
@@ -70,6 +47,10 @@ class TestStoryFollower : public QObject {
         QTest::newRow("empty file") << QByteArray("") << QStringList{"0"} << 9;
         QTest::newRow("field 1 not a number")
             << QByteArray(" soon 30 \r\n") << QStringList{"0", "soon", "30", "0"} << 13;
+        QTest::newRow("field 1 beyond a day")
+            << QByteArray(" 86401 \r\n") << QStringList{"0", "86401", "0"} << 6;
+        QTest::newRow("field 1 with a leading number")
+            << QByteArray(" 12.5s 30 \r\n") << QStringList{"0", "12.5s", "30", "0"} << 0;
         QTest::newRow("later field not a number")
             << QByteArray(" 2 x \r\n") << QStringList{"0", "2", "x", "0"} << 0;
     }

@@ -5,7 +5,7 @@
 # through the real save dialog writes the file and removes the draft.
 set -euo pipefail
 built=$1
-[ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 77; }
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; cat "$work/out.log" >&2; rm -rf "$work"' EXIT
@@ -58,7 +58,10 @@ start_and_open_trip() {
     pid=$!
     if [ ! -f "$app/stpath.stp" ]; then
         warning=$(wait_window '^Parlara$')
-        xdotool key --window "$warning" Return 2>/dev/null || true
+        # A key sent to the window (--window) could leave Return held down on the X server when
+        # the box closed on the press: it then repeated into the typing box. Focus, then type.
+        xdotool windowfocus --sync "$warning" 2>/dev/null || true
+        xdotool key Return
         wait_gone '^Parlara$'
     fi
     intro=$(wait_window '^Parlara introduction$')
@@ -91,7 +94,12 @@ start_and_open_trip
 click 692 572  # Copy
 got=$(timeout 5 xclip -o -selection clipboard -t UTF8_STRING)
 want="Le chat est a la cafeteria, cest gé"
-[ "$got" = "$want" ] || { echo "after the restart the box holds '$got'"; exit 1; }
+if [ "$got" != "$want" ]; then
+    echo "after the restart the box holds '$got'"
+    printf '%s' "$got" | od -c | head -20
+    ls -l "$drafts"; od -c "$drafts"/*.txt | head -20
+    exit 1
+fi
 
 click 404 572  # Save: the save dialog opens with the focus in its file name
 dialog=$(wait_window '^Save your typing$')

@@ -2,15 +2,22 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
+#include "playback/PlayerWindow.h"
+#include "playback/RecordingPicker.h"
+#include "playback/TranscriptionWindow.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
 #include "support/TestEnv.h"
+#include "ui/MainMenu.h"
+#include "ui/PictureButton.h"
+#include "ui/Screens.h"
 
 using namespace parlara;
 
@@ -27,6 +34,13 @@ QString netWmState(QWidget* w) {
     xprop.start("xprop", {"-id", QString::number(w->winId()), "_NET_WM_STATE"});
     if (!xprop.waitForFinished(5000)) return "<xprop did not answer>";
     return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+QWidget* shownWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible()) return w;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -90,6 +104,63 @@ class TestPupilWindows : public QObject {
         recording->show();
         QVERIFY(QTest::qWaitForWindowExposed(recording));
         QVERIFY(netWmState(recording).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+
+    // The listening windows, opened from the main menu (which closes behind them) while the
+    // program's event loop runs: the program goes on, the window stands on top out of the task
+    // bar, and going back shows the menu again.
+    void listeningWindowsFromTheMenu_data() {
+        QTest::addColumn<QString>("menuButton");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("player") << "imgListen"
+                                << "frmPlayStory";
+        QTest::newRow("transcription") << "imgType"
+                                       << "frmTypeIt";
+    }
+    void listeningWindowsFromTheMenu() {
+        QFETCH(QString, menuButton);
+        QFETCH(QString, screen);
+        test::TempAppFolder folder;
+        opts().PictureSetsFolder = folder.file("parlara picture sets");
+        opts().SavedSpeechFolder = folder.file("parlara saved speech");
+        folder.write("parlara saved speech/Trip.story/timing", " 1 \r\n");
+        SetScreenFactory("frmPlayStory", CreatePlayerWindow);
+        SetScreenFactory("frmTypeIt", CreateTranscriptionWindow);
+        ScopedDialogs seam;
+        QWidget* menu = ShowMainMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        auto* open = menu->findChild<PictureButton*>(menuButton);
+        QVERIFY(open);
+
+        // The program ending on its own would end this loop before the script does.
+        QObject script;
+        bool scriptEnded = false;
+        QTimer::singleShot(0, &script, [&] {
+            QTest::mouseClick(open, Qt::LeftButton, {}, QPoint(5, 5));
+            QTimer::singleShot(700, &script, [&] {
+                scriptEnded = true;
+                QCoreApplication::exit(0);
+            });
+        });
+        QApplication::exec();
+        QVERIFY2(scriptEnded, "the program ended when the menu closed");
+        QVERIFY(!CurrentMainMenu() || !CurrentMainMenu()->isVisible());
+        QWidget* window = shownWindow(screen);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY2(netWmState(window).contains("_NET_WM_STATE_SKIP_TASKBAR"),
+                 qPrintable(netWmState(window)));
+        const QPoint middle = window->mapToGlobal(window->rect().center());
+        QTRY_VERIFY(QApplication::widgetAt(middle) &&
+                    QApplication::widgetAt(middle)->window() == window);
+
+        auto* picker = window->findChild<RecordingPicker*>("picGetStory");
+        QVERIFY(picker && picker->isVisible());
+        QTest::mouseClick(picker->imgGoBack, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(CurrentMainMenu() && CurrentMainMenu()->isVisible());
+        QTRY_VERIFY(!shownWindow(screen));
+        SetScreenFactory("frmPlayStory", {});
+        SetScreenFactory("frmTypeIt", {});
     }
 };
 

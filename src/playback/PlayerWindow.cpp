@@ -13,6 +13,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "platform/TaskBar.h"
 #include "playback/MediaPlayer.h"
 #include "playback/RecordingPicker.h"
 #include "playback/VolumePanel.h"
@@ -56,12 +57,13 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(798, 598);
     // No minimise, maximise or close box. A plain window, not a tool window: with the main
-    // menu closed it is the program's last window, and closing the last non-tool window ends
-    // the program.
+    // menu closed it is the program's last window and must keep the program running; the
+    // task bar is told to leave it out instead.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    platform::KeepOutOfTaskBar(this);
 
     background_ = QPixmap(size());
     background_.fill(Qt::transparent);
@@ -286,29 +288,38 @@ void PlayerWindow::Play() {
         if (!self || generation != generation_) return;
         ResetPlayButtons();
         Playing = true;
-        follower.NextChangeSecond = TimingSeconds(TimingFields().value(1)).value_or(0);
+        follower.NextChangeSecond = TimingFieldSeconds(TimingFields().value(1));
         imgPlay->setHeld(true);
     } while (mp.Position() == 0 && clock.elapsed() < kStartGiveUpMs);
     if (mp.Position() == 0) {
-        mp.setWait(true);
-        mp.Command("stop");
-        mp.Command("close");
-        Playing = false;
-        Paused = false;
-        ResetPlayButtons();
-        MyMessageBox("The sound did not start",
-                     "Parlara could not play the sound. Please ask your teacher to check the "
-                     "speakers.",
-                     false, false, true, this);
+        soundDidNotStart();
         return;
     }
+    lastPosition_ = mp.Position();
+    stallClock_.start();
     showEnterHint(false);
+}
+
+void PlayerWindow::soundDidNotStart() {
+    MediaPlayer& mp = *MMControlPlayOnly;
+    mp.setWait(true);
+    mp.Command("stop");
+    mp.Command("close");
+    Playing = false;
+    Paused = false;
+    ResetPlayButtons();
+    showEnterHint(true);
+    MyMessageBox("The sound did not start",
+                 "Parlara could not play the sound. Please ask your teacher to check the "
+                 "speakers.",
+                 false, false, true, this);
 }
 
 void PlayerWindow::Pause() {
     MMControlPlayOnly->Command("pause");
     Paused = !Paused;
     imgPause->setHeld(Paused);
+    stallClock_.start();  // a pause is no stall
 }
 
 void PlayerWindow::Stop() {
@@ -340,6 +351,18 @@ void PlayerWindow::TimerTick() {
         mp.Command("close");
         Playing = false;
         showEnterHint(true);
+    }
+    // Speakers that take no sound (a stuck device) leave the position standing after the start:
+    // that sound never really started.
+    if (Playing && !Paused && mp.Mode() == MediaPlayer::kModePlaying) {
+        if (mp.Position() != lastPosition_) {
+            lastPosition_ = mp.Position();
+            stallClock_.start();
+        } else if (stallClock_.elapsed() >= kStartGiveUpMs) {
+            soundDidNotStart();
+            ticking_ = false;
+            return;
+        }
     }
     if (const std::optional<int> entry = follower.due(mp.Position())) {
         const QString p = CleanPath(chosenFolder() + "/" + filListPics.value(*entry));

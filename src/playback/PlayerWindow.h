@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
@@ -27,7 +28,8 @@ class PlayerWindow : public QWidget {
     ~PlayerWindow() override;
 
     static constexpr const char* Title = "Listen to what you said";
-    // The start of a sound is given up after this long without the position moving.
+    // The start of a sound is given up after this long without the position moving (also when
+    // it stands still later while playing).
     static constexpr int kStartGiveUpMs = 4000;
 
     QLabel* imgMainPic;
@@ -83,6 +85,8 @@ class PlayerWindow : public QWidget {
     bool GetTiming();
     PlayerKeyState keyState() const;
     void showFirstPicture();
+    // Gives up a sound that does not play: closes it, says so, ready for Play again.
+    void soundDidNotStart();
     void showEnterHint(bool play);
     bool visible(const QWidget* w) const { return w->isVisibleTo(this); }
     QString chosenFolder() const;
@@ -90,7 +94,9 @@ class PlayerWindow : public QWidget {
     QPixmap background_;
     bool leaving_ = false;
     bool ticking_ = false;
-    int generation_ = 0;  // counts Stop and close, so a start loop knows it was overtaken
+    int generation_ = 0;        // counts Stop and close, so a start loop knows it was overtaken
+    qint64 lastPosition_ = -1;  // play position at the last tick, and since when it stands
+    QElapsedTimer stallClock_;
 };
 
 // Creates the player window (not yet shown).

@@ -4,30 +4,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <cmath>
 
 #include "core/Files.h"
 #include "recording/RecordingFolder.h"
 
 namespace parlara {
-
-namespace {
-
-constexpr double kLongestSeconds = 24 * 3600;
-
-}  // namespace
-
-std::optional<qint64> TimingSeconds(const QString& field) {
-    static const QRegularExpression number(QStringLiteral("^\\d+([.,]\\d*)?$|^[.,]\\d+$"));
-    if (!number.match(field).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const double seconds = QString(field).replace(',', '.').toDouble(&ok);
-    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > kLongestSeconds) {
-        return std::nullopt;
-    }
-    return RoundHalfEven(seconds);
-}
 
 qint64 PlaySecond(qint64 positionMs) {
     return RoundHalfEven(static_cast<double>(positionMs) / 1000.0);
@@ -51,9 +32,11 @@ StoryTiming ReadStoryTiming(const QString& recordingFolder) {
     if (result.fields.size() < 2) {
         result.errorNumber = 9;
         result.errorDescription = "Subscript out of range";
-    } else if (!TimingSeconds(result.fields.at(1))) {
-        result.errorNumber = 13;
-        result.errorDescription = "Type mismatch";
+    } else {
+        FsError field1;
+        TimingFieldSeconds(result.fields.at(1), &field1);
+        result.errorNumber = field1.number;
+        result.errorDescription = field1.description;
     }
     return result;
 }
@@ -70,7 +53,7 @@ void PictureFollower::firstShown() {
 }
 
 qint64 PictureFollower::secondsOf(int field) const {
-    return TimingSeconds(fields_.value(field)).value_or(0);
+    return TimingFieldSeconds(fields_.value(field));
 }
 
 std::optional<int> PictureFollower::due(qint64 positionMs) const {

@@ -9,9 +9,8 @@ namespace parlara {
 // The player's rules as plain functions: reading the timing, following the pictures with the
 // sound, and the keys.
 
-// A timing field in whole seconds (halves to even); nothing when it is not a plain decimal
-// number of seconds from 0 to a day (either decimal separator).
-std::optional<qint64> TimingSeconds(const QString& field);
+// A timing field is read in whole seconds by TimingFieldSeconds (recording/RecordingFolder.h),
+// the one reader every window uses.
 // The play position in whole seconds (halves to even): 2500 ms gives 2, 3500 ms gives 4.
 qint64 PlaySecond(qint64 positionMs);
 
@@ -20,7 +19,7 @@ struct StoryTiming {
     bool missing = false;      // no timing file
     QStringList fields;        // split at single spaces, an empty field read as "0"
     int errorNumber = 0;       // else the failure to report: 75 unreadable, 9 fewer than two
-    QString errorDescription;  // fields, 13 field 1 not a number
+    QString errorDescription;  // fields, 13 field 1 not a number, 6 field 1 not a time
     bool ok() const { return !missing && errorNumber == 0; }
 };
 StoryTiming ReadStoryTiming(const QString& recordingFolder);

@@ -9,12 +9,12 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextEdit>
-#include <QWindow>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "platform/TaskBar.h"
 #include "playback/AccentKeys.h"
 #include "playback/RecordingPicker.h"
 #include "playback/VolumePanel.h"
@@ -62,7 +62,7 @@ PictureButton* button(QWidget* parent, const char* name, const char* up, const c
 }  // namespace
 
 TranscriptionWindow::TranscriptionWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       MMControlPlayOnly(new MediaPlayer(this)),
       transport_(*MMControlPlayOnly) {
     setObjectName(kUnit);
@@ -71,9 +71,9 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
-    // A window without a taskbar entry would not keep the program running by itself (and
-    // every change of the window flags clears this again).
-    setAttribute(Qt::WA_QuitOnClose, true);
+    // A plain window keeps the program running with the menu closed (a tool window would
+    // not); the task bar is told to leave it out.
+    platform::KeepOutOfTaskBar(this);
     MMControlPlayOnly->setObjectName("MMControlPlayOnly");
 
     // Volume first, as the player does: the speakers go to 50 %.
@@ -381,13 +381,6 @@ void TranscriptionWindow::keyPressEvent(QKeyEvent* e) {
     // Reached here directly only when no control has the focus.
     if (e->key() == Qt::Key_Escape && (!focusWidget() || focusWidget() == this)) PauseAction();
     QWidget::keyPressEvent(e);
-}
-
-void TranscriptionWindow::showEvent(QShowEvent* e) {
-    // Qt makes the active window (the main menu, which closes now) the parent of a tool window;
-    // the program would then end with the menu. This window stands on its own.
-    if (QWindow* handle = windowHandle()) handle->setTransientParent(nullptr);
-    QWidget::showEvent(e);
 }
 
 void TranscriptionWindow::closeEvent(QCloseEvent* e) {

@@ -1,0 +1,84 @@
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+
+namespace parlara::bench {
+
+SpeakerMonitor::~SpeakerMonitor() {
+    if (monitor_.state() != QProcess::NotRunning) {
+        monitor_.kill();
+        monitor_.waitForFinished(1000);
+    }
+}
+
+bool SpeakerMonitor::start() {
+    monitor_.start("parecord", {"--raw", "--device=@DEFAULT_MONITOR@", "--latency-msec=10",
+                                "--format=s16le", "--rate=44100", "--channels=1"});
+    if (!monitor_.waitForStarted(3000)) {
+        std::printf("parecord is needed\n");
+        return false;
+    }
+    QThread::msleep(1000);
+    forget();
+    return true;
+}
+
+void SpeakerMonitor::forget() {
+    monitor_.readAll();
+}
+
+bool SpeakerMonitor::waitForSound(int timeoutMs, int threshold) {
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray carry;
+    while (clock.elapsed() < timeoutMs) {
+        monitor_.waitForReadyRead(2);
+        carry += monitor_.readAll();
+        const auto* s = reinterpret_cast<const int16_t*>(carry.constData());
+        const qsizetype n = carry.size() / 2;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (s[i] > threshold || s[i] < -threshold) return true;
+        }
+        carry = carry.mid(n * 2);  // an odd byte waits for its partner
+        QCoreApplication::processEvents();
+    }
+    return false;
+}
+
+void RunFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void WritePhoto(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor("#4FC3F7"));
+    sky.setColorAt(1, QColor("#FFD54F"));
+    p.fillRect(image.rect(), sky);
+    for (int i = 0; i < 300; ++i) {
+        p.setBrush(QColor::fromHsv((i * 37) % 360, 160, 220));
+        p.setPen(Qt::NoPen);
+        const int r = size.width() / 40 + (i * 13) % (size.width() / 20);
+        p.drawEllipse(QPoint((i * 7919) % size.width(), (i * 104729) % size.height()), r, r);
+    }
+    p.end();
+    image.save(path, "JPG", 90);
+}
+
+Figures Summarise(std::vector<double> ms) {
+    if (ms.empty()) return {};
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms.back(), ms.front(), ms.size()};
+}
+
+}  // namespace parlara::bench

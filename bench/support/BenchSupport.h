@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+// Pieces several benchmarks share: what reaches the speakers, photo-like pictures, figures.
+namespace parlara::bench {
+
+// Listens to the default sink's monitor (parecord, 10 ms latency, 44.1 kHz mono): a figure taken
+// with it includes up to about 10 ms of the monitor's own delay.
+class SpeakerMonitor {
+  public:
+    ~SpeakerMonitor();
+    // Starts listening and lets the monitor settle; false (and a line printed) without parecord.
+    bool start();
+    // Forgets what was heard so far.
+    void forget();
+    // Reads until a sample is louder than `threshold`, letting this thread's events run (the
+    // sound may be fed from them); false when none came within the time.
+    bool waitForSound(int timeoutMs, int threshold = 3000);
+
+  private:
+    QProcess monitor_;
+};
+
+// Lets the event loop run for the time.
+void RunFor(int ms);
+
+// A photo-like JPEG: gradients and shapes, so that it is not trivially small.
+void WritePhoto(const QString& path, QSize size);
+
+struct Figures {
+    double median = 0, worst = 0, best = 0;
+    size_t count = 0;
+};
+// Median, worst and best of the times; all 0 when there are none.
+Figures Summarise(std::vector<double> ms);
+
+}  // namespace parlara::bench
