@@ -69,6 +69,11 @@ void TestSoundRoundTrip::initTestCase() {
     sox.start("sox", {first_, second_, reference_});
     QVERIFY(sox.waitForFinished(10000) && sox.exitCode() == 0);
     QVERIFY(quiet_.tone(440, 600, 0));
+    // Earlier windows leave the speakers at their own volume (50 % is an eighth of the level):
+    // the quiet ends of the speech would fall under the threshold and the spans would differ.
+    QProcess pactl;
+    pactl.start("pactl", {"set-sink-volume", "speakers", "100%"});
+    QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
 }
 
 void TestSoundRoundTrip::cleanupTestCase() {
