@@ -65,15 +65,7 @@ wait_mode() {
     echo "screen is $(mode), expected $1" >&2
     return 1
 }
-wait_window() {
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "window '$1' did not appear" >&2
-    return 1
-}
+source "$(dirname "$0")/support/x11_windows.sh"
 
 # A fresh application folder whose options have "Set 800x600 screen" ticked (line 25).
 app=$work/app

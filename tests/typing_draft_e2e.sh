@@ -21,35 +21,7 @@ printf ' \r\n' >"$rec/timing"
 export XDG_DATA_HOME=$work/data
 drafts="$XDG_DATA_HOME/parlara/typing drafts"
 
-wait_window() {  # name pattern -> window id
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "window '$1' did not appear" >&2
-    return 1
-}
-wait_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    echo "window '$1' did not go away" >&2
-    return 1
-}
-# A visible window of the program by its size (pupil windows have no title by default).
-window_of_size() {
-    for _ in $(seq 150); do
-        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then echo "$id"; return 0; fi
-        done
-        sleep 0.1
-    done
-    echo "no $1 x $2 window appeared" >&2
-    return 1
-}
+source "$(dirname "$0")/support/x11_windows.sh"
 # click X Y inside the window whose geometry was read last
 click() { xdotool mousemove $((WX + $1)) $((WY + $2)) click 1; sleep 0.3; }
 

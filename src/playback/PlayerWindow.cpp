@@ -31,17 +31,6 @@ namespace {
 constexpr const char* kUnit = "frmPlayStory";
 constexpr const char* kProblemTitle = "Problem with your recording...";
 
-QLabel* keyHint(QWidget* parent, const QString& name, const QString& storeName, QPoint at) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(Graphics().picture(storeName));
-    label->setFixedSize(ImageStore::pictureSize(storeName));
-    label->move(at);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->hide();
-    return label;
-}
-
 PictureButton* button(QWidget* parent, const QString& name, const QString& up, const QString& down,
                       const QString& tip, QPoint at) {
     auto* b = new PictureButton(name, up, down, tip.trimmed(), parent);
@@ -99,12 +88,12 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     picVolControl = new VolumePanel(PlayerVolumeLook(), this);
     picVolControl->move(528, 485);
 
-    imgEnterPlay = keyHint(this, "imgEnterPlay", "imgEnter", {6, 513});
-    imgP = keyHint(this, "imgP", "imgP", {178, 513});
-    imgEnterStop = keyHint(this, "imgEnterStop", "imgEnter", {426, 513});
-    imgLeftArrow = keyHint(this, "imgLeftArrow", "imgArrowLeft", {492, 513});
-    imgRightArrow = keyHint(this, "imgRightArrow", "imgArrowRight", {754, 513});
-    imgEsc2 = keyHint(this, "imgEsc2", "imgEsc", {654, 0});
+    imgEnterPlay = NewKeyHint(this, "imgEnterPlay", "imgEnter", {6, 513});
+    imgP = NewKeyHint(this, "imgP", "imgP", {178, 513});
+    imgEnterStop = NewKeyHint(this, "imgEnterStop", "imgEnter", {426, 513});
+    imgLeftArrow = NewKeyHint(this, "imgLeftArrow", "imgArrowLeft", {492, 513});
+    imgRightArrow = NewKeyHint(this, "imgRightArrow", "imgArrowRight", {754, 513});
+    imgEsc2 = NewKeyHint(this, "imgEsc2", "imgEsc", {654, 0});
 
     picGetStory = new RecordingPicker(PlayerPickerLook(o.ShowBackground), this);
     picGetStory->move(249, 99);

@@ -50,16 +50,16 @@ PickerLook pickerLook() {
     return look;
 }
 
-PictureButton* button(QWidget* parent, const char* name, const char* up, const char* down,
-                      const QString& tip, QPoint at) {
-    auto* b = new PictureButton(name, up, down, tip, parent);
+}  // namespace
+
+PictureButton* TranscriptionWindow::hiddenButton(const char* name, const char* up, const char* down,
+                                                 const QString& tip, QPoint at) {
+    auto* b = new PictureButton(name, up, down, tip, this);
     b->setToolTip(tip);
     b->move(at);
     b->hide();
     return b;
 }
-
-}  // namespace
 
 TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -138,14 +138,14 @@ void TranscriptionWindow::buildPlayControls() {
     imgMainPic->setScaledContents(true);
     imgMainPic->hide();
 
-    imgPlay = button(this, "imgPlay", "imgTypePlayUp", "imgTypePlayDown", "Play ", {48, 40});
-    imgPause = button(this, "imgPause", "imgRecordPauseUp", "imgRecordPauseDown",
-                      "Pause and back 5 seconds", {108, 40});
-    imgStop = button(this, "imgStop", "imgTypeStopUp", "imgTypeStopDown", "Stop", {169, 40});
-    imgBackBack = button(this, "imgBackBack", "imgTypeBackBackUp", "imgTypeBackBackDown",
-                         "Back 20 seconds", {78, 110});
+    imgPlay = hiddenButton("imgPlay", "imgTypePlayUp", "imgTypePlayDown", "Play ", {48, 40});
+    imgPause = hiddenButton("imgPause", "imgRecordPauseUp", "imgRecordPauseDown",
+                            "Pause and back 5 seconds", {108, 40});
+    imgStop = hiddenButton("imgStop", "imgTypeStopUp", "imgTypeStopDown", "Stop", {169, 40});
+    imgBackBack = hiddenButton("imgBackBack", "imgTypeBackBackUp", "imgTypeBackBackDown",
+                               "Back 20 seconds", {78, 110});
     imgBack =
-        button(this, "imgBack", "imgTypeBackUp", "imgTypeBackDown", "Back 10 seconds", {138, 110});
+        hiddenButton("imgBack", "imgTypeBackUp", "imgTypeBackDown", "Back 10 seconds", {138, 110});
     connect(imgPlay, &PictureButton::clicked, this, &TranscriptionWindow::Play);
     connect(imgPause, &PictureButton::clicked, this, &TranscriptionWindow::PauseAction);
     connect(imgStop, &PictureButton::clicked, this, &TranscriptionWindow::StopAction);

@@ -102,6 +102,9 @@ class TranscriptionWindow : public QWidget {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // A picture button of this window, hidden until its state shows it.
+    PictureButton* hiddenButton(const char* name, const char* up, const char* down,
+                                const QString& tip, QPoint at);
     void buildPlayControls();
     void buildTypingControls();
     void watchKeys();

@@ -22,15 +22,6 @@ QColor fromOptionColour(qint32 value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-PictureButton* actionButton(QWidget* parent, const char* name, const char* up, const char* down,
-                            const QString& tip, QPoint at) {
-    auto* b = new PictureButton(name, up, down, tip, parent);
-    b->setToolTip(tip);
-    b->move(at);
-    b->hide();
-    return b;
-}
-
 }  // namespace
 
 void TranscriptionWindow::buildTypingControls() {
@@ -60,13 +51,13 @@ void TranscriptionWindow::buildTypingControls() {
     shapeButtonBack->setGeometry(
         QRect(QPoint(331, 549), ImageStore::pictureSize("imgButtonBackdrop")));
     shapeButtonBack->hide();
-    imgSave = actionButton(this, "imgSave", "imgSaveUP", "imgSaveDOWN", "Save what you have typed",
-                           {339, 557});
-    imgPrint = actionButton(this, "imgPrint", "imgPrintUP", "imgPrintDOWN",
+    imgSave =
+        hiddenButton("imgSave", "imgSaveUP", "imgSaveDOWN", "Save what you have typed", {339, 557});
+    imgPrint = hiddenButton("imgPrint", "imgPrintUP", "imgPrintDOWN",
                             "Print out what you have typed", {483, 557});
-    imgCopy = actionButton(this, "imgCopy", "imgCopyUp", "imgCopyDOWN",
+    imgCopy = hiddenButton("imgCopy", "imgCopyUp", "imgCopyDOWN",
                            "Copy your typing to the clipboard", {627, 557});
-    imgFinished = actionButton(this, "imgFinished", "imgFinishedUP", "imgFinishedDOWN",
+    imgFinished = hiddenButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
                                "Go back to the menu", {681, 8});
     connect(imgSave, &PictureButton::clicked, this, &TranscriptionWindow::SaveTyping);
     connect(imgPrint, &PictureButton::clicked, this, &TranscriptionWindow::PrintTyping);

@@ -39,17 +39,6 @@ class ChooserPanel : public QWidget {
     }
 };
 
-QLabel* keyHint(QWidget* parent, const QString& name, const QString& storeName, QPoint at) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setPixmap(Graphics().picture(storeName));
-    label->setFixedSize(ImageStore::pictureSize(storeName));
-    label->move(at);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->hide();
-    return label;
-}
-
 }  // namespace
 
 void RecordingWindow::buildChooser() {
@@ -96,10 +85,10 @@ void RecordingWindow::buildChooser() {
     imgOK_new_story->setToolTip("Click when you have made your choice");
     connect(imgOK_new_story, &PictureButton::clicked, this, &RecordingWindow::ConfirmSet);
 
-    imgUpArrow = keyHint(this, "imgUpArrow", "imgArrowUp", {560, 200});
-    ImgDownArrow = keyHint(this, "ImgDownArrow", "imgArrowDown", {560, 340});
-    imgEnter = keyHint(this, "imgEnter", "imgEnter", {560, 446});
-    imgEsc = keyHint(this, "imgEsc", "imgEsc", {210, 446});
+    imgUpArrow = NewKeyHint(this, "imgUpArrow", "imgArrowUp", {560, 200});
+    ImgDownArrow = NewKeyHint(this, "ImgDownArrow", "imgArrowDown", {560, 340});
+    imgEnter = NewKeyHint(this, "imgEnter", "imgEnter", {560, 446});
+    imgEsc = NewKeyHint(this, "imgEsc", "imgEsc", {210, 446});
 }
 
 void RecordingWindow::FillPictureSetList() {

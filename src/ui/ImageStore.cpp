@@ -1,6 +1,7 @@
 #include "ui/ImageStore.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
@@ -171,6 +172,17 @@ QPixmap ImageStore::picture(const QString& name, qreal devicePixelRatio) const {
 ImageStore& Graphics() {
     static ImageStore store;
     return store;
+}
+
+QLabel* NewKeyHint(QWidget* parent, const QString& name, const QString& storeName, QPoint at) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setPixmap(Graphics().picture(storeName));
+    label->setFixedSize(ImageStore::pictureSize(storeName));
+    label->move(at);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
+    return label;
 }
 
 }  // namespace parlara

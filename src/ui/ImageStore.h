@@ -2,9 +2,13 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+class QLabel;
+class QWidget;
 
 namespace parlara {
 
@@ -30,5 +34,9 @@ class ImageStore {
 
 // The store, created at first use; it lives for the rest of the run.
 ImageStore& Graphics();
+
+// A hidden picture of a key from the store (a hint of what a key does), which lets mouse
+// clicks through to what lies beneath.
+QLabel* NewKeyHint(QWidget* parent, const QString& name, const QString& storeName, QPoint at);
 
 }  // namespace parlara
