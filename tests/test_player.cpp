@@ -183,6 +183,12 @@ void TestPlayer::fromStartsThere() {
     const QVector<float> first = readMono(monitor.path(), start + 50, start + 450);
     QVERIFY2(std::fabs(pitchHz(first, rate) - 800) < 15,
              qPrintable(QString::number(pitchHz(first, rate))));
+    // The position is what was heard: the speakers heard as much as the position moved, and
+    // the sound still waiting in the server when "stop" came was dropped, not played on.
+    const double heardMs = lastSoundMs(heard, rate) - start;
+    QVERIFY2(
+        std::fabs(heardMs - (stopped - 5000)) < 60,
+        qPrintable(QString("heard %1 ms, position moved %2 ms").arg(heardMs).arg(stopped - 5000)));
 
     // A "play" after "stop" goes on from the position kept.
     QVERIFY(player.Command("play"));

@@ -25,13 +25,23 @@ bool SpeakerMonitor::start() {
         std::printf("parecord is needed\n");
         return false;
     }
-    QThread::msleep(1000);
+    // The monitor hands its first sound late for a while after it starts (seen: the first try of
+    // a run 300-600 ms late after one second, on time after three); it is read meanwhile, so
+    // no backlog builds up in its pipe either.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 3000) {
+        monitor_.waitForReadyRead(50);
+        monitor_.readAll();
+    }
     forget();
     return true;
 }
 
 void SpeakerMonitor::forget() {
-    monitor_.readAll();
+    do {
+        monitor_.readAll();
+    } while (monitor_.waitForReadyRead(0));
 }
 
 bool SpeakerMonitor::waitForSound(int timeoutMs, int threshold) {

@@ -13,9 +13,14 @@ namespace parlara {
 
 namespace {
 
-// Room the sink keeps ahead of what is heard: small, so that "play" is heard at once and the
-// position follows the sound closely.
-constexpr int kSinkBufferMs = 100;
+// Sound kept ready in the server ahead of what is heard, topped up every kFeedMs. Handing the
+// sound over in a few large pieces instead of many small ones keeps a long play cheap; the
+// position still follows what is heard (the server reports it), and "play" is heard at once
+// because the first piece is handed over before play() returns.
+constexpr int kSinkBufferMs = 500;
+constexpr int kFeedMs = 100;
+// Once everything is handed over, the end is looked for more often, so it is reported on time.
+constexpr int kEndTickMs = 10;
 // Silence played after the sound: the server has taken the last part of the sound before it is
 // heard, and closing the sink as soon as it has taken it cut off the last words.
 constexpr int kTrailingSilenceMs = 300;
@@ -25,7 +30,7 @@ constexpr int kDrainGraceMs = 1000;
 }  // namespace
 
 MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {
-    tick_.setInterval(10);
+    tick_.setInterval(kFeedMs);
     tick_.setTimerType(Qt::PreciseTimer);
     connect(&tick_, &QTimer::timeout, this, &MediaPlayer::onTick);
 }
@@ -130,8 +135,8 @@ bool MediaPlayer::play() {
     reader_->setTrailingSilence(int64_t{reader_->sampleRate()} * kTrailingSilenceMs / 1000);
     auto sink = std::make_unique<QAudioSink>(device, format);
     sink->setBufferSize(format.bytesForDuration(kSinkBufferMs * 1000));
-    sink->start(reader_.get());
-    if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
+    output_ = sink->start();
+    if (!output_ || sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
         error_ = "the sound output refused to play";
         sink->stop();
         reader_->seekFrame(positionMs_ * reader_->sampleRate() / 1000);
@@ -140,8 +145,10 @@ bool MediaPlayer::play() {
     sink_ = std::move(sink);
     startMs_ = start;
     draining_ = false;
+    pending_.clear();
     mode_ = kModePlaying;
-    tick_.start();
+    feed();
+    tick_.start(kFeedMs);
     if (wait_) {
         wait_ = false;
         return waitForEnd();
@@ -210,9 +217,27 @@ void MediaPlayer::close() {
     from_ = -1;
 }
 
+void MediaPlayer::feed() {
+    if (!sink_ || !output_ || mode_ != kModePlaying) return;
+    qint64 room = sink_->bytesFree();
+    while (room > 0) {
+        if (pending_.isEmpty()) {
+            if (reader_->atEnd()) break;
+            pending_ = reader_->read(room);
+            if (pending_.isEmpty()) break;
+        }
+        const qint64 written = output_->write(pending_);
+        if (written <= 0) break;
+        pending_.remove(0, written);
+        room -= written;
+    }
+}
+
 void MediaPlayer::releaseSink() {
     tick_.stop();
     draining_ = false;
+    pending_.clear();
+    output_ = nullptr;
     if (sink_) {
         sink_->stop();
         sink_.reset();
@@ -228,7 +253,10 @@ void MediaPlayer::onTick() {
         mode_ = kModeStopped;
         return;
     }
-    if (mode_ != kModePlaying || !reader_->atEnd()) return;
+    if (mode_ != kModePlaying) return;
+    feed();
+    if (!reader_->atEnd() || !pending_.isEmpty()) return;
+    if (tick_.interval() != kEndTickMs) tick_.start(kEndTickMs);
     // Everything is handed over; stop only once it has been heard, or the end would be cut.
     if (!draining_) {
         draining_ = true;

@@ -77,6 +77,7 @@ class MediaPlayer : public QObject {
     void close();
     void releaseSink();
     void onTick();
+    void feed();
     qint64 heardMs() const;
     qint64 framesToMs(qint64 frames) const;
     bool waitForEnd();
@@ -88,6 +89,8 @@ class MediaPlayer : public QObject {
 
     std::unique_ptr<SoundFileReader> reader_;
     std::unique_ptr<QAudioSink> sink_;
+    QIODevice* output_ = nullptr;  // the sink's input, owned by the sink
+    QByteArray pending_;           // read from the file, not yet taken by the sink
     int mode_ = kModeNotOpen;
     qint64 positionMs_ = 0;  // while not playing
     qint64 startMs_ = 0;     // where the current play started
