@@ -4,6 +4,7 @@
 #include "core/Admin.h"
 #include "pictures/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
+#include "platform/DesktopIdentity.h"
 #include "platform/TerminationSignals.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
@@ -28,6 +29,7 @@ void RegisterScreens() {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();
     // A logout or shutdown ends the program as its own finish button does: an unfinished

@@ -28,6 +28,9 @@ for need in libqt6widgets6 libqt6multimedia6 libsndfile1 libsodium23 libpulse0 f
     grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
 grep -qE '(^|, )(pulseaudio|pipewire)' <<<"$depends" && fail "Depends names a sound server: $depends"
+# apt installs recommended packages as well.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qE '(pulseaudio|pipewire)' <<<"$recommends" && fail "Recommends names a sound server: $recommends"
 
 # What it holds.
 dpkg-deb -c "$deb" >"$work/contents"

@@ -7,7 +7,10 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
+#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
+#include "platform/DesktopIdentity.h"
+#include "recording/NamingWindow.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
 #include "ui/MainMenu.h"
@@ -51,8 +54,12 @@ class TestMainMenu : public QObject {
     void micCheckOpensBesideTheMenu();
     void passwordGate_data();
     void passwordGate();
+    void teacherButtonsTakeKeys_data();
+    void teacherButtonsTakeKeys();
     void finishedEndsTheProgram();
     void registeredScreenReplacesPlaceholder();
+    void windowsKeepTheirColours();
+    void tiedToItsDesktopEntry();
 
   private:
     MainMenu* makeMenu();
@@ -293,6 +300,36 @@ void TestMainMenu::passwordGate() {
     QCOMPARE(CurrentMainMenu(), menu);  // hidden, never closed
 }
 
+void TestMainMenu::teacherButtonsTakeKeys_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("screen");
+    for (const auto& [button, screen] :
+         {std::pair{"cmdOptions", "frmOptions"}, std::pair{"cmdOrgPics", "frmBrowsPics"}}) {
+        for (const auto& [name, key] :
+             {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
+              std::pair{"Space", Qt::Key_Space}}) {
+            QTest::addRow("%s, %s", button, name) << button << int(key) << screen;
+        }
+    }
+}
+
+// A keyboard user presses the focused teacher button as the pupils' buttons: Enter or Space.
+void TestMainMenu::teacherButtonsTakeKeys() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, screen);
+    opts().UsePassword = false;
+    ScopedDialogs seam;
+    MainMenu* menu = makeMenu();
+    auto* b = menu->findChild<QPushButton*>(button);
+    QVERIFY(b);
+    QTest::keyClick(b, Qt::Key(key));
+    flushDeletes();
+    QVERIFY(visibleWindow(screen));
+    QVERIFY(menu->isHidden());
+}
+
 void TestMainMenu::finishedEndsTheProgram() {
     MainMenu* menu = makeMenu();
     click(menu->imgCheckMic);
@@ -320,6 +357,42 @@ void TestMainMenu::registeredScreenReplacesPlaceholder() {
     QWidget* screen = visibleWindow("frmTellYourStoryHere");
     QVERIFY(screen && screen->property("real").toBool());
     QVERIFY(!screen->findChild<PictureButton*>("imgGoBack"));
+}
+
+// Each window's style sheet names the window by its object name: a sheet that names it by
+// anything else leaves the window plain grey.
+void TestMainMenu::windowsKeepTheirColours() {
+    struct Case {
+        const char* window;
+        std::function<QWidget*()> make;
+        QPoint at;
+        QColor colour;
+    };
+    const std::vector<Case> cases{
+        {"naming window", [] { return new NamingWindow; }, {4, 160}, QColor("#FFFFC0")},
+        {"errors window", [] { return new FolderProblemsWindow; }, {4, 4}, QColor("#fff7e0")},
+        {"password border", [] { return new PasswordPrompt; }, {1, 100}, QColor("#2B3A55")},
+        {"password inside", [] { return new PasswordPrompt; }, {6, 200}, QColor("#FFF8E1")},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> w(c.make());
+        w->ensurePolished();
+        const QColor seen = w->grab().toImage().pixelColor(c.at);
+        QVERIFY2(seen == c.colour, qPrintable(QString("%1: %2 at (%3, %4), expected %5")
+                                                  .arg(c.window, seen.name())
+                                                  .arg(c.at.x())
+                                                  .arg(c.at.y())
+                                                  .arg(c.colour.name())));
+    }
+}
+
+// The windows carry the program's icon and name the desktop entry that is installed.
+void TestMainMenu::tiedToItsDesktopEntry() {
+    platform::TieToDesktopEntry();
+    QCOMPARE(QGuiApplication::desktopFileName(), QString(platform::kDesktopId));
+    QVERIFY(QFile::exists(QString(PARLARA_SOURCE_DIR "/packaging/") + platform::kDesktopId +
+                          ".desktop"));
+    QVERIFY(!QApplication::windowIcon().pixmap(64).isNull());
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -1,12 +1,8 @@
 // The story player driven through its controls on fixture recordings, with scripted dialogs;
 // playing goes to the real private sound server.
 #include <QApplication>
-#include <QAudioDevice>
 #include <QLabel>
 #include <QListWidget>
-#include <QMediaDevices>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QSlider>
 #include <QtTest>
 #include <cmath>
@@ -65,16 +61,6 @@ bool writeTone(const QString& path, double seconds) {
         data[i] = static_cast<int16_t>(12000 * std::sin(2 * M_PI * 440 * double(i) / 16000));
     }
     return w.write(data.data(), static_cast<int64_t>(data.size())) && w.close();
-}
-
-// What pactl printed, trimmed; nothing when it failed.
-std::optional<QString> pactl(const QStringList& args) {
-    QProcess p;
-    p.start("pactl", args);
-    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
 }  // namespace
@@ -262,18 +248,8 @@ class TestPlayerWindow : public QObject {
         const QString rec = makeRecording("Trip", 2, " 1 \r\n", 20);
         ScopedDialogs d;
         auto* w = open(rec);
-        QTemporaryDir fifo;
-        const QString module =
-            pactl({"load-module", "module-pipe-sink", "sink_name=stuck",
-                   "file=" + fifo.filePath("stuck"), "format=s16le", "rate=44100", "channels=2"})
-                .value_or("");
-        QVERIFY(!module.isEmpty());
-        auto restore = qScopeGuard([&module] {
-            pactl({"set-default-sink", "speakers"});
-            pactl({"unload-module", module});
-        });
-        QVERIFY(pactl({"set-default-sink", "stuck"}));
-        QTRY_COMPARE(QMediaDevices::defaultAudioOutput().id(), QByteArray("stuck"));
+        auto stuck = std::make_unique<test::StuckSpeakers>();
+        QVERIFY(stuck->ok());
         QElapsedTimer clock;
         clock.start();
         click(w->imgPlay);
@@ -290,10 +266,7 @@ class TestPlayerWindow : public QObject {
         QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModeNotOpen);
         QVERIFY(w->imgPlay->isVisible() && w->imgStop->isVisible());
 
-        restore.dismiss();
-        QVERIFY(pactl({"set-default-sink", "speakers"}));
-        QVERIFY(pactl({"unload-module", module}));
-        QTRY_COMPARE(QMediaDevices::defaultAudioOutput().id(), QByteArray("speakers"));
+        stuck.reset();
         click(w->imgPlay);
         QVERIFY(w->Playing);
         // Playing on for longer than the give-up time with a working sound says nothing (the

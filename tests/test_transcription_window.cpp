@@ -64,6 +64,7 @@ class TestTranscriptionWindow : public QObject {
     void escapeAndBackBeforePlay();
     void backWhilePausedKeepsThePauseButtonDown();
     void finishWhilePlaying();
+    void soundThatStandsStillIsGivenUp();
     void draftComesBackAndGoesAfterSave();
 
   private:
@@ -101,7 +102,9 @@ std::unique_ptr<TranscriptionWindow> TestTranscriptionWindow::open(const QString
 void TestTranscriptionWindow::opensAsAPupilWindow() {
     auto w = open(QString());
     QCOMPARE(w->objectName(), QString("frmTypeIt"));
-    QVERIFY(w->windowFlags() & Qt::Tool);  // no taskbar entry
+    // A plain window, so the program lives on when the menu closes; its task-bar hint is
+    // checked on a real X server (xtest_pupil_windows).
+    QCOMPARE(w->windowType(), Qt::Window);
     QCOMPARE(w->size(), QSize(798, 598));
     // Until a recording is chosen only the picker's colour shows.
     QVERIFY(w->shpHideBackground->isVisible());
@@ -475,6 +478,48 @@ void TestTranscriptionWindow::backWhilePausedKeepsThePauseButtonDown() {
     QVERIFY(!w->Playing());
     QVERIFY(!w->Paused());
     QVERIFY(seam->shown.empty());
+}
+
+// Speakers that take no sound: Play gives up after a few seconds and says so, the window is
+// ready again, and with working speakers neither playing on nor a long pause is taken for it.
+void TestTranscriptionWindow::soundThatStandsStillIsGivenUp() {
+    PARLARA_REQUIRE_PULSE();
+    ScopedDialogs seam;
+    const QString rec = makeRecording(speech_, "Trip", 20, 1, " ");
+    auto w = open(rec);
+    auto stuck = std::make_unique<StuckSpeakers>();
+    QVERIFY(stuck->ok());
+    TypeIntoBox(w->txtTypeMe, "kept");
+    const int giveUpMs = w->transport().startTimeoutMs;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!seam->shown.empty(), giveUpMs + 4000);
+    QVERIFY2(clock.elapsed() >= giveUpMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(seam->titles(), QStringList{"Problem with your recording..."});
+    QCOMPARE(seam->texts(), QStringList{"The sound would not start. Please check that the "
+                                        "speakers are working, then press Play again."});
+    QVERIFY(!w->Playing());
+    QVERIFY(!w->Paused());
+    QCOMPARE(w->imgPlay->shownPicture(), QString("imgTypePlayUp"));
+    QVERIFY(!w->imgBack->isEnabled());
+    QCOMPARE(w->txtTypeMe->toPlainText(), QString("kept"));
+    runFor(1500);
+    QCOMPARE(seam->shown.size(), size_t(1));
+
+    stuck.reset();
+    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
+    QVERIFY(w->Playing());
+    runFor(giveUpMs + 1500);
+    QVERIFY(w->Playing());
+    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
+    QVERIFY(w->Paused());
+    runFor(giveUpMs + 1500);
+    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
+    QVERIFY(!w->Paused());
+    runFor(1500);
+    QVERIFY(w->Playing());
+    QCOMPARE(seam->shown.size(), size_t(1));
 }
 
 void TestTranscriptionWindow::finishWhilePlaying() {

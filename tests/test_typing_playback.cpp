@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "playback/MediaPlayer.h"
+#include "playback/StallWatch.h"
 #include "playback/TypingPlayback.h"
 #include "support/SoundFixtures.h"
 #include "support/TypingFixtures.h"
@@ -43,6 +44,8 @@ class TestTypingPlayback : public QObject {
     void cleanupTestCase();
     void backTargets_data();
     void backTargets();
+    void stallWatch_data();
+    void stallWatch();
     void backRulesOnTheRealPlayer_data();
     void backRulesOnTheRealPlayer();
     void backWhilePausedKeepsThePause();
@@ -94,6 +97,36 @@ void TestTypingPlayback::backTargets() {
     QFETCH(int, seconds);
     QFETCH(qint64, target);
     QCOMPARE(BackTarget(position, seconds), target);
+}
+
+// Steps on a scripted clock: "r<pos>@<ms>" restarts the watch, "s<pos>@<ms>=<0|1>" asks whether
+// a sound at that position has stalled (give-up time 4000 ms).
+void TestTypingPlayback::stallWatch_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("standing the whole time") << "r0@0 s0@1000=0 s0@3999=0 s0@4000=1";
+    QTest::newRow("moving starts the count again") << "r0@0 s500@3000=0 s500@6999=0 s500@7000=1";
+    QTest::newRow("a long pause, then resumed") << "r100@0 r100@9000 s100@9500=0 s100@13000=1";
+    QTest::newRow("first look without a start") << "s0@50000=0 s0@53999=0 s0@54000=1";
+    QTest::newRow("moving back counts as moving")
+        << "r9000@0 s2000@3999=0 s2000@7998=0 s2000@7999=1";
+}
+
+void TestTypingPlayback::stallWatch() {
+    QFETCH(QString, steps);
+    qint64 now = 0;
+    StallWatch watch([&now] { return now; });
+    static const QRegularExpression step(R"(^([rs])(\d+)@(\d+)(?:=([01]))?$)");
+    for (const QString& s : steps.split(' ')) {
+        const auto m = step.match(s);
+        QVERIFY2(m.hasMatch(), qPrintable(s));
+        now = m.captured(3).toLongLong();
+        const qint64 position = m.captured(2).toLongLong();
+        if (m.captured(1) == "r") {
+            watch.restart(position);
+        } else {
+            QVERIFY2(watch.stalled(position, 4000) == (m.captured(4) == "1"), qPrintable(s));
+        }
+    }
 }
 
 void TestTypingPlayback::backRulesOnTheRealPlayer_data() {

@@ -241,11 +241,13 @@ class TestCrashRecovery : public QObject {
         ::kill(pid_t(program_->processId()), signal);
         QVERIFY2(program_->waitForFinished(10000), "the program did not end");
 
-        // Kept as a normal end keeps it: the sound under its usual name, with its timing.
-        QCOMPARE(test::entries(folder),
-                 (QStringList{"picture01.gif", "picture02.jpg", "story.wav", "timing"}));
+        // Kept with its timing, the sound named after the folder as in every kept recording.
+        const QString sound = RecordingName(folder) + ".wav";
+        QStringList expected{"picture01.gif", "picture02.jpg", sound, "timing"};
+        expected.sort();
+        QCOMPARE(test::entries(folder), expected);
         QCOMPARE(ReadTimingFields(folder).value_or(QStringList()).size(), 3);
-        const test::SoundInfo info = test::soundInfo(folder + "/story.wav");
+        const test::SoundInfo info = test::soundInfo(folder + "/" + sound);
         QVERIFY(info.ok);
         QVERIFY2(info.lengthMs() > 1500, qPrintable(QString::number(info.lengthMs())));
     }

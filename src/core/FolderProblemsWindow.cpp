@@ -47,7 +47,7 @@ FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 
     setStyleSheet(
-        "QWidget#FolderProblemsWindow { background: #fff7e0; } QLabel { font-size: 12pt; }"
+        "QWidget#frmErrors { background: #fff7e0; } QLabel { font-size: 12pt; }"
         "QPlainTextEdit { font-size: 11pt; } QPushButton { font-size: 12pt; padding: 6px 18px; }");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -1,6 +1,7 @@
 #include "playback/PlayerWindow.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -284,8 +285,7 @@ void PlayerWindow::Play() {
         soundDidNotStart();
         return;
     }
-    lastPosition_ = mp.Position();
-    stallClock_.start();
+    stall_.restart(mp.Position());
     showEnterHint(false);
 }
 
@@ -308,7 +308,7 @@ void PlayerWindow::Pause() {
     MMControlPlayOnly->Command("pause");
     Paused = !Paused;
     imgPause->setHeld(Paused);
-    stallClock_.start();  // a pause is no stall
+    stall_.restart(MMControlPlayOnly->Position());
 }
 
 void PlayerWindow::Stop() {
@@ -343,15 +343,11 @@ void PlayerWindow::TimerTick() {
     }
     // Speakers that take no sound (a stuck device) leave the position standing after the start:
     // that sound never really started.
-    if (Playing && !Paused && mp.Mode() == MediaPlayer::kModePlaying) {
-        if (mp.Position() != lastPosition_) {
-            lastPosition_ = mp.Position();
-            stallClock_.start();
-        } else if (stallClock_.elapsed() >= kStartGiveUpMs) {
-            soundDidNotStart();
-            ticking_ = false;
-            return;
-        }
+    if (Playing && !Paused && mp.Mode() == MediaPlayer::kModePlaying &&
+        stall_.stalled(mp.Position(), kStartGiveUpMs)) {
+        soundDidNotStart();
+        ticking_ = false;
+        return;
     }
     if (const std::optional<int> entry = follower.due(mp.Position())) {
         const QString p = CleanPath(chosenFolder() + "/" + filListPics.value(*entry));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QPoint>
@@ -8,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "playback/StallWatch.h"
 #include "playback/StoryFollower.h"
 
 namespace parlara {
@@ -94,9 +94,8 @@ class PlayerWindow : public QWidget {
     QPixmap background_;
     bool leaving_ = false;
     bool ticking_ = false;
-    int generation_ = 0;        // counts Stop and close, so a start loop knows it was overtaken
-    qint64 lastPosition_ = -1;  // play position at the last tick, and since when it stands
-    QElapsedTimer stallClock_;
+    int generation_ = 0;  // counts Stop and close, so a start loop knows it was overtaken
+    StallWatch stall_;
 };
 
 // Creates the player window (not yet shown).

@@ -352,6 +352,10 @@ void TranscriptionWindow::StopAction() {
 
 void TranscriptionWindow::TimerTick() {
     if (transport_.endIfFinished()) ResetPlayButtons();
+    // Gives up a sound that stands still while playing; the window stays stopped while the
+    // message shows, so later ticks find nothing to give up.
+    const auto stall = transport_.checkStall();
+    if (stall != TypingTransport::Start::Nothing) reportStart(stall);
     updateBackButtons();
     const qint64 position = MMControlPlayOnly->Position();
     pbWhereAreWe->setValue(int(std::min<qint64>(position, pbWhereAreWe->maximum())));

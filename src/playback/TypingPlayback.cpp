@@ -56,6 +56,7 @@ TypingTransport::Start TypingTransport::play() {
     starting_ = false;
     if (!started) return giveUp();
     playing_ = true;
+    stall_.restart(mp_.Position());
     return Start::Started;
 }
 
@@ -65,6 +66,7 @@ TypingTransport::Start TypingTransport::pauseOrResume() {
         // After a go-back while paused the sound already plays: resuming only ends the pause.
         if (!playUntilPlaying(resumePoint_, false)) return giveUp();
         paused_ = false;
+        stall_.restart(mp_.Position());
         return Start::Started;
     }
     paused_ = true;
@@ -80,7 +82,14 @@ TypingTransport::Start TypingTransport::back(int seconds, const std::function<vo
     mp_.Command("stop");
     const qint64 from = BackTarget(mp_.Position(), seconds);
     if (beep) beep();
-    return playUntilPlaying(from, false) ? Start::Started : giveUp();
+    if (!playUntilPlaying(from, false)) return giveUp();
+    stall_.restart(mp_.Position());
+    return Start::Started;
+}
+
+TypingTransport::Start TypingTransport::checkStall() {
+    if (!playing_ || paused_) return Start::Nothing;
+    return stall_.stalled(mp_.Position(), startTimeoutMs) ? giveUp() : Start::Nothing;
 }
 
 TypingTransport::Start TypingTransport::giveUp() {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "playback/StallWatch.h"
+
 namespace parlara {
 
 class MediaPlayer;
@@ -36,6 +38,9 @@ class TypingTransport {
     // The end check of the one-second tick: at the end of the sound (or with nothing open) the
     // sound is closed and playing ends. True when it did so.
     bool endIfFinished();
+    // The stall check of the tick: a sound that plays (not paused) while its position stands
+    // still for `startTimeoutMs` (speakers that take no sound) is given up: DidNotStart.
+    Start checkStall();
 
     bool Playing() const { return playing_; }
     bool Paused() const { return paused_; }
@@ -52,6 +57,7 @@ class TypingTransport {
     Start giveUp();
 
     MediaPlayer& mp_;
+    StallWatch stall_;
     QString soundFile_;
     bool playing_ = false;
     bool paused_ = false;

@@ -49,7 +49,7 @@ NamingWindow::NamingWindow(QWidget* parent) : QDialog(parent) {
     // No close button: the only way on is saving.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     platform::KeepOutOfTaskBar(this);
-    setStyleSheet("QDialog#NamingWindow { background: #FFFFC0; }");
+    setStyleSheet(QString("QDialog#%1 { background: #FFFFC0; }").arg(kUnit));
 
     Label1 = new QLabel("Give your recording a name", this);
     Label1->setObjectName("Label1");

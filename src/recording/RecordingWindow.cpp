@@ -363,9 +363,11 @@ void RecordingWindow::closeEvent(QCloseEvent* e) {
 
 void RecordingWindow::keepUnfinishedRecording() {
     // The program is ending while the pupil talks: what was said stays under the temporary
-    // name, complete with its timing, for the teacher to find.
+    // name, complete with its timing, for the teacher to find; its sound is named after the
+    // folder, as in every kept recording.
     capture_.PauseCapture();
-    capture_.SaveCapture(JoinPath(app().CurrentRecordingFolder, kStorySoundName));
+    const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
+    capture_.SaveCapture(JoinPath(folder, RecordingName(folder) + ".wav"));
     WriteTimingFile(app().CurrentRecordingFolder, TimingList);
     saved_ = true;
 }

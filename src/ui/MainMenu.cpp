@@ -79,7 +79,8 @@ QPushButton* teacherButton(const QString& name, const QString& caption, QWidget*
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
+    // Enter presses it as it presses the pupils' picture buttons.
+    button->setAutoDefault(true);
     button->setStyleSheet(
         "QPushButton { background: #66BB6A; color: white; font: bold 15pt 'Comic Sans MS';"
         " border: 3px solid #2B3A55; border-radius: 12px; padding: 4px 12px; }"

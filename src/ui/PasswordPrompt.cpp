@@ -32,7 +32,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     setModal(true);
     setFixedSize(400, 210);
     setStyleSheet(
-        "QDialog#PasswordPrompt { background: #FFF8E1; border: 3px solid #2B3A55; }"
+        "QDialog#frmPassword { background: #FFF8E1; border: 3px solid #2B3A55; }"
         "QLabel { color: #2B3A55; font: bold 18pt 'Comic Sans MS'; }"
         "QLineEdit { font: 18pt; padding: 4px; border: 2px solid #2B3A55; border-radius: 8px;"
         " background: white; }"

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QThread>
 #include <cmath>
+#include <optional>
 
 #include "platform/PulseVolume.h"
 
@@ -27,6 +28,28 @@ QString runTool(const QString& program, const QStringList& args, int timeoutMs) 
         return QString();
     }
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+namespace {
+
+// pactl's output, trimmed; nothing when it failed.
+std::optional<QString> pactl(const QStringList& args) {
+    QProcess p;
+    p.start("pactl", args);
+    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+}  // namespace
+
+StuckSpeakers::StuckSpeakers() {
+    ok_ = bool(pactl({"suspend-sink", "speakers", "1"}));
+}
+
+StuckSpeakers::~StuckSpeakers() {
+    if (!pactl({"suspend-sink", "speakers", "0"})) qWarning("the speakers did not come back");
 }
 
 bool MicFeeder::tone(double hz, double seconds, double amplitude) {

@@ -60,6 +60,18 @@ class SpeakerMonitor {
     std::unique_ptr<QProcess> process_;
 };
 
+// Speakers that take no sound: while it lives, the private server's "speakers" are suspended,
+// so a sound starts and its position never moves.
+class StuckSpeakers {
+  public:
+    StuckSpeakers();
+    ~StuckSpeakers();
+    bool ok() const { return ok_; }
+
+  private:
+    bool ok_ = false;
+};
+
 // What a sound file holds, as libsndfile reads it.
 struct SoundInfo {
     bool ok = false;

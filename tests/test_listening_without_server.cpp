@@ -1,0 +1,124 @@
+// The story player and the transcription window on a computer whose sound server is gone: both
+// open, say plainly that the sound did not start, stay usable and lead back to the menu.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "playback/MediaPlayer.h"
+#include "playback/PlayerWindow.h"
+#include "playback/TranscriptionWindow.h"
+#include "playback/VolumePanel.h"
+#include "support/TestEnv.h"
+#include "support/TypingFixtures.h"
+#include "ui/PictureButton.h"
+
+using namespace parlara;
+using namespace parlara::test;
+
+namespace {
+
+bool menuShown() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "frmSplash" && w->isVisible()) return true;
+    }
+    return false;
+}
+
+void closeAll() {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class TestListeningWithoutServer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempAppFolder> dir_;
+    std::unique_ptr<QTemporaryDir> data_;
+    QString speech_;
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<TempAppFolder>();
+        data_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", data_->path().toUtf8());
+        speech_ = dir_->file("parlara saved speech");
+        opts().SavedSpeechFolder = speech_;
+        opts().PictureSetsFolder = dir_->file("parlara picture sets");
+    }
+    void cleanup() {
+        closeAll();
+        data_.reset();
+        dir_.reset();
+    }
+
+    void player() {
+        const QString rec = makeRecording(speech_, "Trip", 5, 2, " 2 ");
+        ScopedDialogs seam;
+        app().ChosenRecording = rec;
+        QPointer<PlayerWindow> w = new PlayerWindow;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(seam->shown.empty());
+        QVERIFY(w->imgPlay->isVisible());
+        QVERIFY(!w->picVolControl->isVisible());  // no speakers volume to set
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w->imgPlay, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_COMPARE_WITH_TIMEOUT(seam->titles(), QStringList{"The sound did not start"},
+                                  PlayerWindow::kStartGiveUpMs + 4000);
+        QVERIFY2(clock.elapsed() < PlayerWindow::kStartGiveUpMs + 4000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!w->Playing);
+        QCOMPARE(w->imgPlay->shownPicture(), QString("imgPlayUp"));
+        QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModeNotOpen);
+
+        QTest::mouseClick(w->imgExit, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QVERIFY(menuShown());
+    }
+
+    void transcriptionWindow() {
+        const QString rec = makeRecording(speech_, "Trip", 5, 2, " 2 ");
+        ScopedDialogs seam;
+        QPointer<TranscriptionWindow> w = new TranscriptionWindow;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->ConfirmRecording(rec);
+        QVERIFY(seam->shown.empty());
+        QVERIFY(!w->picVolControl->isVisible());
+
+        QTest::mouseClick(w->imgPlay, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(seam->titles(), QStringList{"Problem with your recording..."},
+                                  w->transport().startTimeoutMs + 4000);
+        QCOMPARE(seam->texts(), QStringList{"The sound would not start. Please check that the "
+                                            "speakers are working, then press Play again."});
+        QVERIFY(!w->Playing());
+        QCOMPARE(w->imgPlay->shownPicture(), QString("imgTypePlayUp"));
+        // Typing goes on without the sound.
+        QTest::keyClicks(w->txtTypeMe, "still here");
+        QCOMPARE(w->txtTypeMe->toPlainText(), QString("still here"));
+
+        // "Have you saved your work?" takes the first button offered: Yes.
+        QTest::mouseClick(w->imgFinished, Qt::LeftButton);
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QVERIFY(menuShown());
+    }
+};
+
+int main(int argc, char** argv) {
+    // Before anything reaches for the sound server.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/parlara-no-server");
+    QApplication app(argc, argv);
+    TestListeningWithoutServer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_listening_without_server.moc"
