@@ -1,7 +1,8 @@
-// Records at quality 3 (44.1 kHz stereo 16-bit) and prints the CPU share of one core, the
-// memory growth and the frames lost (frames written against the time recorded).
-// Usage: bench_sound_capture [SECONDS=120]. Run it against a sound server with a microphone
-// (the private server of scripts/test.sh: it feeds "micsink" itself when it exists).
+// Records at a quality (3: 44.1 kHz stereo 16-bit) and prints how much of the start is missed,
+// the CPU share of one core, the memory growth and the frames lost (frames written against the
+// time recorded). Usage: bench_sound_capture [SECONDS=120] [QUALITY=3]. Run it against a sound
+// server with a microphone (the private server of scripts/test.sh: it feeds "micsink" itself when
+// it exists).
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ long rssKb() {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 120;
+    const int quality = argc > 2 ? std::clamp(atoi(argv[2]), 1, 3) : 3;
 
     // A tone into the private server's microphone; harmless where there is no "micsink".
     QProcess tone, feed;
@@ -52,7 +54,9 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir dir;
     Capture capture;
-    if (!capture.StartCapture(3, dir.path())) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (!capture.StartCapture(quality, dir.path())) {
         std::printf("cannot record: %s\n", qPrintable(capture.lastError()));
         return 1;
     }
@@ -60,8 +64,16 @@ int main(int argc, char* argv[]) {
     QElapsedTimer wait;
     wait.start();
     while (capture.framesWritten() == 0 && wait.elapsed() < 5000) WaitSeconds(0.001f);
+    const qint64 firstMs = sinceStart.elapsed();
+    const qint64 rate = capture.format().samplesPerSec;
     WaitSeconds(1.0f);
     const qint64 startFrames = capture.framesWritten();
+    // What the pupil says between the start and the stream running is not in the sound.
+    std::printf(
+        "start: first sound after %lld ms; not recorded at the start: %lld ms (target "
+        "under 100 ms)\n",
+        static_cast<long long>(firstMs),
+        static_cast<long long>(sinceStart.elapsed() - startFrames * 1000 / rate));
     const long startRss = rssKb();
     const double startCpu = cpuSeconds();
     QElapsedTimer clock;
@@ -78,8 +90,8 @@ int main(int argc, char* argv[]) {
     tone.waitForFinished(1000);
     feed.waitForFinished(1000);
 
-    const qint64 expected = elapsedMs * 44100 / 1000;
-    std::printf("recorded %.1f s at quality 3\n", elapsedMs / 1000.0);
+    const qint64 expected = elapsedMs * rate / 1000;
+    std::printf("recorded %.1f s at quality %d\n", elapsedMs / 1000.0, quality);
     std::printf("cpu share of one core: %.2f %% (target under 2 %%)\n",
                 100.0 * cpu / (elapsedMs / 1000.0));
     std::printf("memory growth: %ld kB (target under 2048 kB)\n", growth);
@@ -87,6 +99,6 @@ int main(int argc, char* argv[]) {
         "frames written %lld, expected %lld, lost %lld (%.1f ms; up to ~50 ms is data "
         "still in the server's buffer; target 0)\n",
         static_cast<long long>(written), static_cast<long long>(expected),
-        static_cast<long long>(expected - written), (expected - written) * 1000.0 / 44100);
+        static_cast<long long>(expected - written), (expected - written) * 1000.0 / rate);
     return 0;
 }
