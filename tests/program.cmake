@@ -8,3 +8,6 @@ set_tests_properties(organiser_e2e PROPERTIES TIMEOUT 120)
 add_test(NAME install_layout
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_layout.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(install_layout PROPERTIES TIMEOUT 120)
+add_test(NAME recording_keys_e2e
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/recording_keys_e2e.sh ${PARLARA_APP_DIR})
+set_tests_properties(recording_keys_e2e PROPERTIES TIMEOUT 180)

@@ -32,7 +32,10 @@ window_of_size() {  # width height [pid] -> id of a visible window of the progra
         done
         sleep 0.1
     done
-    echo "no $1 x $2 window appeared" >&2
+    echo "no $1 x $2 window appeared; shown:" >&2
+    for id in $(xdotool search --onlyvisible --pid "${3:-$pid}" 2>/dev/null || true); do
+        echo "  $(xdotool getwindowname "$id") $(xdotool getwindowgeometry "$id" | tail -1)" >&2
+    done
     return 1
 }
 
