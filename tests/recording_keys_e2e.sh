@@ -9,7 +9,7 @@ built=$1
 work=$(mktemp -d)
 pid=
 feeder=
-trap 'rc=$?; if [ $rc -ne 0 ]; then cat "$work/out.log"; fi; [ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$feeder" ] && kill "$feeder" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rc=$?; if [ $rc -ne 0 ]; then cat "$work/out.log"; fi; kill $pid $feeder 2>/dev/null || true; rm -rf "$work"; exit $rc' EXIT
 app=$work/app
 mkdir -p "$app"
 cp -r "$built/." "$app/"
@@ -53,6 +53,12 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 grep -c '#TRUE#' "$app/parlara.options" >/dev/null
 
+# The pupil talks all along (a tone into the microphone, flowing before the recording starts).
+sox -q -n -r 44100 -c 2 -b 16 -e signed -t raw - synth 120 sine 300 vol 0.5 |
+    pacat --playback --device=micsink --format=s16le --rate=44100 --channels=2 \
+        --latency-msec=50 &
+feeder=$!
+
 # The pupil's start: from here on only keys.
 start
 intro=$(wait_window '^Parlara introduction$')
@@ -66,9 +72,6 @@ recording=$(window_of_size 800 600)
 point_at "$recording"
 xdotool key Return  # the first picture set
 sleep 1
-espeak-ng -w "$work/speech.wav" "We are at the park. The ducks are hungry. I like the swings." 2>/dev/null
-paplay --device=micsink "$work/speech.wav" &
-feeder=$!
 xdotool key space  # Ready? Start talking!
 sleep 2.5
 shot recording-keys-talking.png
@@ -102,6 +105,8 @@ ls "$story" | grep -q '^picture01\.' || { echo "no first picture"; exit 1; }
 ls "$story" | grep -q '^picture02\.' || { echo "no second picture"; exit 1; }
 timing=$(head -1 "$story/timing" | tr -d '\r')
 [[ "$timing" =~ ^\ [0-9.]+\ $ ]] || { echo "timing line '$timing'"; exit 1; }
+# The next picture was taken 2.5 s after the start, and 5 s were talked in all.
+awk -v t="$timing" 'BEGIN { exit !(t >= 2.3 && t < 4) }' || { echo "change at $timing s"; exit 1; }
 seconds=$(soxi -D "$story/Keys only.wav")
-awk -v s="$seconds" 'BEGIN { exit !(s > 4) }' || { echo "sound of $seconds s"; exit 1; }
+awk -v s="$seconds" 'BEGIN { exit !(s > 4.6) }' || { echo "sound of $seconds s"; exit 1; }
 echo "recorded 'Keys only' by keys: timing '$timing', $seconds s of sound"
