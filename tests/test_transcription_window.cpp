@@ -62,6 +62,7 @@ class TestTranscriptionWindow : public QObject {
     void printsThroughCups();
     void copiesTheWholeText();
     void escapeAndBackBeforePlay();
+    void pictureAndBarFollowThePlay();
     void backWhilePausedKeepsThePauseButtonDown();
     void finishWhilePlaying();
     void soundThatStandsStillIsGivenUp();
@@ -520,6 +521,26 @@ void TestTranscriptionWindow::soundThatStandsStillIsGivenUp() {
     runFor(1500);
     QVERIFY(w->Playing());
     QCOMPARE(seam->shown.size(), size_t(1));
+}
+
+// While the sound plays, the small picture changes at its time and the bar follows the sound.
+void TestTranscriptionWindow::pictureAndBarFollowThePlay() {
+    PARLARA_REQUIRE_PULSE();
+    ScopedDialogs seam;
+    const QString rec = makeRecording(speech_, "Trip", 4, 2, " 2.5 ");
+    auto w = open(rec);
+    const auto shownColour = [&w] { return w->imgMainPic->pixmap().toImage().pixel(100, 100); };
+    QCOMPARE(shownColour(), pictureColour(1));
+    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
+    QVERIFY(w->Playing());
+    QTRY_VERIFY_WITH_TIMEOUT(shownColour() == pictureColour(2), 5000);
+    const qint64 at = w->MMControlPlayOnly->Position();
+    QVERIFY2(at >= 1400 && at < 3200, qPrintable(QString::number(at)));
+    const int bar = w->pbWhereAreWe->value();
+    QVERIFY2(bar >= 1400 && bar <= at, qPrintable(QString("bar %1, position %2").arg(bar).arg(at)));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->Playing(), 4000);
+    QCOMPARE(shownColour(), pictureColour(2));
+    QVERIFY(seam->shown.empty());
 }
 
 void TestTranscriptionWindow::finishWhilePlaying() {
