@@ -53,6 +53,11 @@ xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$run/xvfb.log"; ex
 pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$run/pulse.log"; exit 1; }
 pactl set-default-sink speakers
 pactl set-default-source virtmic
+# A listener on the speakers for the whole run: without a client asking for low latency the null
+# sink renders up to 2 s of silence ahead, and a sound started then is heard that much later
+# (a test sound of 4 s then took 6 s to be heard to its end).
+pacat --record --device=speakers.monitor --latency-msec=20 --raw >/dev/null &
+pids+=($!)
 export PARLARA_TEST_PULSE=1
 
 # Printing: CUPS with a PDF printer as the default. CUPS is the machine's own print service,
