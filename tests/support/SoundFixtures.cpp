@@ -45,11 +45,30 @@ std::optional<QString> pactl(const QStringList& args) {
 }  // namespace
 
 StuckSpeakers::StuckSpeakers() {
-    ok_ = bool(pactl({"suspend-sink", "speakers", "1"}));
+    module_ = pactl({"load-module", "module-null-sink", "sink_name=stuck"}).value_or(QString());
+    ok_ = !module_.isEmpty() && pactl({"suspend-sink", "stuck", "1"});
+    QObject::connect(&mover_, &QTimer::timeout, [this] { takeSounds(); });
+    mover_.start(20);
 }
 
 StuckSpeakers::~StuckSpeakers() {
-    if (!pactl({"suspend-sink", "speakers", "0"})) qWarning("the speakers did not come back");
+    mover_.stop();
+    // Sounds on the stuck sink go back to the default sink when it is unloaded.
+    if (!module_.isEmpty() && !pactl({"unload-module", module_})) qWarning("stuck sink left");
+}
+
+void StuckSpeakers::takeSounds() {
+    const QString sinks = pactl({"list", "short", "sinks"}).value_or(QString());
+    QString speakers;
+    for (const QString& line : sinks.split('\n')) {
+        const QStringList f = line.split('\t');
+        if (f.size() > 1 && f.at(1) == "speakers") speakers = f.at(0);
+    }
+    const QString inputs = pactl({"list", "short", "sink-inputs"}).value_or(QString());
+    for (const QString& line : inputs.split('\n')) {
+        const QStringList f = line.split('\t');
+        if (f.size() > 1 && f.at(1) == speakers) pactl({"move-sink-input", f.at(0), "stuck"});
+    }
 }
 
 bool MicFeeder::tone(double hz, double seconds, double amplitude) {

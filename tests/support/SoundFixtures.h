@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 #include <memory>
 
@@ -60,8 +61,10 @@ class SpeakerMonitor {
     std::unique_ptr<QProcess> process_;
 };
 
-// Speakers that take no sound: while it lives, the private server's "speakers" are suspended,
-// so a sound starts and its position never moves.
+// Speakers that take no sound: while it lives, every sound played on the private server's
+// "speakers" is moved to a suspended sink, so it starts and its position never moves. (The
+// speakers themselves are left alone: a suspended and resumed null sink comes back at another
+// rate and plays later sounds slower.)
 class StuckSpeakers {
   public:
     StuckSpeakers();
@@ -69,6 +72,10 @@ class StuckSpeakers {
     bool ok() const { return ok_; }
 
   private:
+    void takeSounds();
+
+    QString module_;
+    QTimer mover_;
     bool ok_ = false;
 };
 
