@@ -18,19 +18,6 @@ saved="$app/parlara saved speech"
 
 source "$(dirname "$0")/support/x11_windows.sh"
 
-message_box() {  # -> id of the program's own message box (480 wide; its height follows the text)
-    local id
-    for _ in $(seq "$WAIT_TENTHS"); do
-        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-            eval "$(xdotool getwindowgeometry --shell "$id")"
-            [ "$WIDTH" = 480 ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    echo "no message box appeared" >&2
-    return 1
-}
-
 start() {
     QT_QPA_PLATFORM=xcb "$app/parlara" >>"$work/out.log" 2>&1 &
     pid=$!
@@ -80,7 +67,7 @@ sleep 0.5
 xdotool key r      # record again
 sleep 2.5
 xdotool key Escape # end now: "Stop recording?"
-box=$(message_box)
+box=$(window_of_size 480 '*')  # the program's own message box
 point_at "$box"
 xdotool key y
 naming=$(window_of_size 265 169)
@@ -88,7 +75,7 @@ point_at "$naming"
 xdotool type --delay 30 "Keys only"
 shot recording-keys-naming.png
 xdotool key Return
-notice=$(message_box)
+notice=$(window_of_size 480 '*')
 point_at "$notice"
 xdotool key Return  # "You have finished recording!"
 player=$(window_of_size 798 598)

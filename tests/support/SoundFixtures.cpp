@@ -44,9 +44,25 @@ std::optional<QString> pactl(const QStringList& args) {
 
 }  // namespace
 
+namespace {
+
+// The first column of pactl's short listing for rows whose second column is `second`.
+QStringList idsWhere(const QString& listing, const QString& second) {
+    QStringList ids;
+    for (const QString& line : listing.split('\n')) {
+        const QStringList f = line.split('\t');
+        if (f.size() > 1 && f.at(1) == second) ids << f.at(0);
+    }
+    return ids;
+}
+
+}  // namespace
+
 StuckSpeakers::StuckSpeakers() {
+    speakers_ =
+        idsWhere(pactl({"list", "short", "sinks"}).value_or(QString()), "speakers").value(0);
     module_ = pactl({"load-module", "module-null-sink", "sink_name=stuck"}).value_or(QString());
-    ok_ = !module_.isEmpty() && pactl({"suspend-sink", "stuck", "1"});
+    ok_ = !speakers_.isEmpty() && !module_.isEmpty() && pactl({"suspend-sink", "stuck", "1"});
     QObject::connect(&mover_, &QTimer::timeout, [this] { takeSounds(); });
     mover_.start(20);
 }
@@ -58,16 +74,9 @@ StuckSpeakers::~StuckSpeakers() {
 }
 
 void StuckSpeakers::takeSounds() {
-    const QString sinks = pactl({"list", "short", "sinks"}).value_or(QString());
-    QString speakers;
-    for (const QString& line : sinks.split('\n')) {
-        const QStringList f = line.split('\t');
-        if (f.size() > 1 && f.at(1) == "speakers") speakers = f.at(0);
-    }
     const QString inputs = pactl({"list", "short", "sink-inputs"}).value_or(QString());
-    for (const QString& line : inputs.split('\n')) {
-        const QStringList f = line.split('\t');
-        if (f.size() > 1 && f.at(1) == speakers) pactl({"move-sink-input", f.at(0), "stuck"});
+    for (const QString& input : idsWhere(inputs, speakers_)) {
+        pactl({"move-sink-input", input, "stuck"});
     }
 }
 

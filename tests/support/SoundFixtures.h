@@ -74,6 +74,7 @@ class StuckSpeakers {
   private:
     void takeSounds();
 
+    QString speakers_;  // the speakers' index on the server
     QString module_;
     QTimer mover_;
     bool ok_ = false;

@@ -23,12 +23,15 @@ wait_gone() {  # name pattern
     return 1
 }
 
-window_of_size() {  # width height [pid] -> id of a visible window of the program with that size
+window_of_size() {  # width height|'*' [pid] -> id of a visible window of the program with that size
     local id
     for _ in $(seq "$WAIT_TENTHS"); do
         for id in $(xdotool search --onlyvisible --pid "${3:-$pid}" 2>/dev/null || true); do
             eval "$(xdotool getwindowgeometry --shell "$id")"
-            if [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ]; then echo "$id"; return 0; fi
+            if [ "$WIDTH" = "$1" ] && { [ "$2" = '*' ] || [ "$HEIGHT" = "$2" ]; }; then
+                echo "$id"
+                return 0
+            fi
         done
         sleep 0.1
     done
