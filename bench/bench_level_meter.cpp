@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "recording/LevelMeter.h"
 #include "recording/LevelMeterBar.h"
+#include "sound/LevelMeter.h"
 
 using namespace parlara;
 

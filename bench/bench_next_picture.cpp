@@ -14,7 +14,7 @@
 #include "BenchSupport.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "recording/PictureShow.h"
+#include "pictures/PictureShow.h"
 #include "recording/RecordingWindow.h"
 #include "ui/PictureButton.h"
 

@@ -14,8 +14,8 @@
 #include "../tests/support/MetafileBuilder.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "organiser/PictureOrganiser.h"
 #include "pictures/MetafileRenderer.h"
-#include "pictures/PictureOrganiser.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;

@@ -17,8 +17,8 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "playback/MediaPlayer.h"
 #include "playback/PlayerWindow.h"
+#include "sound/MediaPlayer.h"
 #include "ui/OwnMessageBox.h"
 
 using namespace parlara;

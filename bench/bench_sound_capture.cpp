@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "recording/Capture.h"
+#include "sound/Capture.h"
 #include "ui/OwnMessageBox.h"
 
 using namespace parlara;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "playback/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 using namespace parlara;
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "playback/MediaPlayer.h"
 #include "playback/TypingPlayback.h"
+#include "sound/MediaPlayer.h"
 
 using namespace parlara;
 

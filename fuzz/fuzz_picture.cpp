@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "recording/PictureShow.h"
+#include "pictures/PictureShow.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The image format plug-ins (GIF, JPEG) are found through the application's library paths.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "playback/SoundFileReader.h"
+#include "sound/SoundFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryFile input(data, size);

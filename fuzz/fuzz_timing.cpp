@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

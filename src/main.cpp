@@ -2,7 +2,7 @@
 
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
-#include "pictures/PictureOrganiser.h"
+#include "organiser/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
 #include "platform/DesktopIdentity.h"
 #include "platform/TerminationSignals.h"
@@ -10,6 +10,7 @@
 #include "playback/TranscriptionWindow.h"
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
+#include "sound/Recovery.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();
+    parlara::SetStartupRepair(parlara::KeepUnfinishedRecordings);
     // A logout or shutdown ends the program as its own finish button does: an unfinished
     // recording is kept with its timing.
     bool ended = false;

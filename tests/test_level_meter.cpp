@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "recording/LevelMeter.h"
+#include "sound/LevelMeter.h"
 
 using namespace parlara;
 

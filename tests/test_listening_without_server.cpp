@@ -8,10 +8,10 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "playback/MediaPlayer.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
 #include "playback/VolumePanel.h"
+#include "sound/MediaPlayer.h"
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
 #include "ui/PictureButton.h"

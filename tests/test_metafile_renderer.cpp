@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "pictures/MetafileRenderer.h"
-#include "recording/PictureShow.h"
+#include "pictures/PictureShow.h"
 #include "support/MetafileBuilder.h"
 
 using namespace parlara;

@@ -9,11 +9,11 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "platform/AudioSettle.h"
-#include "playback/MediaPlayer.h"
-#include "recording/Capture.h"
 #include "recording/LevelMeterBar.h"
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
+#include "sound/Capture.h"
+#include "sound/MediaPlayer.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
 

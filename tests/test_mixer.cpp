@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "platform/PulseVolume.h"
-#include "playback/Mixer.h"
+#include "sound/Mixer.h"
 #include "support/SoundFixtures.h"
 
 using namespace parlara;

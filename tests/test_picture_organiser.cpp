@@ -12,7 +12,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "pictures/PictureOrganiser.h"
+#include "organiser/PictureOrganiser.h"
 #include "support/TestEnv.h"
 #include "ui/PictureButton.h"
 

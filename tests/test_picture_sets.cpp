@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/RecordingFolder.h"
 #include "pictures/PictureSets.h"
-#include "recording/PictureShow.h"
-#include "recording/RecordingFolder.h"
+#include "pictures/PictureShow.h"
 #include "support/TestEnv.h"
 
 using namespace parlara;

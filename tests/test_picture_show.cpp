@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "recording/PictureShow.h"
+#include "pictures/PictureShow.h"
 
 using namespace parlara;
 

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "platform/AudioSettle.h"
-#include "playback/MediaPlayer.h"
-#include "recording/WavStreamWriter.h"
+#include "sound/MediaPlayer.h"
+#include "sound/WavStreamWriter.h"
 #include "support/SoundFixtures.h"
 
 using namespace parlara;

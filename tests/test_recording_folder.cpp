@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 
 using namespace parlara;
 

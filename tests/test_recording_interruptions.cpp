@@ -12,9 +12,9 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "core/RecordingFolder.h"
 #include "platform/AudioSettle.h"
 #include "recording/NamingWindow.h"
-#include "recording/RecordingFolder.h"
 #include "recording/RecordingWindow.h"
 #include "support/NamingScript.h"
 #include "support/PrivateSoundServer.h"

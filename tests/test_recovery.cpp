@@ -8,9 +8,9 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "recording/RecordingFolder.h"
-#include "recording/Recovery.h"
-#include "recording/WavStreamWriter.h"
+#include "core/RecordingFolder.h"
+#include "sound/Recovery.h"
+#include "sound/WavStreamWriter.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/AudioSettle.h"
-#include "playback/MediaPlayer.h"
-#include "recording/Capture.h"
+#include "sound/Capture.h"
+#include "sound/MediaPlayer.h"
 #include "support/SoundFixtures.h"
 
 using namespace parlara;

@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <cmath>
 
-#include "playback/MediaPlayer.h"
-#include "playback/Mixer.h"
-#include "playback/SoundFileReader.h"
-#include "recording/Capture.h"
-#include "recording/WavStreamWriter.h"
+#include "sound/Capture.h"
+#include "sound/MediaPlayer.h"
+#include "sound/Mixer.h"
+#include "sound/SoundFileReader.h"
+#include "sound/WavStreamWriter.h"
 #include "support/SoundFixtures.h"
 
 using namespace parlara;

@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "playback/MediaPlayer.h"
-#include "playback/StallWatch.h"
 #include "playback/TypingPlayback.h"
+#include "sound/MediaPlayer.h"
+#include "sound/StallWatch.h"
 #include "support/SoundFixtures.h"
 #include "support/TypingFixtures.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/Globals.h"
 #include "core/OptionsFile.h"
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
 

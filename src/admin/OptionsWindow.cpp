@@ -22,7 +22,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 
 namespace parlara {
 

@@ -18,7 +18,6 @@
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "platform/Display.h"
-#include "recording/Recovery.h"
 
 namespace parlara {
 
@@ -33,6 +32,11 @@ QString optionsPath() {
 }
 QString pointerPath() {
     return JoinPath(app().ApplicationFolder, kPointerFileName);
+}
+
+std::function<void()>& StartupRepair() {
+    static std::function<void()> repair;
+    return repair;
 }
 
 // The user's own data folder, used when the application folder cannot be written.
@@ -299,14 +303,11 @@ void main() {
     intro->show();
     intro->activateWindow();
     CheckFolders();
-    KeepUnfinishedRecordings();
+    if (StartupRepair()) StartupRepair()();
 }
 
-void KeepUnfinishedRecordings() {
-    const QStringList kept = RecoverUnfinishedRecordings(opts().SavedSpeechFolder);
-    if (kept.isEmpty()) return;
-    dialogs().messageBox(nullptr, kRecoveryTitle, RecoveryMessage(kept), MsgIcon::Information,
-                         MsgButtons::Ok);
+void SetStartupRepair(std::function<void()> repair) {
+    StartupRepair() = std::move(repair);
 }
 
 }  // namespace parlara

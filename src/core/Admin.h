@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -36,10 +37,9 @@ QString DefaultExtraKeys();
 // Checks the picture sets and saved speech folders, repairs them in memory, fills StartupProblems
 // and shows the errors window when anything was found.
 void CheckFolders();
-// Repairs recordings left unfinished by a program that ended mid-recording and says once what
-// was kept, in a box of this title.
-inline constexpr const char* kRecoveryTitle = "Unfinished recording kept";
-void KeepUnfinishedRecordings();
+// Work the start-up does once the introduction shows and the folders are checked (the program
+// puts the repair of unfinished recordings here). Nothing by default.
+void SetStartupRepair(std::function<void()> repair);
 // Closes every window and restores the display mode; the program then ends.
 void ExitProgram();
 

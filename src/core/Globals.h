@@ -61,6 +61,11 @@ inline Options& opts() {
     return app().options;
 }
 
+// Pupil windows lose their title bar when the screen mode is switched or windows may not move.
+inline bool PupilWindowHasCaption(const Options& o) {
+    return !o.ChangeRes && o.MovingWindows;
+}
+
 // Puts the shared state back to a fresh start (tests use it between cases).
 void resetAppState();
 

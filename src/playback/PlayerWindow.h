@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "playback/StallWatch.h"
 #include "playback/StoryFollower.h"
+#include "sound/StallWatch.h"
 
 namespace parlara {
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "core/Files.h"
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 
 namespace parlara {
 

@@ -9,7 +9,7 @@ namespace parlara {
 // The player's rules as plain functions: reading the timing, following the pictures with the
 // sound, and the keys.
 
-// A timing field is read in whole seconds by TimingFieldSeconds (recording/RecordingFolder.h),
+// A timing field is read in whole seconds by TimingFieldSeconds (core/RecordingFolder.h),
 // the one reader every window uses.
 // The play position in whole seconds (halves to even): 2500 ms gives 2, 3500 ms gives 4.
 qint64 PlaySecond(qint64 positionMs);

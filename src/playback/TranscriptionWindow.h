@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "playback/MediaPlayer.h"
 #include "playback/StoryFollower.h"
 #include "playback/TypingPlayback.h"
+#include "sound/MediaPlayer.h"
 
 class QProgressBar;
 class QTextEdit;

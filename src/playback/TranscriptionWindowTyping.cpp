@@ -6,10 +6,10 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "core/RecordingFolder.h"
 #include "playback/AccentKeys.h"
 #include "playback/TranscriptionWindow.h"
 #include "playback/TypingOutput.h"
-#include "recording/RecordingFolder.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include "playback/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 namespace parlara {
 

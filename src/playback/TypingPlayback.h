@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "playback/StallWatch.h"
+#include "sound/StallWatch.h"
 
 namespace parlara {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "playback/Mixer.h"
+#include "sound/Mixer.h"
 
 class QLabel;
 class QSlider;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "recording/LevelMeter.h"
+#include "sound/LevelMeter.h"
 
 namespace parlara {
 

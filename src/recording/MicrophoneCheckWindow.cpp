@@ -9,8 +9,8 @@
 
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "playback/MediaPlayer.h"
 #include "recording/LevelMeterBar.h"
+#include "sound/MediaPlayer.h"
 #include "ui/Fonts.h"
 
 namespace parlara {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "recording/Capture.h"
-#include "recording/LevelMeter.h"
+#include "sound/Capture.h"
+#include "sound/LevelMeter.h"
 
 namespace parlara {
 

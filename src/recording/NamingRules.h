@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 
 namespace parlara {
 

@@ -10,9 +10,9 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/RecordingFolder.h"
 #include "platform/TaskBar.h"
 #include "recording/NamingRules.h"
-#include "recording/RecordingFolder.h"
 #include "ui/PictureButton.h"
 
 namespace parlara {

@@ -33,9 +33,4 @@ struct RecordingKeyState {
 // `key` is a Qt::Key (letters compare in either case).
 RecordingKey RecordingKeyAction(int key, const RecordingKeyState& state);
 
-// Pupil windows lose their title bar when the screen mode is switched or windows may not move.
-inline bool PupilWindowHasCaption(const Options& o) {
-    return !o.ChangeRes && o.MovingWindows;
-}
-
 }  // namespace parlara

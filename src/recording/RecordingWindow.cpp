@@ -13,8 +13,8 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
-#include "recording/PictureShow.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 

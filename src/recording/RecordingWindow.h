@@ -8,9 +8,9 @@
 #include <QWidget>
 
 #include "core/ClickLabel.h"
-#include "recording/Capture.h"
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 #include "recording/RecordingKeys.h"
+#include "sound/Capture.h"
 
 class QListWidget;
 

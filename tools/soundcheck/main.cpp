@@ -13,9 +13,9 @@
 
 #include "platform/AudioSettle.h"
 #include "platform/PulseVolume.h"
-#include "playback/MediaPlayer.h"
-#include "playback/Mixer.h"
-#include "recording/Capture.h"
+#include "sound/Capture.h"
+#include "sound/MediaPlayer.h"
+#include "sound/Mixer.h"
 
 using namespace parlara;
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "recording/WavStreamWriter.h"
+#include "sound/WavStreamWriter.h"
 
 class QAudioSource;
 class QIODevice;

@@ -1,4 +1,4 @@
-#include "recording/Capture.h"
+#include "sound/Capture.h"
 
 #include <unistd.h>
 
@@ -17,8 +17,8 @@
 #include <cstring>
 
 #include "core/Files.h"
-#include "playback/MediaPlayer.h"
-#include "recording/Recovery.h"
+#include "sound/MediaPlayer.h"
+#include "sound/Recovery.h"
 
 namespace parlara {
 

@@ -1,4 +1,4 @@
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "recording/LevelMeter.h"
+#include "sound/LevelMeter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "recording/ImaAdpcmWriter.h"
+#include "sound/ImaAdpcmWriter.h"
 
 #include <unistd.h>
 

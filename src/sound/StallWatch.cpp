@@ -1,4 +1,4 @@
-#include "playback/StallWatch.h"
+#include "sound/StallWatch.h"
 
 #include <QDeadlineTimer>
 

@@ -1,4 +1,4 @@
-#include "playback/SoundFileReader.h"
+#include "sound/SoundFileReader.h"
 
 #include <sndfile.h>
 

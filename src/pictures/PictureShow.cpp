@@ -1,4 +1,4 @@
-#include "recording/PictureShow.h"
+#include "pictures/PictureShow.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -6,8 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/RecordingFolder.h"
 #include "pictures/MetafileRenderer.h"
-#include "recording/RecordingFolder.h"
 
 namespace parlara {
 

@@ -1,4 +1,4 @@
-#include "playback/MediaPlayer.h"
+#include "sound/MediaPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 
-#include "playback/SoundFileReader.h"
+#include "sound/SoundFileReader.h"
 
 namespace parlara {
 

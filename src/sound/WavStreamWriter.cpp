@@ -1,10 +1,10 @@
-#include "recording/WavStreamWriter.h"
+#include "sound/WavStreamWriter.h"
 
 #include <sndfile.h>
 
 #include <QFile>
 
-#include "recording/ImaAdpcmWriter.h"
+#include "sound/ImaAdpcmWriter.h"
 
 namespace parlara {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
 
 namespace parlara {
 

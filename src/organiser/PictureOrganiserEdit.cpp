@@ -17,8 +17,8 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "pictures/PictureOrganiser.h"
-#include "recording/PictureShow.h"
+#include "organiser/PictureOrganiser.h"
+#include "pictures/PictureShow.h"
 #include "ui/PictureButton.h"
 
 namespace parlara {

@@ -30,4 +30,9 @@ QStringList RecoverUnfinishedRecordings(const QString& savedSpeechFolder);
 // "Parlara found a recording that was not finished and kept it as "<name>"." (one line each).
 QString RecoveryMessage(const QStringList& names);
 
+// Repairs recordings left unfinished by a program that ended mid-recording and says once what
+// was kept, in a box of this title.
+inline constexpr const char* kRecoveryTitle = "Unfinished recording kept";
+void KeepUnfinishedRecordings();
+
 }  // namespace parlara

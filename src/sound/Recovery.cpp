@@ -1,4 +1,4 @@
-#include "recording/Recovery.h"
+#include "sound/Recovery.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include "core/Dialogs.h"
 #include "core/Files.h"
-#include "recording/RecordingFolder.h"
+#include "core/Globals.h"
+#include "core/RecordingFolder.h"
 
 namespace parlara {
 
@@ -139,6 +141,13 @@ QString RecoveryMessage(const QStringList& names) {
         lines << "Parlara found a recording that was not finished and kept it as \"" + name + "\".";
     }
     return lines.join('\n');
+}
+
+void KeepUnfinishedRecordings() {
+    const QStringList kept = RecoverUnfinishedRecordings(opts().SavedSpeechFolder);
+    if (kept.isEmpty()) return;
+    dialogs().messageBox(nullptr, kRecoveryTitle, RecoveryMessage(kept), MsgIcon::Information,
+                         MsgButtons::Ok);
 }
 
 }  // namespace parlara

@@ -1,4 +1,4 @@
-#include "pictures/PictureOrganiser.h"
+#include "organiser/PictureOrganiser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,8 +15,8 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "recording/PictureShow.h"
-#include "recording/RecordingFolder.h"
+#include "core/RecordingFolder.h"
+#include "pictures/PictureShow.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
 

@@ -1,4 +1,4 @@
-#include "playback/Mixer.h"
+#include "sound/Mixer.h"
 
 #include <cmath>
 
