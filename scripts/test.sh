@@ -16,6 +16,11 @@ cmake -S "$root" -B "$fuzzbuild" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLARA_WER
   -DPARLARA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$fuzzbuild" -j"$(nproc)"
 
+# The servers started here and by the tests keep off the desktop's session bus: with dbus-x11
+# (every desktop) a client would otherwise autolaunch a bus for the display, and a second private
+# sound server would find "org.PulseAudio1" taken there.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
 run=$(mktemp -d /tmp/parlara-test.XXXXXX)
 pids=()
 cleanup() {

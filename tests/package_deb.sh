@@ -14,6 +14,7 @@ cleanup() {
 trap cleanup EXIT
 chmod 755 "$work"
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/support/x11_windows.sh"
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$work"/out/parlara_*.deb)
@@ -77,8 +78,11 @@ for _ in $(seq 150); do
     intro=$(xdotool search --onlyvisible --name '^Parlara introduction$' 2>/dev/null | head -1 || true)
     [ -n "$intro" ] && break
     # A first start without a pointer file says once that it is set up for a single computer.
+    # Answered by a real press and release over the box: a key sent to the window (--window)
+    # left Return held down on the shared display when the box closed on the press, and its
+    # repeats then took the next test's program past its own first-start notice.
     notice=$(xdotool search --onlyvisible --name '^Parlara$' 2>/dev/null | head -1 || true)
-    [ -n "$notice" ] && { xdotool key --window "$notice" Return 2>/dev/null || true; }
+    [ -n "$notice" ] && { point_at "$notice"; xdotool key Return; sleep 0.5; }
     kill -0 "$pid" 2>/dev/null || { cat "$work/out.log"; fail "the installed program ended"; }
     sleep 0.1
 done

@@ -37,6 +37,8 @@ QProcessEnvironment PrivateSoundServer::environment() const {
     env.insert("XDG_RUNTIME_DIR", dir_.path() + "/xdg");
     env.insert("PULSE_RUNTIME_PATH", dir_.path() + "/xdg/pulse");
     env.insert("PULSE_SERVER", address());
+    // A second server on the desktop's session bus would find "org.PulseAudio1" taken and exit.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return env;
 }
 
