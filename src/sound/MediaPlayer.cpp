@@ -14,9 +14,9 @@ namespace {
 // Silence handed over after the sound: the stream still runs while the sound's last part is
 // heard, and it is ended only once the server's clock has passed the sound's end.
 constexpr int kTrailingSilenceMs = 300;
-// Time allowed, once everything is handed over, for the sound to be heard to its end: what the
-// server holds (up to 2 s), the silence, and some grace. A stuck server ends the sound then.
-constexpr int kDrainLimitMs = 2000 + kTrailingSilenceMs + 1000;
+// Once everything is handed over, a position that stands still this long (a stuck server) ends
+// the sound there.
+constexpr int kDrainStallMs = 1000;
 
 }  // namespace
 
@@ -235,7 +235,7 @@ void MediaPlayer::endPlay() {
 void MediaPlayer::onAllHandedOver(quint64 play) {
     if (play != playNumber_ || (mode_ != kModePlaying && mode_ != kModePaused)) return;
     allHandedOver_ = true;
-    drainClock_.start();
+    drainPosition_ = -1;
     checkEnd();
 }
 
@@ -251,8 +251,13 @@ void MediaPlayer::onOutputFailed(quint64 play) {
 void MediaPlayer::checkEnd() {
     if (!allHandedOver_ || mode_ != kModePlaying) return;
     // Looked at again when the rest should have been heard: no ticking while the sound plays.
-    const qint64 left = Length() - Position();
-    if (left > 0 && drainClock_.elapsed() < kDrainLimitMs) {
+    const qint64 position = Position();
+    const qint64 left = Length() - position;
+    if (position != drainPosition_) {
+        drainPosition_ = position;
+        drainClock_.start();
+    }
+    if (left > 0 && drainClock_.elapsed() < kDrainStallMs) {
         endCheck_.start(static_cast<int>(std::clamp<qint64>(left, 1, 250)));
         return;
     }

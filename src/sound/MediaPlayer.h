@@ -108,6 +108,7 @@ class MediaPlayer : public QObject {
     qint64 startMs_ = 0;      // where the current play started
     quint64 playNumber_ = 0;  // tells the notices of an ended play from those of the current one
     bool allHandedOver_ = false;
+    qint64 drainPosition_ = -1;  // last seen once all was handed over, and since when
     QElapsedTimer drainClock_;
     QTimer endCheck_;
     QString error_;
