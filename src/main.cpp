@@ -13,6 +13,7 @@
 #include "sound/Recovery.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
+#include "video/ExportCommand.h"
 
 namespace {
 
@@ -29,6 +30,10 @@ void RegisterScreens() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A terminal command that shows no window: it must run without a display.
+    if (parlara::IsExportVideoCommand(argc, argv)) {
+        return parlara::RunExportVideoCommand(argc, argv);
+    }
     QApplication application(argc, argv);
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
