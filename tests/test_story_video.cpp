@@ -162,7 +162,7 @@ void TestStoryVideo::picturesComeAtTheirTimes() {
         {1.0, {170, 100}, kRed},
         {1.0, {150, 100}, kVideoBackground},
         {1.0, {1130, 600}, kVideoBackground},
-        {1.8, {640, 360}, kRed},
+        {1.7, {640, 360}, kRed},
         {2.0, {640, 360}, kBlue},
         {3.0, {470, 360}, kBlue},
         {3.0, {450, 360}, kVideoBackground},
@@ -213,8 +213,10 @@ void TestStoryVideo::whatTheFramesShow() {
     writePlainPicture(standIn, kPurple, {200, 200});
     const QString video = dir_.filePath(name + ".mp4");
     QCOMPARE(exportVideo(folder, video, standIn).outcome, StoryVideoResult::Made);
-    QVERIFY(alike(frameAt(video, 1.0).pixelColor(640, 360), early));
-    QVERIFY(alike(frameAt(video, 3.0).pixelColor(640, 360), late));
+    const QColor seenEarly = frameAt(video, 1.0).pixelColor(640, 360);
+    const QColor seenLate = frameAt(video, 3.0).pixelColor(640, 360);
+    QVERIFY2(alike(seenEarly, early) && alike(seenLate, late),
+             qPrintable(seenEarly.name() + " then " + seenLate.name()));
 }
 
 void TestStoryVideo::everyRecordingQualityIsHeard_data() {

@@ -19,6 +19,12 @@ namespace {
 constexpr const char* kOption = "--export-video";
 constexpr qint64 kPointerReadLimit = 1 << 20;
 
+// The command's only output is its own line: Qt's notes about the session (a missing runtime
+// folder, fonts) would make a script's log unreadable.
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "parlara: %s\n", qPrintable(message));
+}
+
 void say(const QString& line) {
     std::fprintf(stderr, "parlara: %s\n",
                  QString(line).replace('\n', ' ').toLocal8Bit().constData());
@@ -52,6 +58,7 @@ int RunExportVideoCommand(int argc, char** argv) {
     }
     // Pictures (and the text of metafiles) are drawn in memory: no display is needed or used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQt);
     QGuiApplication application(argc, argv);
     StoryVideoRequest request;
     request.recordingFolder = QFile::decodeName(argv[2]);

@@ -8,6 +8,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -201,7 +202,11 @@ bool Mp4Writer::State::encodeSound(int samples) {
     return drain(audio, audioStream);
 }
 
-Mp4Writer::Mp4Writer() : s_(std::make_unique<State>()) {}
+Mp4Writer::Mp4Writer() : s_(std::make_unique<State>()) {
+    // Failures come back as codes and are told in the program's own words; FFmpeg's running
+    // notes on the terminal would only drown them.
+    av_log_set_level(AV_LOG_QUIET);
+}
 
 Mp4Writer::~Mp4Writer() = default;
 

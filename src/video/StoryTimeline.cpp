@@ -38,10 +38,10 @@ Timeline BuildTimeline(const std::optional<QStringList>& timingFields, int pictu
         const double start = std::max(time, previous);
         if (start >= soundSeconds) {
             // Later pictures wait for this one, as they do in the player.
-            const QString left = j == lastTime ? QString("leaves it out")
-                                               : QString("leaves out pictures %1 to %2")
-                                                     .arg(j + 1)
-                                                     .arg(lastTime + 1);
+            const QString left =
+                j == lastTime
+                    ? QString("leaves it out")
+                    : QString("leaves out pictures %1 to %2").arg(j + 1).arg(lastTime + 1);
             timeline.notes.append(
                 QString("Picture %1 is due at %2 s, after the sound ends at %3 s: the video %4.")
                     .arg(j + 1)

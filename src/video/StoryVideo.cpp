@@ -50,9 +50,9 @@ std::optional<Story> readStory(const QString& folder, SoundFileReader& sound, QS
         *reason = QString("The recording \"%1\" holds no sound file.").arg(story.name);
         return std::nullopt;
     }
-    if (!sound.openFile(JoinPath(folder, soundFile))) {
+    if (!sound.openFile(soundFile)) {
         *reason = QString("The sound file \"%1\" is damaged: it cannot be read as a sound.")
-                      .arg(soundFile);
+                      .arg(fileName(soundFile));
         return std::nullopt;
     }
     FsError error;
@@ -62,9 +62,7 @@ std::optional<Story> readStory(const QString& folder, SoundFileReader& sound, QS
                       .arg(story.name, error.description);
         return std::nullopt;
     }
-    for (const QString& picture : RecordingPictures(folder)) {
-        story.pictures.append(JoinPath(folder, picture));
-    }
+    story.pictures = RecordingPictures(folder);
     const double seconds = static_cast<double>(sound.frames()) / sound.sampleRate();
     story.timeline = BuildTimeline(fields, static_cast<int>(story.pictures.size()), seconds);
     if (!story.timeline.error.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "support/VideoFixtures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -38,7 +39,19 @@ void writePlainPicture(const QString& path, const QColor& colour, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    image.save(path);
+    if (!path.endsWith(".gif", Qt::CaseInsensitive)) {
+        image.save(path);
+        return;
+    }
+    // Qt reads GIF but does not write it.
+    QByteArray png;
+    QBuffer buffer(&png);
+    image.save(&buffer, "PNG");
+    QProcess convert;
+    convert.start("convert", {"png:-", "gif:" + path});
+    convert.write(png);
+    convert.closeWriteChannel();
+    if (!convert.waitForFinished(20000) || convert.exitCode() != 0) qWarning() << "no GIF" << path;
 }
 
 QString makeRecording(const QString& parent, const QString& name, double seconds,
