@@ -18,8 +18,10 @@ namespace parlara {
 
 namespace {
 
-// Seconds between key frames: where a viewer can jump to. A still costs nothing in between.
-constexpr int kKeyFrameSeconds = 10;
+// Seconds between key frames, where a player starts decoding when it jumps. Each costs a whole
+// picture (a photo: some 250 KB), while the frames between them cost nearly nothing; a change of
+// picture makes a key frame of its own.
+constexpr int kKeyFrameSeconds = 30;
 constexpr int kSoundRateFallback = 44100;
 
 QString ffmpegError(int code) {
