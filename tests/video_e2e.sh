@@ -20,7 +20,11 @@ finish() {
     fi
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     # The browser was started in a session of its own: its group is ours to end.
-    [ -n "$browser" ] && kill -- "-$browser" 2>/dev/null
+    if [ -n "$browser" ]; then
+        kill -- "-$browser" 2>/dev/null
+        # Its profile is written until it has gone.
+        for _ in $(seq 50); do kill -0 -- "-$browser" 2>/dev/null || break; sleep 0.1; done
+    fi
     rm -rf "$work"
 }
 trap finish EXIT
@@ -135,7 +139,8 @@ setsid chromium --no-sandbox --disable-gpu --disable-background-networking \
 browser=$!
 title=
 for _ in $(seq 600); do
-    title=$(xwininfo -root -tree 2>/dev/null | grep -oE '"(PASS|FAIL) .*"' | head -1 || true)
+    title=$(xwininfo -root -tree 2>/dev/null | grep -oE '"(PASS|FAIL) .*' | head -1 |
+        sed 's/ - Chromium".*//' || true)
     [ -n "$title" ] && break
     sleep 0.1
 done
