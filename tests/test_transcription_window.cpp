@@ -22,6 +22,7 @@
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
 #include "support/Unprivileged.h"
+#include "support/Windows.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
@@ -62,11 +63,18 @@ class TestTranscriptionWindow : public QObject {
     void printsThroughCups();
     void copiesTheWholeText();
     void escapeAndBackBeforePlay();
+    void escapeHeldPausesOnce();
+    void keysWithKeyboardSupport();
+    void noButtonKeysWithoutKeyboardSupport();
     void pictureAndBarFollowThePlay();
+    void picturesFollowTheSoundBack_data();
+    void picturesFollowTheSoundBack();
     void backWhilePausedKeepsThePauseButtonDown();
     void finishWhilePlaying();
     void soundThatStandsStillIsGivenUp();
     void draftComesBackAndGoesAfterSave();
+    void finishKeepsUnsavedTyping_data();
+    void finishKeepsUnsavedTyping();
 
   private:
     std::unique_ptr<TempAppFolder> app_;
@@ -170,29 +178,39 @@ void TestTranscriptionWindow::loadShowsTheRecording() {
 
 void TestTranscriptionWindow::loadProblems_data() {
     QTest::addColumn<int>("seconds");
-    QTest::addColumn<QString>("timing");  // "-": none; "dir": a folder in its place
+    QTest::addColumn<QString>("timing");    // "-": none; "dir": a folder in its place
+    QTest::addColumn<QByteArray>("sound");  // written as the sound file when not null
     QTest::addColumn<QString>("message");
-    QTest::newRow("no timing file") << 2 << "-"
-                                    << "";
-    QTest::newRow("empty timing line") << 2 << ""
-                                       << "";
+    QTest::newRow("no timing file") << 2 << "-" << QByteArray() << "";
+    QTest::newRow("empty timing line") << 2 << "" << QByteArray() << "";
     QTest::newRow("unreadable timing")
-        << 2 << "dir"
+        << 2 << "dir" << QByteArray()
         << "Sorry - could not load that recording, please try another. Error ";
-    QTest::newRow("no sound") << 0 << " "
-                              << "Could not find a sound file to play";
+    QTest::newRow("no sound") << 0 << " " << QByteArray() << "Could not find a sound file to play";
+    QTest::newRow("empty sound") << 0 << " " << QByteArray("") << "The sound file is damaged.";
+    QTest::newRow("damaged sound")
+        << 0 << " " << QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) << "The sound file is damaged.";
 }
 
 void TestTranscriptionWindow::loadProblems() {
     QFETCH(int, seconds);
     QFETCH(QString, timing);
+    QFETCH(QByteArray, sound);
     QFETCH(QString, message);
     ScopedDialogs seam;
     const QByteArray line = timing.toUtf8();
     const QString rec = makeRecording(speech_, "Odd", seconds, 2,
                                       timing == "-" || timing == "dir" ? nullptr : line.data());
     if (timing == "dir") QDir().mkpath(rec + "/timing");
+    if (!sound.isNull()) writeFile(rec + "/Odd.wav", sound);
     auto w = open(rec);
+    // The bar stands still and empty (a bar without a range would run a busy animation).
+    QProgressBar* bar = w->pbWhereAreWe;
+    QVERIFY(bar->maximum() > bar->minimum());
+    QCOMPARE(bar->value(), bar->minimum());
+    const QImage before = bar->grab().toImage();
+    runFor(400);
+    QCOMPARE(bar->grab().toImage(), before);
     if (message.isEmpty()) {
         QVERIFY(seam->shown.empty());
     } else {
@@ -404,7 +422,22 @@ void TestTranscriptionWindow::printsThroughCups() {
     const QString rec = makeRecording(speech_, "Holiday", 2, 1, " ");
     auto w = open(rec);
     TypeIntoBox(w->txtTypeMe, QString::fromUtf8("Wir waren am Strand. Ça va ?"));
+    ScopedDialogs seam;
+    // A second click that comes while the page is being sent (a double click) is dropped.
+    const QPointF at(5, 5);
+    const QPointF global = w->imgPrint->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            w->imgPrint,
+            new QMouseEvent(type, at, global, Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
+    }
     QTest::mouseClick(w->imgPrint, Qt::LeftButton);
+    runFor(300);
+    QCOMPARE(seam->titles(), QStringList{"Printing"});
+    QCOMPARE(seam->texts(), QStringList{"Your typing was sent to the printer PDF."});
+    QVERIFY(w->imgPrint->isEnabled());
     QString printed;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -417,6 +450,8 @@ void TestTranscriptionWindow::printsThroughCups() {
     const QString text = pdfText(printed);
     QVERIFY(text.contains("Holiday"));
     QVERIFY(text.contains(QString::fromUtf8("Wir waren am Strand. Ça va ?")));
+    runFor(1500);
+    QCOMPARE(QDir(outFolder).entryList({"*.pdf"}, QDir::Files).size(), before.size() + 1);
 }
 
 void TestTranscriptionWindow::copiesTheWholeText() {
@@ -444,6 +479,110 @@ void TestTranscriptionWindow::escapeAndBackBeforePlay() {
     QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModeStopped);
     QCOMPARE(w->imgPause->shownPicture(), QString("imgRecordPauseUp"));
     QCOMPARE(w->imgBack->shownPicture(), QString("imgTypeBackUp"));
+}
+
+void TestTranscriptionWindow::escapeHeldPausesOnce() {
+    PARLARA_REQUIRE_PULSE();
+    ScopedDialogs seam;
+    const QString rec = makeRecording(speech_, "Trip", 20, 1, " ");
+    auto w = open(rec);
+    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
+    QVERIFY(w->Playing());
+    QTest::keyPress(w->txtTypeMe, Qt::Key_Escape);
+    QVERIFY(w->Paused());
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(w->txtTypeMe, &repeat);
+    }
+    QTest::keyRelease(w->txtTypeMe, Qt::Key_Escape);
+    QVERIFY(w->Paused());
+    QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModeStopped);
+    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
+    QVERIFY(!w->Paused());
+    QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModePlaying);
+    QVERIFY(seam->shown.empty());
+}
+
+// With keyboard support a pupil gets through by keys alone: the list takes the player's keys,
+// Tab leaves the typing box for the buttons (the one with the focus has its ring), Enter and
+// Space press them.
+void TestTranscriptionWindow::keysWithKeyboardSupport() {
+    opts().KbdSupport = true;
+    makeRecording(speech_, "Ant", 0, 1, " ");  // no sound: Play says so, which shows it ran
+    makeRecording(speech_, "Bee", 0, 1, " ");
+    ScopedDialogs seam;
+    {
+        auto w = open(QString());
+        QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(visibleWindow("frmSplash"));
+        closeAllWindows();
+    }
+    auto w = open(QString());
+    const auto key = [&w](int k, Qt::KeyboardModifiers mods = {}) {
+        QVERIFY(w->focusWidget());
+        QTest::keyClick(w->focusWidget(), Qt::Key(k), mods);
+    };
+    QCOMPARE(w->focusWidget(), w->picGetStory->lstGetStory);
+    for (QLabel* hint : {w->picGetStory->imgUpArrow, w->picGetStory->ImgDownArrow,
+                         w->picGetStory->imgEnter, w->picGetStory->imgEsc}) {
+        QVERIFY(hint && hint->isVisible());
+    }
+    key(Qt::Key_Return);  // nothing chosen yet
+    QVERIFY(w->picGetStory->isVisible());
+    key(Qt::Key_Down);
+    QCOMPARE(w->picGetStory->lblGetStory->text(), QString("Ant"));
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    QCOMPARE(w->picGetStory->lblGetStory->text(), QString("Ant"));
+    key(Qt::Key_Return);
+    QVERIFY(!w->picGetStory->isVisible());
+    QCOMPARE(w->Recording, speech_ + "/Ant.story");
+    QCOMPARE(w->focusWidget(), w->txtTypeMe);
+    QCOMPARE(seam->texts(), QStringList{"Could not find a sound file to play for this recording."});
+
+    QTest::keyClicks(w->txtTypeMe, "Hi");
+    key(Qt::Key_Tab);
+    QCOMPARE(w->focusWidget(), w->imgPlay);
+    QVERIFY(focusRingShown(w->imgPlay));
+    key(Qt::Key_Return);
+    QCOMPARE(seam->shown.size(), size_t(2));  // Play ran
+    // The back buttons only work while the sound plays: Tab passes them by.
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        key(Qt::Key_Tab);
+        order << w->focusWidget()->objectName();
+    }
+    QCOMPARE(order,
+             (QStringList{"imgPause", "imgStop", "imgSave", "imgPrint", "imgCopy", "imgFinished"}));
+    QVERIFY(!focusRingShown(w->imgPlay));
+    key(Qt::Key_Tab);
+    QCOMPARE(w->focusWidget(), w->txtTypeMe);
+    QCOMPARE(w->txtTypeMe->toPlainText(), QString("Hi"));
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w->focusWidget(), w->imgFinished);
+    key(Qt::Key_Space);  // "Have you saved your work?" - Yes
+    QCOMPARE(seam->titles().last(), QString("Have you saved your work?"));
+    QVERIFY(!w->isVisible());
+    QVERIFY(visibleWindow("frmSplash"));
+}
+
+void TestTranscriptionWindow::noButtonKeysWithoutKeyboardSupport() {
+    opts().KbdSupport = false;
+    const QString rec = makeRecording(speech_, "Trip", 0, 1, " ");
+    ScopedDialogs seam;
+    auto w = open(QString());
+    QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    w->ConfirmRecording(rec);
+    QTest::keyClicks(w->txtTypeMe, "a\tb");
+    QCOMPARE(w->txtTypeMe->toPlainText(), QString("a\tb"));
+    QCOMPARE(w->focusWidget(), w->txtTypeMe);
+    for (PictureButton* b : w->findChildren<PictureButton*>()) {
+        QVERIFY2(b->focusPolicy() == Qt::NoFocus, qPrintable(b->objectName()));
+    }
 }
 
 void TestTranscriptionWindow::backWhilePausedKeepsThePauseButtonDown() {
@@ -543,6 +682,51 @@ void TestTranscriptionWindow::pictureAndBarFollowThePlay() {
     QVERIFY(seam->shown.empty());
 }
 
+void TestTranscriptionWindow::picturesFollowTheSoundBack_data() {
+    QTest::addColumn<int>("atMs");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("picture");  // the picture of the position the sound went back to
+    QTest::newRow("Back 10 from 12.5 s") << 12500 << "back 10" << 1;
+    QTest::newRow("Back 20 from 27 s") << 27000 << "back 20" << 2;
+    QTest::newRow("pause and back 5 from 13 s") << 13000 << "pause" << 2;
+}
+
+// Going back, the small picture goes back with the sound, and the next one comes at its time.
+void TestTranscriptionWindow::picturesFollowTheSoundBack() {
+    PARLARA_REQUIRE_PULSE();
+    QFETCH(int, atMs);
+    QFETCH(QString, action);
+    QFETCH(int, picture);
+    ScopedDialogs seam;
+    const QString rec = makeRecording(speech_, "Trip", 30, 3, " 5 10 ");
+    auto w = open(rec);
+    const auto shown = [&w] { return w->imgMainPic->pixmap().toImage().pixel(100, 100); };
+    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
+    QVERIFY(w->Playing());
+    // The sound moves on to the point, and the pictures follow it there.
+    MediaPlayer& mp = *w->MMControlPlayOnly;
+    mp.setWait(true);
+    mp.Command("stop");
+    mp.setFrom(atMs);
+    mp.Command("play");
+    for (int tick = 0; tick < 3; ++tick) w->TimerTick();
+    QCOMPARE(shown(), pictureColour(3));
+
+    if (action == "pause") {
+        QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
+        QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(action == "back 10" ? w->imgBack : w->imgBackBack, Qt::LeftButton);
+    }
+    QVERIFY(mp.Mode() == MediaPlayer::kModePlaying);
+    QCOMPARE(shown(), pictureColour(picture));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), pictureColour(picture + 1), 6000);
+    const qint64 at = mp.Position();
+    const qint64 due = picture == 1 ? 4500 : 9500;
+    QVERIFY2(at >= due && at < due + 1600, qPrintable(QString::number(at)));
+    QVERIFY(seam->shown.empty());
+}
+
 void TestTranscriptionWindow::finishWhilePlaying() {
     PARLARA_REQUIRE_PULSE();
     const QString rec = makeRecording(speech_, "Trip", 20, 1, " ");
@@ -571,7 +755,8 @@ void TestTranscriptionWindow::finishWhilePlaying() {
     seam->answer(0);  // Yes
     QTest::mouseClick(w->imgFinished, Qt::LeftButton);
     QTRY_VERIFY(w.isNull());
-    QVERIFY(!QFile::exists(drafts::PathFor(rec)));
+    // Never saved: the typing waits in the draft.
+    QVERIFY(QFile::exists(drafts::PathFor(rec)));
     QWidget* menu = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == "frmSplash" && top->isVisible()) menu = top;
@@ -607,6 +792,46 @@ void TestTranscriptionWindow::draftComesBackAndGoesAfterSave() {
     w.reset();
     auto again = open(rec);
     QCOMPARE(again->txtTypeMe->toPlainText(), QString());
+}
+
+void TestTranscriptionWindow::finishKeepsUnsavedTyping_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<QString>("draft");  // what comes back at the next opening
+    QTest::newRow("never saved") << false << ""
+                                 << "Hola";
+    QTest::newRow("saved as it stands") << true << ""
+                                        << "";
+    QTest::newRow("changed after saving") << true << " mundo"
+                                          << "Hola mundo";
+}
+
+// Finished, then Yes: typing that was never saved, or changed since, waits in the draft; typing
+// saved as it stands needs none.
+void TestTranscriptionWindow::finishKeepsUnsavedTyping() {
+    QFETCH(bool, save);
+    QFETCH(QString, typedAfter);
+    QFETCH(QString, draft);
+    const QString rec = makeRecording(speech_, "Trip", 2, 1, " ");
+    {
+        auto w = open(rec);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QTest::keyClicks(w->txtTypeMe, "Hola");
+        ScopedDialogs seam;
+        if (save) {
+            seam->answer(speech_ + "/hola.txt");
+            QTest::mouseClick(w->imgSave, Qt::LeftButton);
+            QVERIFY(QFile::exists(speech_ + "/hola.txt"));
+        }
+        QTest::keyClicks(w->txtTypeMe, typedAfter);
+        seam->answer(0);  // Have you saved your work? Yes
+        QTest::mouseClick(w->imgFinished, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        closeAllWindows();
+    }
+    auto again = open(rec);
+    QCOMPARE(again->txtTypeMe->toPlainText(), draft);
+    QCOMPARE(again->lblDraftNote->isVisible(), !draft.isEmpty());
 }
 
 QTEST_MAIN(TestTranscriptionWindow)

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTextEdit>
@@ -21,6 +23,7 @@
 #include "playback/RecordingPicker.h"
 #include "playback/VolumePanel.h"
 #include "ui/ImageStore.h"
+#include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
 
 namespace parlara {
@@ -45,7 +48,8 @@ PickerLook pickerLook() {
     look.listTip = "Chose the story you want to type out";
     look.okTip = "Click to start typing your story";
     look.backTip = "Click to go back to the menu";
-    look.keyHints = false;
+    // The list takes the player's keys, so it shows the player's key hints.
+    look.keyHints = true;
     return look;
 }
 
@@ -155,7 +159,7 @@ void TranscriptionWindow::buildPlayControls() {
     pbWhereAreWe->setObjectName("pbWhereAreWe");
     pbWhereAreWe->setGeometry(21, 212, 755, 14);
     pbWhereAreWe->setTextVisible(false);
-    pbWhereAreWe->setRange(0, 0);
+    pbWhereAreWe->setRange(0, 1);
     pbWhereAreWe->setStyleSheet(
         "QProgressBar { border: 2px solid #2B3A55; border-radius: 6px; background: #FFF8E1; }"
         "QProgressBar::chunk { background: #7E57C2; border-radius: 4px; }");
@@ -211,7 +215,8 @@ void TranscriptionWindow::LoadStoryForTyping() {
     filListPics = RecordingPictures(Recording);
     pictures.reset(TimingFields);
     const qint64 length = transport_.load(sound);
-    pbWhereAreWe->setRange(0, int(std::min<qint64>(length, INT_MAX)));
+    // Without a length the bar stays empty; a range of 0 to 0 would make it a busy animation.
+    pbWhereAreWe->setRange(0, int(std::clamp<qint64>(length, 1, INT_MAX)));
     pbWhereAreWe->setValue(0);
     timePics->start();
     ShowPlayControls();
@@ -315,15 +320,35 @@ void TranscriptionWindow::Play() {
         return;
     }
     if (Playing()) return;
+    // Another Play while one waits for the sound takes over; the first wait ends.
+    const int wait = ++startWait_;
     GetTiming();
     pictures.reset(TimingFields);
     showFirstPicture();
-    const auto result = transport_.play();
-    if (result == TypingTransport::Start::Started) {
-        ResetPlayButtons();
-        imgPlay->setHeld(true);
+    if (const auto opened = transport_.openForPlay(); opened != TypingTransport::Start::Nothing) {
+        reportStart(opened);
+        return;
     }
-    reportStart(result);
+    // Sends "play" until the sound plays, letting the window run meanwhile. Stop, another Play
+    // or closing the window ends the wait, and the window may be gone by then: nothing of it is
+    // touched after a wait that was ended. A sound that never starts is given up.
+    const QPointer<TranscriptionWindow> self(this);
+    QElapsedTimer clock;
+    clock.start();
+    startWaiting_ = true;
+    while (!transport_.tryStart()) {
+        if (clock.elapsed() >= transport_.startTimeoutMs) {
+            startWaiting_ = false;
+            reportStart(transport_.giveUp());
+            return;
+        }
+        WaitSeconds(0.02f);
+        if (!self || wait != startWait_) return;
+    }
+    startWaiting_ = false;
+    ResetPlayButtons();
+    imgPlay->setHeld(true);
+    updateBackButtons();
 }
 
 void TranscriptionWindow::PauseAction() {
@@ -331,7 +356,10 @@ void TranscriptionWindow::PauseAction() {
     const bool resuming = Paused();
     const auto result = transport_.pauseOrResume();
     if (resuming) {
-        if (result == TypingTransport::Start::Started) imgPause->setHeld(false);
+        if (result == TypingTransport::Start::Started) {
+            imgPause->setHeld(false);
+            showPictureOfThePosition();
+        }
     } else {
         imgPause->setHeld(true);
     }
@@ -340,13 +368,29 @@ void TranscriptionWindow::PauseAction() {
 
 void TranscriptionWindow::BackAction(int seconds) {
     if (!Playing()) return;
-    reportStart(transport_.back(seconds, [] { QApplication::beep(); }));
+    const auto result = transport_.back(seconds, [] { QApplication::beep(); });
+    if (result == TypingTransport::Start::Started) showPictureOfThePosition();
+    reportStart(result);
 }
 
 void TranscriptionWindow::StopAction() {
+    endStartWait();
     ResetPlayButtons();
     transport_.stop();
     updateBackButtons();
+}
+
+void TranscriptionWindow::endStartWait() {
+    ++startWait_;
+    startWaiting_ = false;
+}
+
+void TranscriptionWindow::showPictureOfThePosition() {
+    const int entry = pictures.jumpTo(MMControlPlayOnly->Position());
+    if (filListPics.isEmpty()) return;
+    // Fewer pictures than times: the last one stays, as when the sound plays on.
+    const QString picture = filListPics.at(std::min<qsizetype>(entry, filListPics.size() - 1));
+    if (ItemExists(picture)) LoadMainPic(picture);
 }
 
 void TranscriptionWindow::TimerTick() {
@@ -369,24 +413,58 @@ void TranscriptionWindow::TimerTick() {
 
 void TranscriptionWindow::watchKeys() {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    if (!opts().KbdSupport) return;
+    // With keyboard support Tab leaves the typing box for the buttons, which Enter or Space
+    // press; without it the buttons take no focus and Tab types a tab.
+    txtTypeMe->setTabChangesFocus(true);
+    QWidget* previous = txtTypeMe;
+    for (PictureButton* b : {imgPlay, imgPause, imgStop, imgBackBack, imgBack, imgSave, imgPrint,
+                             imgCopy, imgFinished}) {
+        b->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, b);
+        previous = b;
+    }
+}
+
+bool TranscriptionWindow::keyOfTheWindow(QKeyEvent* key) {
+    const bool choosing = picGetStory->isVisibleTo(this);
+    if (opts().KbdSupport && choosing) {
+        // The list takes the keys of the player's list: arrows move, Enter opens, Escape leaves.
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter || key->key() == Qt::Key_Escape) {
+            if (!key->isAutoRepeat()) {
+                if (enter) {
+                    picGetStory->Confirm();
+                } else {
+                    leaveToMenu();
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+    // Escape pauses, whatever the options; a held Escape pauses once. The key still reaches the
+    // control that has the focus.
+    if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) PauseAction();
+    return false;
 }
 
 bool TranscriptionWindow::eventFilter(QObject* watched, QEvent* e) {
-    // Escape pauses whatever has the focus, and still reaches that control.
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->hasFocus()) {
-        PauseAction();
+    if (e->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->hasFocus() && keyOfTheWindow(static_cast<QKeyEvent*>(e))) {
+        return true;
     }
     return QWidget::eventFilter(watched, e);
 }
 
 void TranscriptionWindow::keyPressEvent(QKeyEvent* e) {
     // Reached here directly only when no control has the focus.
-    if (e->key() == Qt::Key_Escape && (!focusWidget() || focusWidget() == this)) PauseAction();
+    if ((!focusWidget() || focusWidget() == this) && keyOfTheWindow(e)) return;
     QWidget::keyPressEvent(e);
 }
 
 void TranscriptionWindow::closeEvent(QCloseEvent* e) {
+    endStartWait();
     // Closed from outside (the program ending): whatever was typed stays in the draft.
     if (!leaving_ && !Recording.isEmpty()) KeepDraft();
     MMControlPlayOnly->Command("close");

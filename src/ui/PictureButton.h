@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace parlara {
 
@@ -8,6 +9,7 @@ namespace parlara {
 // the pressed picture; releasing shows the released picture again and then emits clicked(),
 // wherever the pointer is at that moment. A button that stands for a state can be held down:
 // it keeps its pressed picture until released by its screen. A disabled button ignores the mouse.
+// While it has the keyboard focus a thick ring stands around it (its pictures have no focus look).
 class PictureButton : public QAbstractButton {
     Q_OBJECT
   public:
@@ -15,6 +17,10 @@ class PictureButton : public QAbstractButton {
     PictureButton(const QString& objectName, const QString& releasedPicture,
                   const QString& pressedPicture, const QString& accessibleName,
                   QWidget* parent = nullptr);
+    ~PictureButton() override;
+
+    // How far the focus ring reaches beyond the picture on every side, in pixels.
+    static constexpr int kFocusRingWidth = 8;
 
     // Gives the button other pictures; it then shows the released one.
     void setPictures(const QString& releasedPicture, const QString& pressedPicture);
@@ -30,6 +36,9 @@ class PictureButton : public QAbstractButton {
     QString pressedPicture() const { return pressed_; }
 
     QSize sizeHint() const override;
+    // The ring shown while the button has the focus ("focusRing", a sibling just beneath it);
+    // null before the button first had the focus.
+    QWidget* focusRing() const { return ring_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -38,16 +47,22 @@ class PictureButton : public QAbstractButton {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
 
   private:
+    void placeRing();
+
     QString released_;
     QString pressed_;
     bool held_ = false;
     bool mouseDown_ = false;
-    bool keyboardFocus_ = false;
+    QPointer<QWidget> ring_;
 };
 
 }  // namespace parlara
