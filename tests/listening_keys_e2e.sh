@@ -18,13 +18,14 @@ cp -r "$built/." "$app/"
 rm -f "$app/stpath.stp" "$app/parlara.options"
 export XDG_DATA_HOME=$work/data
 saved="$app/parlara saved speech"
-# Two recordings: "Ant" (3 s of tone, two pictures) is the first in the list.
+# Two recordings: "Ant" (3 s of tone, two pictures of a sample set) is the first in the list.
+park="$app/parlara picture sets/A day at the park.storypics"
 for name in Ant Bee; do
     rec="$saved/$name.story"
     mkdir -p "$rec"
     sox -q -n -r 16000 -c 1 -b 16 "$rec/$name.wav" synth 3 sine 440 vol 0.9
-    cp "$app/nopictures.gif" "$rec/picture01.gif"
-    cp "$app/nopictures.gif" "$rec/picture02.gif"
+    cp "$park/01 arriving at the park.jpg" "$rec/picture01.jpg"
+    cp "$park/02 feeding the ducks.gif" "$rec/picture02.gif"
     printf ' 1.5 \r\n' >"$rec/timing"
 done
 
@@ -48,10 +49,11 @@ menu_by_keys() {  # from the introduction to the main menu
     menu=$(window_of_size 600 600)
     point_at "$menu"
 }
-answer_box() {  # the program's own message box: the key given
+answer_box() {  # the program's own message box: the key given; it closes a second later
     box=$(window_of_size 480 '*')
     point_at "$box"
     keys "$1"
+    sleep 1.3
 }
 heard_seconds() {  # how long the tone was heard in the recording of the speakers
     sox "$1" "$work/trimmed.wav" silence 1 0.05 1% reverse silence 1 0.05 1% reverse

@@ -26,15 +26,10 @@ class TestTypingWithoutPrinter : public QObject {
 
     void printSaysThereIsNoPrinter() {
         QCOMPARE(QPrinterInfo::availablePrinterNames(), QStringList());
-        TempAppFolder folder;
-        QTemporaryDir data;
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
-        opts().SavedSpeechFolder = folder.file("parlara saved speech");
-        const QString rec = makeRecording(opts().SavedSpeechFolder, "Trip", 2, 1, " ");
+        const TranscriptionFixture env;
+        const QString rec = makeRecording(env.speech, "Trip", 2, 1, " ");
         ScopedDialogs seam;
-        auto* w = new TranscriptionWindow;
-        w->show();
-        w->ConfirmRecording(rec);
+        auto w = env.open(rec);
         TypeIntoBox(w->txtTypeMe, "Hello");
         QTest::mouseClick(w->imgPrint, Qt::LeftButton);
         QTest::mouseClick(w->imgPrint, Qt::LeftButton);

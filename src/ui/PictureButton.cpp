@@ -30,7 +30,7 @@ class FocusRing : public QWidget {
         const qreal radius = std::min<qreal>(14, height() / 3.0);
         p.setPen(QPen(QColor("#2B3A55"), band));
         p.drawRoundedRect(middle, radius, radius);
-        p.setPen(QPen(QColor("#FFD600"), band / 2));
+        p.setPen(QPen(QColor("#FFD600"), band * 0.6));
         p.drawRoundedRect(middle, radius, radius);
     }
 };

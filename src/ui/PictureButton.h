@@ -20,7 +20,7 @@ class PictureButton : public QAbstractButton {
     ~PictureButton() override;
 
     // How far the focus ring reaches beyond the picture on every side, in pixels.
-    static constexpr int kFocusRingWidth = 8;
+    static constexpr int kFocusRingWidth = 10;
 
     // Gives the button other pictures; it then shows the released one.
     void setPictures(const QString& releasedPicture, const QString& pressedPicture);

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <tuple>
 
+#include "ui/PictureButton.h"
+
 namespace parlara::test {
 
 // The shown top-level window with that object name, or null.
@@ -44,8 +46,9 @@ inline bool focusRingShown(QWidget* w) {
                                     std::tuple{QPoint(0, -1), middle.x(), r.top()},
                                     std::tuple{QPoint(0, 1), middle.x(), r.bottom()}}) {
         const QPoint edge(x, y);
-        if (!dark(edge + out * 2) || !bright(edge + out * 4) || !bright(edge + out * 5) ||
-            !dark(edge + out * 7)) {
+        const int band = PictureButton::kFocusRingWidth;
+        if (!dark(edge + out) || !bright(edge + out * (band / 2)) ||
+            !bright(edge + out * (band / 2 + 1)) || !dark(edge + out * (band - 1))) {
             return false;
         }
     }
