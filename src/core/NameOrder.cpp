@@ -26,10 +26,6 @@ int compare(const QCollator& collator, const QString& a, const QString& b) {
 
 }  // namespace
 
-bool ComesBeforeInLanguageOrder(const QString& a, const QString& b) {
-    return compare(languageCollator(), a, b) < 0;
-}
-
 void SortInLanguageOrder(QStringList& names) {
     SortInLanguageOrder(names, [](const QString& name) { return name; });
 }

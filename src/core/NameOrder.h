@@ -8,7 +8,6 @@ namespace parlara {
 
 // Lists that pupils read (recordings, picture sets) follow the desktop language's alphabet with
 // letter case ignored: "Daniel", "Élodie", "Félix"; "Lucas" before "Lucas B".
-bool ComesBeforeInLanguageOrder(const QString& a, const QString& b);
 void SortInLanguageOrder(QStringList& names);
 // Sorts entries (paths, say) by the name each stands for.
 void SortInLanguageOrder(QStringList& entries,

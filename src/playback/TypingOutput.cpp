@@ -111,9 +111,10 @@ QString DefaultPrinterName() {
 
 QString PrintNotice(const QString& printer, bool sent) {
     if (printer.isEmpty()) return "There is no printer to print on. Please ask your teacher.";
-    if (!sent)
+    if (!sent) {
         return "Your typing could not be sent to the printer " + printer +
                ". Please ask your teacher.";
+    }
     return "Your typing was sent to the printer " + printer + ".";
 }
 

@@ -36,9 +36,6 @@ class PictureButton : public QAbstractButton {
     QString pressedPicture() const { return pressed_; }
 
     QSize sizeHint() const override;
-    // The ring shown while the button has the focus ("focusRing", a sibling just beneath it);
-    // null before the button first had the focus.
-    QWidget* focusRing() const { return ring_; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -56,6 +53,7 @@ class PictureButton : public QAbstractButton {
     bool hitButton(const QPoint& pos) const override;
 
   private:
+    // The ring is a sibling just beneath the button, made when it first has the focus.
     void placeRing();
 
     QString released_;
