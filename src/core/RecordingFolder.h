@@ -75,7 +75,8 @@ bool DiscardRecordingFolder(const QString& recordingFolder);
 // "Holiday.story" is a recording named "Holiday" (exact case); other names are not recordings.
 bool IsRecordingFolderName(const QString& folderName);
 QString RecordingName(const QString& folderPath);
-// The recording folders directly inside the saved speech folder, in ascending name order.
+// The recording folders directly inside the saved speech folder, in the desktop language's
+// alphabetical order of their names.
 QStringList ListRecordings(const QString& savedSpeechFolder);
 // The first "*.wav" in ascending name order; empty when there is none.
 QString RecordingSoundFile(const QString& recordingFolder);
