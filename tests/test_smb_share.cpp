@@ -36,6 +36,9 @@ QStringList titles(const QByteArray& output) {
     return out;
 }
 
+// What the actor saw, with its whole output when it is not what was expected.
+#define COMPARE_SEEN(output, expected) QVERIFY2(titles(output) == (expected), (output).constData())
+
 // The rest of the first line that starts with the word.
 QString said(const QByteArray& output, const QByteArray& word) {
     for (const QByteArray& line : output.split('\n')) {
@@ -213,12 +216,12 @@ class TestSmbShare : public QObject {
         for (auto& p : pupils) {
             const QByteArray out = finish(*p);
             QVERIFY2(out.contains("LOADED"), out.constData());
-            QCOMPARE(titles(out), QStringList{});
+            COMPARE_SEEN(out, (QStringList{}));
             QVERIFY2(!out.contains("DEFAULTS"), out.constData());
         }
         const QByteArray out = finish(*teacher);
         QVERIFY2(out.contains("SAVED OPTIONS") && !out.contains("SAVE FAILED"), out.constData());
-        QCOMPARE(titles(out), QStringList{});
+        COMPARE_SEEN(out, (QStringList{}));
         Options o;
         QCOMPARE(
             ParseOptions(test::readFile(serverAdmin() + "/parlara.options"), o, nullptr).number, 0);
@@ -241,11 +244,11 @@ class TestSmbShare : public QObject {
         auto teacher = actor(5, {"teacher", "15", "300"});
         const QByteArray teacherSaw = finish(*teacher);
         QVERIFY2(teacherSaw.contains("SAVED OPTIONS"), teacherSaw.constData());
-        QCOMPARE(titles(teacherSaw), QStringList{});
+        COMPARE_SEEN(teacherSaw, (QStringList{}));
         for (int n = 1; n <= 4; ++n) {
             const QByteArray out = finish(*pupils[size_t(n - 1)]);
             const QString name = QString("Pupil %1").arg(n);
-            QCOMPARE(titles(out), (QStringList{kStopRecording, kFinished}));
+            COMPARE_SEEN(out, (QStringList{kStopRecording, kFinished}));
             QCOMPARE(said(out, "SAVED"), saved() + "/" + name + ".story");
             checkRecording(name, said(out, "POSITION").toDouble());
         }
@@ -309,7 +312,7 @@ class TestSmbShare : public QObject {
         // The teacher's computer starts at once: a young lease of another computer.
         QByteArray start;
         QCOMPARE(share_->run(2, PARLARA_SHARE_ACTOR, {app_, "start"}, &start), 0);
-        QCOMPARE(titles(start), QStringList{});
+        COMPARE_SEEN(start, (QStringList{}));
         QCOMPARE(test::readFile(serverFolder + "/" + streams.first()), streamBytes);
 
         if (staleLease) {
@@ -319,11 +322,11 @@ class TestSmbShare : public QObject {
                                       QFileDevice::FileModificationTime));
         }
         QCOMPARE(share_->run(recoveredBy, PARLARA_SHARE_ACTOR, {app_, "start"}, &start), 0);
-        QCOMPARE(titles(start), QStringList{kKept});
-        QVERIFY2(start.contains("kept it as \\\"" + slice.toUtf8() + "\\\"."), start.constData());
+        COMPARE_SEEN(start, (QStringList{kKept}));
+        QVERIFY2(start.contains("kept it as \"" + slice.toUtf8() + "\"."), start.constData());
         for (int computer : {1, 2, 3}) {
             QCOMPARE(share_->run(computer, PARLARA_SHARE_ACTOR, {app_, "start"}, &start), 0);
-            QCOMPARE(titles(start), QStringList{});
+            COMPARE_SEEN(start, (QStringList{}));
         }
         const QStringList files = test::entries(serverFolder);
         QVERIFY2(files.contains(slice + ".wav") && files.contains("timing"),

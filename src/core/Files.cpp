@@ -282,6 +282,14 @@ bool RemoveRetrying(const QString& path) {
     return RetryWhileBusy([&] { return ::remove(name.constData()) == 0 || errno == ENOENT; });
 }
 
+QString CreateUniqueFile(const QString& pattern, int suffixLength) {
+    QByteArray name = QFile::encodeName(pattern);
+    const int fd = ::mkostemps(name.data(), suffixLength, O_CLOEXEC);
+    if (fd < 0) return QString();
+    ::close(fd);
+    return QFile::decodeName(name);
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText) {
     // A link is written through to the file it names, as an editor saves it.
     QString target = path;
@@ -294,34 +302,28 @@ bool WriteFileAtomically(const QString& path, const QByteArray& contents, QStrin
         return false;
     }
 
-    QTemporaryFile part(target + ".XXXXXX");
-    if (!part.open()) {
-        if (errorText) *errorText = part.errorString();
+    QByteArray partName = QFile::encodeName(target + ".XXXXXX");
+    const int fd = ::mkostemp(partName.data(), O_CLOEXEC);
+    if (fd < 0) {
+        if (errorText) *errorText = errnoText(errno);
         return false;
     }
-    part.setAutoRemove(false);
-    const QString partName = part.fileName();
-    const int fd = part.handle();
+    const QString part = QFile::decodeName(partName);
     const bool written = writeAllAndSync(fd, contents);
     const int writeErr = errno;
-    if (written) {
-        // Readers elsewhere keep the rights the file had (a new one gets the usual ones).
-        if (replacing) {
-            ::fchmod(fd, old.st_mode & 07777);
-        } else {
-            SetUsualPermissions(partName);
-        }
-    }
-    part.close();  // every handle closed before the rename: a share refuses to rename open files
+    // Readers elsewhere keep the rights the file had (a new one gets the usual ones).
+    if (written && replacing) ::fchmod(fd, old.st_mode & 07777);
+    ::close(fd);  // closed before the rename: a share refuses to rename a file held open
     if (!written) {
         if (errorText) *errorText = errnoText(writeErr);
-        RemoveRetrying(partName);
+        RemoveRetrying(part);
         return false;
     }
+    if (!replacing) SetUsualPermissions(part);
     int err = 0;
     QString why;
-    if (RenameReplacing(partName, target, &why, &err)) return true;
-    RemoveRetrying(partName);
+    if (RenameReplacing(part, target, &why, &err)) return true;
+    RemoveRetrying(part);
     // Still busy after the retries (another computer keeps the file open): a failure. Writing in
     // place would let that computer read a torn file.
     if (err != EBUSY && err != EEXIST && err != ENOENT && err != ENOSPC && replacing &&

@@ -46,6 +46,11 @@ void ShellOpen(const QString& path);
 // failure returns false and sets errorText.
 bool WriteFileAtomically(const QString& path, const QByteArray& contents,
                          QString* errorText = nullptr);
+// Creates a new empty file named from the pattern, whose six "X" before the last `suffixLength`
+// characters become a unique text, and closes it at once (a network share refuses to rename or
+// delete a file while any handle holds it; Qt's temporary files keep theirs until destroyed).
+// Its path, empty on failure (errno tells why).
+QString CreateUniqueFile(const QString& pattern, int suffixLength = 0);
 // Writes a new file that must not exist yet (never over a file another computer wrote meanwhile).
 // False, with the reason, when it exists or could not be written whole.
 bool WriteNewFile(const QString& path, const QByteArray& contents, QString* errorText = nullptr);

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QStorageInfo>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -32,30 +31,33 @@ constexpr int kFlushEveryTicks = 1000 / kPumpMs;
 // Copies through a file beside the target, then renames it over the target, so a failed copy
 // never leaves a torn file under the final name.
 bool copyOver(const QString& from, const QString& to, QString* errorText) {
-    QTemporaryFile part(to + ".part-XXXXXX");
-    part.setAutoRemove(true);
-    QFile source(from);
-    if (!part.open() || !source.open(QIODevice::ReadOnly)) {
-        *errorText = part.errorString();
+    const QString part = CreateUniqueFile(to + ".part-XXXXXX");
+    QFile target(part), source(from);
+    if (part.isEmpty() || !target.open(QIODevice::WriteOnly) || !source.open(QIODevice::ReadOnly)) {
+        *errorText =
+            part.isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : target.errorString();
+        if (!part.isEmpty()) RemoveRetrying(part);
         return false;
     }
     QByteArray block;
-    while (!(block = source.read(1 << 20)).isEmpty()) {
-        if (part.write(block) != block.size()) {
-            *errorText = part.errorString();
-            return false;
-        }
+    bool ok = true;
+    while (ok && !(block = source.read(1 << 20)).isEmpty()) {
+        ok = target.write(block) == block.size();
     }
-    if (!part.flush() || ::fsync(part.handle()) != 0) {
-        *errorText = part.errorString();
+    ok = ok && target.flush() && ::fsync(target.handle()) == 0;
+    if (!ok) *errorText = target.errorString();
+    // Both closed first: a share refuses to rename or delete a file that is held open.
+    target.close();
+    source.close();
+    if (!ok) {
+        RemoveRetrying(part);
         return false;
     }
-    SetUsualPermissions(part.fileName());
-    // Both closed first: a share refuses to rename or delete a file that is held open.
-    part.close();
-    source.close();
-    if (!RenameReplacing(part.fileName(), to, errorText)) return false;
-    part.setAutoRemove(false);
+    SetUsualPermissions(part);
+    if (!RenameReplacing(part, to, errorText)) {
+        RemoveRetrying(part);
+        return false;
+    }
     RemoveRetrying(from);
     return true;
 }

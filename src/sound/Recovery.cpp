@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QTemporaryFile>
 #include <QThreadPool>
 #include <QtEndian>
 
@@ -78,11 +77,8 @@ QString LeaseFileOf(const QString& streamPath) {
 QString MakeLeasedStreamFile(const QString& folder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return QString();
     for (int attempt = 0; attempt < 10; ++attempt) {
-        QTemporaryFile lease(folder + "/capture-XXXXXX.lease");
-        lease.setAutoRemove(false);
-        if (!lease.open()) return QString();
-        const QString leasePath = lease.fileName();
-        lease.close();
+        const QString leasePath = CreateUniqueFile(folder + "/capture-XXXXXX.lease", 6);
+        if (leasePath.isEmpty()) return QString();
         SetUsualPermissions(leasePath);
         if (!writeLease(leasePath)) {
             RemoveRetrying(leasePath);
@@ -149,13 +145,10 @@ bool KnownDeadHere(const LeaseHolder& holder) {
 }
 
 QDateTime ShareClockNow(const QString& folder) {
-    QTemporaryFile probe(folder + "/.clock-XXXXXX");
-    if (!probe.open()) return QDateTime::currentDateTimeUtc();
-    probe.setAutoRemove(false);
-    const QString name = probe.fileName();
-    probe.close();
-    const QDateTime now = QFileInfo(name).lastModified().toUTC();
-    RemoveRetrying(name);
+    const QString probe = CreateUniqueFile(folder + "/.clock-XXXXXX");
+    if (probe.isEmpty()) return QDateTime::currentDateTimeUtc();
+    const QDateTime now = QFileInfo(probe).lastModified().toUTC();
+    RemoveRetrying(probe);
     return now.isValid() ? now : QDateTime::currentDateTimeUtc();
 }
 

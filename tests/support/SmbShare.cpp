@@ -35,14 +35,18 @@ void dieWithParent() {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
-QString namespaceOf(pid_t pid, const char* kind) {
-    return QFileInfo(QString("/proc/%1/ns/%2").arg(pid).arg(kind)).symLinkTarget();
+// "mnt:[4026531841]": the namespace itself, whichever process is in it.
+QByteArray namespaceOf(pid_t pid, const char* kind) {
+    char target[64] = {};
+    const QByteArray link = QString("/proc/%1/ns/%2").arg(pid).arg(kind).toLatin1();
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    return n > 0 ? QByteArray(target, int(n)) : QByteArray();
 }
 
 // The first child of a process once it has entered a namespace of that kind other than ours
 // (nsenter and unshare fork first and enter afterwards); 0 when none did in time.
 pid_t childInNewNamespace(pid_t parent, const char* kind) {
-    const QString ours = namespaceOf(::getpid(), kind);
+    const QByteArray ours = namespaceOf(::getpid(), kind);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kStartTimeoutMs) {
@@ -50,7 +54,7 @@ pid_t childInNewNamespace(pid_t parent, const char* kind) {
         if (children.open(QIODevice::ReadOnly)) {
             const pid_t child = pid_t(children.readAll().trimmed().split(' ').value(0).toInt());
             if (child > 0) {
-                const QString theirs = namespaceOf(child, kind);
+                const QByteArray theirs = namespaceOf(child, kind);
                 if (!theirs.isEmpty() && theirs != ours) return child;
             }
         }
@@ -223,35 +227,48 @@ bool SmbShare::startComputer(int n) {
     const QString home = scratch(QString("computer-%1").arg(n));
     QDir().mkpath(home + "/.smb");
     QDir().mkpath(scratch("mnt"));
+    // A machine of its own: a program tells its own computer's recordings from others' by it.
+    const QString id = home + "/machine-id";
+    const QByteArray machine =
+        QCryptographicHash::hash(QString("computer %1 %2").arg(n).arg(dir_.path()).toUtf8(),
+                                 QCryptographicHash::Md5)
+            .toHex();
+    QFile m(id);
+    if (!m.open(QIODevice::WriteOnly) || m.write(machine + "\n") < 0) {
+        fail("cannot write " + id);
+        return false;
+    }
+    m.close();
+    // The machine id is put in place by the computer's first process itself, inside its own
+    // mount namespace: nothing is ever mounted in the test's.
     c.holder = launch({tool("nsenter"), "-t", QString::number(roomPid_), "-n", "-p", "--",
-                       tool("unshare"), "-m", "--propagation", "private", "sleep", "infinity"});
+                       tool("unshare"), "-m", "--propagation", "private", "sh", "-c",
+                       "for f in /etc/machine-id /var/lib/dbus/machine-id; do"
+                       " if [ -e $f ]; then mount --bind \"$0\" $f || exit 3; fi; done;"
+                       " exec sleep infinity",
+                       id});
     c.namespacePid = childInNewNamespace(pid_t(c.holder->processId()), "mnt");
-    if (c.namespacePid == 0) {
-        fail(QString("computer %1 got no mount namespace: %2")
+    const QString nsenter = tool("nsenter");
+    const QString ns = QString::number(c.namespacePid);
+    QString idFile;  // one the program reads, if the machine has one
+    for (const char* file : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
+        if (idFile.isEmpty() && QFileInfo::exists(file)) idFile = file;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    bool ownMachine = c.namespacePid > 0 && idFile.isEmpty();
+    while (c.namespacePid > 0 && !ownMachine && clock.elapsed() < kStartTimeoutMs &&
+           c.holder->state() == QProcess::Running) {
+        QProcess cat;
+        cat.start(nsenter, {"-t", ns, "-m", "--", "cat", idFile});
+        ownMachine = cat.waitForFinished(5000) && cat.readAll().trimmed() == machine;
+        if (!ownMachine) QThread::msleep(20);
+    }
+    if (!ownMachine) {
+        fail(QString("computer %1 got no mount namespace and machine of its own: %2")
                  .arg(n)
                  .arg(tail(c.holder->objectName())));
         return false;
-    }
-    const QString ns = QString::number(c.namespacePid);
-    const QString nsenter = tool("nsenter");
-
-    // A machine of its own: a program tells its own computer's recordings from others' by it.
-    if (QFileInfo::exists("/etc/machine-id")) {
-        const QString id = home + "/machine-id";
-        QFile m(id);
-        if (m.open(QIODevice::WriteOnly)) {
-            m.write(
-                QCryptographicHash::hash(QString("computer %1 %2").arg(n).arg(dir_.path()).toUtf8(),
-                                         QCryptographicHash::Md5)
-                    .toHex() +
-                "\n");
-            m.close();
-        }
-        if (QProcess::execute(nsenter, {"-t", ns, "-m", "--", tool("mount"), "--bind", id,
-                                        "/etc/machine-id"}) != 0) {
-            fail(QString("computer %1: its machine id could not be set").arg(n));
-            return false;
-        }
     }
 
     const QString config = home + "/.smb/smbnetfs.conf";
@@ -269,8 +286,7 @@ bool SmbShare::startComputer(int n) {
 
     c.client = launch({nsenter, "-t", ns, "-m", "-n", "-p", "--", "env", "HOME=" + home,
                        tool("smbnetfs"), scratch("mnt"), "-f", "-o", "config=" + config});
-    QElapsedTimer clock;
-    clock.start();
+    clock.restart();
     while (clock.elapsed() < kStartTimeoutMs) {
         if (QProcess::execute(nsenter, {"-t", ns, "-m", "--", "test", "-d", path()}) == 0) {
             return true;
