@@ -38,7 +38,8 @@ int main(int argc, char* argv[]) {
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();
-    parlara::SetStartupRepair(parlara::KeepUnfinishedRecordings);
+    // Off the window thread: the introduction answers at once however many recordings there are.
+    parlara::SetStartupRepair(parlara::KeepUnfinishedRecordingsInBackground);
     // A logout or shutdown ends the program as its own finish button does: an unfinished
     // recording is kept with its timing.
     bool ended = false;
