@@ -10,7 +10,7 @@ built=$1
 work=$(mktemp -d)
 pid=
 small=$work/small
-trap 'rc=$?; [ $rc -ne 0 ] && cat "$work/out.log" 2>/dev/null; [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; umount "$small" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rc=$?; [ $rc -ne 0 ] && cat "$work/out.log" 2>/dev/null; [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; umount "$small" 2>/dev/null || true; rm -rf "$work"' EXIT
 app=$work/app
 WAIT_TENTHS=300
 source "$(dirname "$0")/support/x11_windows.sh"

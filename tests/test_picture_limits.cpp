@@ -53,6 +53,19 @@ QByteArray tangledPolygons(int polygons, int points) {
     return m.bytes();
 }
 
+// A line of a wide pen zigzagging far above and below the picture: every row it crosses costs,
+// inside the picture or not (found by the fuzzer: 12 s for 107 corners).
+QByteArray farReachingLine() {
+    MetafileBuilder m = frame(120);
+    QRandomGenerator random(77);
+    QVector<QPoint> corners;
+    for (int k = 0; k < 80; ++k) {
+        corners << QPoint(random.bounded(1000), random.bounded(60000) - 30000);
+    }
+    m.polygon(corners, true);
+    return m.bytes();
+}
+
 // Round shapes as clip art has them, outlined with the same wide pen.
 QByteArray roundShapes(int shapes, int points) {
     MetafileBuilder m = frame(60);
@@ -132,6 +145,8 @@ class TestPictureLimits : public QObject {
             << Build([] { return tangledPolygons(20, 30000); }) << false;
         QTest::newRow("20 polygons of 300 corners, wide pen")
             << Build([] { return tangledPolygons(20, 300); }) << false;
+        QTest::newRow("a wide line reaching far outside the picture")
+            << Build([] { return farReachingLine(); }) << false;
         QTest::newRow("300 round shapes of 40 corners, wide pen")
             << Build([] { return roundShapes(300, 40); }) << true;
     }

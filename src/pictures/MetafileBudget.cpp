@@ -6,31 +6,29 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace parlara {
 
 namespace {
 
-// Per row of pixels the square of the edges crossing it, summed over the rows the path covers,
-// plus its elements. Curves count by their control points; a wide pen's outline runs along both
-// sides of each edge (measured: a tangle stroked wide costs four times the same tangle filled).
-qint64 rasterCost(const QPainterPath& path, const QTransform& t, int height, double pen) {
+// Per row of pixels the square of the edges crossing it, summed over every row the edges cross
+// (those outside the picture cost as much: measured, a tangle reaching far above and below the
+// picture took seconds), plus the path's elements. Curves count by their control points; a wide
+// pen's outline runs along both sides of each edge (a tangle stroked wide costs four times the
+// same tangle filled).
+qint64 rasterCost(const QPainterPath& path, const QTransform& t, double pen) {
     const int count = path.elementCount();
-    if (count == 0 || height <= 0) return count;
-    const double reach = pen > 1 ? pen / 2 : 0;
     const int sides = pen > 1 ? 2 : 1;
-    const QRectF bounds = t.mapRect(path.controlPointRect()).adjusted(0, -reach, 0, reach);
-    const int top = std::clamp(int(std::floor(bounds.top())), 0, height);
-    const int bottom = std::clamp(int(std::ceil(bounds.bottom())), 0, height);
-    if (top >= bottom) return count;
-    std::vector<qint64> starts(size_t(bottom - top) + 1, 0);
+    // Where the crossings begin and end, row by row, swept in order.
+    std::vector<std::pair<double, int>> changes;
+    changes.reserve(size_t(count) * 2 + 2);
     auto edge = [&](QPointF a, QPointF b) {
-        const int from = std::clamp(int(std::floor(std::min(a.y(), b.y()))), top, bottom);
-        const int to = std::clamp(int(std::ceil(std::max(a.y(), b.y()))), top, bottom);
-        if (from >= to) return;
-        starts[size_t(from - top)] += sides;
-        starts[size_t(to - top)] -= sides;
+        const double from = std::floor(std::min(a.y(), b.y()));
+        const double to = std::max(from + 1, std::ceil(std::max(a.y(), b.y())));
+        changes.emplace_back(from, sides);
+        changes.emplace_back(to, -sides);
     };
     QPointF first, last;
     for (int i = 0; i < count; ++i) {
@@ -44,13 +42,15 @@ qint64 rasterCost(const QPainterPath& path, const QTransform& t, int height, dou
         }
         last = p;
     }
-    edge(last, first);
-    qint64 cost = count, crossing = 0;
-    for (size_t row = 0; row + 1 < starts.size(); ++row) {
-        crossing += starts[row];
-        cost += crossing * crossing;
+    if (count > 0) edge(last, first);
+    std::sort(changes.begin(), changes.end());
+    double cost = count, crossing = 0, row = changes.empty() ? 0 : changes.front().first;
+    for (const auto& [at, change] : changes) {
+        cost += crossing * crossing * (at - row);
+        row = at;
+        crossing += change;
     }
-    return cost;
+    return cost < 9e18 ? qint64(cost) : std::numeric_limits<qint64>::max();
 }
 
 }  // namespace
@@ -83,10 +83,9 @@ bool MetafileSpending::clip(const QRegion& region) {
     return !over_;
 }
 
-bool MetafileSpending::draw(const QPainterPath& path, const QTransform& t, QSize image,
-                            double penPixels) {
+bool MetafileSpending::draw(const QPainterPath& path, const QTransform& t, double penPixels) {
     if (!points(path.elementCount())) return false;
-    return spend(work_, rasterCost(path, t, image.height(), penPixels), b_.work);
+    return spend(work_, rasterCost(path, t, penPixels), b_.work);
 }
 
 bool MetafileSpending::text(qint64 letters, double pixelHeight, QSize image) {

@@ -35,11 +35,11 @@ class MetafileSpending {
     bool record();
     bool points(qint64 count);
     bool clip(const QRegion& region);
-    // A path filled and, with a pen wider than a pixel, outlined, through the transform into an
-    // image of that size. The rasteriser keeps each row's crossings in order, so a row of pixels
-    // crossed by n edges costs about n * n: a tangle of long edges costs far more than the same
-    // number of corners in small shapes.
-    bool draw(const QPainterPath& path, const QTransform& t, QSize image, double penPixels);
+    // A path filled and, with a pen wider than a pixel, outlined, through the transform. The
+    // rasteriser keeps each row's crossings in order, so a row of pixels crossed by n edges costs
+    // about n * n, whether the row is in the picture or not: a tangle of long edges costs far more
+    // than the same number of corners in small shapes.
+    bool draw(const QPainterPath& path, const QTransform& t, double penPixels);
     // Lettering: each letter's outline across the rows of its height.
     bool text(qint64 letters, double pixelHeight, QSize image);
     // A bitmap of that many pixels decoded and drawn.

@@ -255,7 +255,7 @@ bool Player::affordable(const QPainterPath& path, bool outline) {
     if (outline && !s_.pen.null && s_.pen.width > 1) {
         pen = s_.pen.width * std::max(std::abs(t.m11()), std::abs(t.m22()));
     }
-    return spending_.draw(path, t, size_, pen);
+    return spending_.draw(path, t, pen);
 }
 
 void Player::fillAndStroke(const QPainterPath& path) {
