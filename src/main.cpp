@@ -13,6 +13,7 @@
 #include "sound/Recovery.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
+#include "video/ExportCommand.h"
 
 namespace {
 
@@ -29,11 +30,16 @@ void RegisterScreens() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A terminal command that shows no window: it must run without a display.
+    if (parlara::IsExportVideoCommand(argc, argv)) {
+        return parlara::RunExportVideoCommand(argc, argv);
+    }
     QApplication application(argc, argv);
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();
-    parlara::SetStartupRepair(parlara::KeepUnfinishedRecordings);
+    // Off the window thread: the introduction answers at once however many recordings there are.
+    parlara::SetStartupRepair(parlara::KeepUnfinishedRecordingsInBackground);
     // A logout or shutdown ends the program as its own finish button does: an unfinished
     // recording is kept with its timing.
     parlara::platform::OnTerminationSignals([] { parlara::ExitProgram(); });

@@ -6,9 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <chrono>
+#include <thread>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
+#include "core/Files.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "core/IntroWindow.h"
@@ -321,6 +324,58 @@ class StartupTest : public QObject {
         QVERIFY(hashes[0] != hashes[1]);
     }
 
+    // A missing options file in an admin folder that is in use is a file another computer is
+    // replacing: looked for again, never replaced by defaults. A new admin folder gets them.
+    void optionsFileMissing_data() {
+        QTest::addColumn<bool>("folderInUse");
+        QTest::addColumn<int>("backAfterMs");  // -1: never
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("kbdSupport");       // the teacher's options are in effect
+        QTest::addColumn<QByteArray>("fileAfter");  // "<defaults>" for the written defaults
+        QTest::newRow("in use, back after a moment")
+            << true << 300 << QStringList{} << true << QByteArray("<teacher>");
+        QTest::newRow("in use, gone")
+            << true << -1 << QStringList{kNoOptions} << false << QByteArray("<missing>");
+        QTest::newRow("new folder")
+            << false << -1 << QStringList{kNoOptions} << false << QByteArray("<defaults>");
+    }
+    void optionsFileMissing() {
+        QFETCH(bool, folderInUse);
+        QFETCH(int, backAfterMs);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, kbdSupport);
+        QFETCH(QByteArray, fileAfter);
+        QTemporaryDir admin;
+        if (folderInUse) QVERIFY(QDir(admin.path()).mkpath("parlara saved speech"));
+        test::TempAppFolder folder;
+        folder.write("stpath.stp", SerializePointerFile(admin.path()));
+        Options teacher;
+        teacher.KbdSupport = true;
+        teacher.TypeFontName = "Verdana";
+        const QByteArray teachers = SerializeOptions(teacher);
+        const QString file = admin.path() + "/parlara.options";
+        std::thread otherComputer;
+        if (backAfterMs >= 0) {
+            otherComputer = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(backAfterMs));
+                WriteFileAtomically(file, teachers);  // as that computer's save does
+            });
+        }
+        ScopedDialogs seam;
+        Initialise();
+        if (otherComputer.joinable()) otherComputer.join();
+        QCOMPARE(seam->texts(), messages);
+        QCOMPARE(opts().KbdSupport, kbdSupport);
+        const QByteArray after = test::readFile(file);
+        if (fileAfter == "<teacher>") QCOMPARE(after, teachers);
+        if (fileAfter == "<missing>") QCOMPARE(after, QByteArray("<missing>"));
+        if (fileAfter == "<defaults>") {
+            Options written;
+            QCOMPARE(ParseOptions(after, written, nullptr).number, 0);
+            QCOMPARE(written.TypeFontName, QString("Arial"));
+        }
+    }
+
     // An options file that may not be read is reported as such, not as missing.
     void optionsFileWithoutRights() {
         QTemporaryDir admin;
@@ -389,8 +444,7 @@ class StartupTest : public QObject {
         FolderProblemsWindow* errors = errorsWindow();
         QVERIFY(errors);
         QTimer::singleShot(0, errors->Command1, &QPushButton::click);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QCOMPARE(modes.calls, (QStringList{"change 800x600", "restore"}));
         QVERIFY(!app().ResolutionChanged);
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());

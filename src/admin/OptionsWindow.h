@@ -54,6 +54,7 @@ class OptionsWindow : public QWidget {
     QPushButton* comDeleteStory;
     QPushButton* comOpenStory;
     QPushButton* comOpenAll;
+    QPushButton* comSaveVideo;
     QPushButton* Command5;
     QPushButton* Command1;
 
@@ -74,6 +75,7 @@ class OptionsWindow : public QWidget {
     void comDeleteStory_Click();
     void comOpenStory_Click();
     void comOpenAll_Click();
+    void comSaveVideo_Click();
     void Command5_Click();
     void Command1_Click();
     QString recordingFolder(const QString& name) const;
