@@ -46,10 +46,9 @@ option_line() { sed -n "${1}p" "$app/parlara.options" | tr -d '\r'; }
 # An installation in use: options of its own, two recordings and a large picture set.
 mkdir -p "$app"
 cp -r "$built/." "$app/"
-printf '"%s"\r\n' "$app" >"$app/stpath.stp"
-rm -f "$app/parlara.options"
+rm -f "$app/stpath.stp" "$app/parlara.options"
 start
-answer '^Options File Problem$'  # a first start writes the defaults
+answer '^Parlara$'  # the single-computer warning of a first start, which writes the defaults
 wait_window '^Parlara introduction$' >/dev/null
 stop
 sed -i '11s/.*/3\r/; 23s/.*/#TRUE#\r/' "$app/parlara.options"
