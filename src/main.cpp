@@ -42,14 +42,10 @@ int main(int argc, char* argv[]) {
     parlara::SetStartupRepair(parlara::KeepUnfinishedRecordingsInBackground);
     // A logout or shutdown ends the program as its own finish button does: an unfinished
     // recording is kept with its timing.
-    bool ended = false;
-    parlara::platform::OnTerminationSignals([&ended] {
-        ended = true;
-        parlara::ExitProgram();
-    });
+    parlara::platform::OnTerminationSignals([] { parlara::ExitProgram(); });
     parlara::main();
     // Asked to end during a start-up question: the main loop would not hear the quit.
-    const int code = ended ? 0 : application.exec();
+    const int code = parlara::ProgramIsEnding() ? 0 : application.exec();
     parlara::platform::LetAudioSettle();
     return code;
 }

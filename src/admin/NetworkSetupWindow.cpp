@@ -1,21 +1,26 @@
 #include "admin/NetworkSetupWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <memory>
 
 #include "admin/FolderChoosers.h"
 #include "admin/OptionButtons.h"
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
+#include "core/AdminMove.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
@@ -51,12 +56,6 @@ void inform(QWidget* parent, const QString& title, const QString& text) {
 QString withoutTrailingSlash(QString path) {
     if (path.size() > 1 && path.endsWith('/')) path.chop(1);
     return path;
-}
-
-// Both paths name the same existing folder (links and spelling aside).
-bool sameFolder(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
-    return !ca.isEmpty() && ca == cb;
 }
 
 QString pointerFilePath() {
@@ -357,11 +356,10 @@ void NetworkSetupWindow::cmdUseAppDir_Click() {
 
 void NetworkSetupWindow::cmdNewAdminDir_Click() {
     AppState& s = app();
-    Options& o = s.options;
     PreviousAdminFolder = s.AdminFolder;
     txtNewAdminFolder->setText(CleanPath(txtNewAdminFolder->text() + "/"));
     const QString typed = txtNewAdminFolder->text();
-    s.AdminFolder = withoutTrailingSlash(typed);
+    const QString target = withoutTrailingSlash(typed);
     auto refuse = [&] {
         MyMessageBox("Not a writable folder",
                      "The folder you have chosen does not have write access. The new path has "
@@ -371,8 +369,8 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
         pointAdminChoosers(s.AdminFolder);
     };
     // Only a full path names a folder: an empty box or a relative path is not one to write to.
-    if (!s.AdminFolder.startsWith('/')) return refuse();
-    const bool moving = PreviousAdminFolder != s.AdminFolder;
+    if (!target.startsWith('/')) return refuse();
+    const bool moving = PreviousAdminFolder != target;
     // Without the pointer file the move would be lost at the next start: check before anything.
     if (moving) {
         const QString problem = pointerFolderProblem();
@@ -385,68 +383,105 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
                             "still " +
                             PreviousAdminFolder + ".",
                         this);
-            s.AdminFolder = PreviousAdminFolder;
             return;
         }
     }
-    if (!QFileInfo::exists(s.AdminFolder)) {
-        MakeAnyDirectory(CleanPath(s.AdminFolder + "/"));
-        if (QFileInfo(s.AdminFolder).isDir()) {
-            inform(this, "Parlara Save setup", "Created Directory: " + typed);
-        }
+    if (QFileInfo::exists(target) && !QFileInfo(target).isDir()) return refuse();  // a file
+    // A move that cannot be made (into its own sub-folder, too little room) is refused before
+    // anything is made or copied.
+    AdminMovePlan plan;
+    if (moving) {
+        const QString problem = PlanAdminMove(target, &plan);
+        if (!problem.isEmpty()) return notMoved(problem, false);
     }
-    if (!QFileInfo(s.AdminFolder).isDir() || !OkToWrite(s.AdminFolder, true, this)) {
-        return refuse();
+    bool made = false;
+    if (!QFileInfo::exists(target)) {
+        MakeAnyDirectory(CleanPath(target + "/"));
+        made = QFileInfo(target).isDir();
+        if (made) inform(this, "Parlara Save setup", "Created Directory: " + typed);
     }
+    if (!QFileInfo(target).isDir() || !OkToWrite(target, true, this)) return refuse();
     changed();
-    for (const char* name : {kSavedSpeech, kPictureSets}) {
-        const QString folder = CleanPath(typed + "/" + name);
-        if (!ItemExists(folder)) MakeAnyDirectory(folder + "/");
-    }
     if (!moving) {
+        for (const char* name : {kSavedSpeech, kPictureSets}) {
+            const QString folder = CleanPath(typed + "/" + name);
+            if (!ItemExists(folder)) MakeAnyDirectory(folder + "/");
+        }
         inform(this, "Parlara admin message",
-               "Your previous admin path and your new one are the same: " + s.AdminFolder +
+               "Your previous admin path and your new one are the same: " + target +
                    ". No change required");
         return;
     }
-    if (!writePointerFile()) {
-        s.AdminFolder = PreviousAdminFolder;
-        pointAdminChoosers(s.AdminFolder);
-        return;
+    // Counted again: the folder may have been made since, on another drive than its parent.
+    const QString problem = PlanAdminMove(target, &plan);
+    if (!problem.isEmpty()) {
+        if (made) QDir().rmdir(target);
+        return notMoved(problem, true);
     }
-    s.AdminFolder = CleanPath(s.AdminFolder);
+    plan.made = made;
+    moveAdminFolder(plan);
+}
+
+void NetworkSetupWindow::notMoved(const QString& problem, bool afterChange) {
+    showWarning("Parlara Save setup",
+                "Parlara couldn't move its data to " +
+                    withoutTrailingSlash(txtNewAdminFolder->text()) + ": " + problem +
+                    (afterChange ? QString(" What was copied has been removed.") : QString()) +
+                    " Nothing has been changed: the admin folder is still " + PreviousAdminFolder +
+                    ".",
+                this);
+    app().AdminFolder = PreviousAdminFolder;
+    pointAdminChoosers(PreviousAdminFolder);
+}
+
+void NetworkSetupWindow::moveAdminFolder(const AdminMovePlan& plan) {
+    AppState& s = app();
+    // Nothing is switched until everything is copied and checked; on any failure the teacher
+    // stays here with the admin folder as it was (and a folder made for the move is gone).
+    const AdminMoveOutcome outcome = runMove(plan);
+    if (!outcome.moved) return notMoved(outcome.problem + ".", true);
+
+    Options& o = s.options;
+    s.AdminFolder = plan.to;
+    o = plan.options;
     lblBasePath->setText("Current admin folder is: " + s.AdminFolder);
     lblBasePath->setToolTip(s.AdminFolder);
     pointAdminChoosers(s.AdminFolder);
-
-    QStringList notCopied;
-    // Copies a folder into another, never onto itself, and notes what failed.
-    auto copy = [&](const QString& source, const QString& into) {
-        if (!QFileInfo(source).isDir()) return;
-        if (sameFolder(QFileInfo(source).path(), into)) return;
-        if (!CopyFolder(source, into, this)) notCopied << source;
-    };
-    copy(CleanPath(PreviousAdminFolder + "/" + kPictureSets), s.AdminFolder);
-    o.PictureSetsFolder = CleanPath(s.AdminFolder + "/" + kPictureSets);
     if (!o.UseMyDocuments && !o.UseManualLocation) {
-        const QString speech = CleanPath(s.AdminFolder + "/" + kSavedSpeech);
-        for (const QString& name : lstGetStory) {
-            copy(CleanPath(o.SavedSpeechFolder + "/" + name), speech);
-        }
-        o.SavedSpeechFolder = speech;
-        pointStoryChoosers(speech);
-        lblSavedStoryPath->setText(speech);
+        pointStoryChoosers(o.SavedSpeechFolder);
+        lblSavedStoryPath->setText(o.SavedSpeechFolder);
         inform(this, "Changing saved speech location",
                "The saved speech folder has been changed to " + s.AdminFolder + "/" + kSavedSpeech +
                    ". If this is not pupil writeable, change the settings in the right-hand box.");
     }
-    if (!notCopied.isEmpty()) {
-        showWarning("Parlara Save setup",
-                    "Parlara couldn't copy everything into " + s.AdminFolder +
-                        ". The originals are still in:\n" + notCopied.join('\n'),
-                    this);
+}
+
+AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
+    // A copy that takes longer than half a second shows how far it got, and can be cancelled.
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QProgressDialog> progress;
+    auto copied = [&](qint64 bytes, const QString& file) {
+        if (!progress && clock.elapsed() > 500) {
+            progress = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 1000, this);
+            progress->setWindowTitle("Parlara");
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setMinimumDuration(0);
+            progress->show();
+        }
+        if (!progress) return true;
+        progress->setLabelText("Copying " + file);
+        progress->setValue(plan.bytes > 0 ? int(std::min<qint64>(1000, bytes * 1000 / plan.bytes))
+                                          : 0);
+        QCoreApplication::processEvents();
+        // Cancelled, or closed by the program ending: the move is undone.
+        return !progress->wasCanceled() && progress->isVisible();
+    };
+    AdminMoveOutcome outcome = MoveAdminFolder(plan, copied);
+    if (!outcome.moved && progress && progress->wasCanceled()) {
+        outcome.problem = "the copying was stopped";
     }
-    SaveOptions();
+    return outcome;
 }
 
 void NetworkSetupWindow::Command1_Click() {

@@ -1,6 +1,8 @@
 #include "core/Admin.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <cerrno>
 
 #include "BuildConfig.h"
+#include "core/AdminMove.h"
 #include "core/Dialogs.h"
 #include "core/DisplayMode.h"
 #include "core/Files.h"
@@ -19,6 +22,7 @@
 #include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
 #include "core/Password.h"
+#include "core/RegularFiles.h"
 #include "platform/Display.h"
 
 namespace parlara {
@@ -61,7 +65,7 @@ void seedDataFolder(const QString& folder) {
     }
     MakeAnyDirectory(JoinPath(folder, "parlara saved speech") + "/");
     const QString nopics = JoinPath(folder, "nopictures.gif");
-    if (!ItemExists(nopics)) QFile::copy(JoinPath(source, "nopictures.gif"), nopics);
+    if (!ItemExists(nopics)) CopyRegularFile(JoinPath(source, "nopictures.gif"), nopics);
 }
 
 void warnSinglePc() {
@@ -123,7 +127,10 @@ void FindAdminFolder() {
 
 void Initialise() {
     AppState& s = app();
+    // A move of the admin folder cut short (killed, power gone) is finished or undone first.
+    TidyAfterInterruptedMove();
     FindAdminFolder();
+    if (ProgramIsEnding()) return;  // told to end during a start-up question
     s.options.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
     s.options.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     s.options.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
@@ -254,6 +261,7 @@ void LoadOptions() {
 }
 
 bool SaveOptions() {
+    if (ProgramIsEnding()) return false;  // told to end: nothing is written on the way out
     Options& o = app().options;
     QString problem;
     try {
@@ -272,6 +280,7 @@ bool SaveOptions() {
 }
 
 bool WriteAdminPathFile(QString* problem) {
+    if (ProgramIsEnding()) return false;
     const QString folder = app().AdminFolder;
     if (folder.contains('\n') || folder.contains('\r')) {
         // Its one line cannot hold a line break: refuse rather than store a cut path.
@@ -326,7 +335,33 @@ void CheckFolders() {
     if (!s.StartupProblems.isEmpty()) ShowFolderProblems();
 }
 
+namespace {
+// A question on screen when the program is told to end is answered by its ending: its loop
+// returns (a box that only an answer closes would otherwise keep the program alive for ever).
+void endOpenQuestions() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+        }
+    }
+}
+}  // namespace
+
+bool ProgramIsEnding() {
+    return app().Ending;
+}
+
+bool EndOnOutsideClose(QCloseEvent* e) {
+    if (!e->spontaneous()) return false;
+    e->ignore();
+    QMetaObject::invokeMethod(
+        qApp, [] { ExitProgram(); }, Qt::QueuedConnection);
+    return true;
+}
+
 void ExitProgram() {
+    app().Ending = true;
+    endOpenQuestions();
     // Closing may itself open nothing new; hidden windows are closed too.
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
@@ -345,7 +380,11 @@ void main() {
     if (s.ApplicationFolder.isEmpty()) {
         s.ApplicationFolder = QCoreApplication::applicationDirPath();
     }
+    // The program ends only through ExitProgram: closing the last window shown (an error box in
+    // front of network setup, whose options window waits hidden) must not end it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     Initialise();
+    if (ProgramIsEnding()) return;
     // At every start, ticked or not: a school may have unticked the switch since.
     RestoreLeftOverResolution();
     s.ResolutionChanged = false;

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "core/Dialogs.h"
+#include "core/RegularFiles.h"
 #include "platform/Drives.h"
 #include "platform/Shell.h"
 
@@ -189,10 +190,11 @@ bool CopyFolder(const QString& source, const QString& destination, QWidget* pare
                 ok;
         } else if (info.isDir()) {
             ok = QDir().mkpath(to) && ok;
-        } else {
+        } else if (info.isFile()) {
             if (QFileInfo::exists(to)) QFile::remove(to);
-            ok = QFile::copy(from, to) && ok;
+            ok = CopyRegularFile(from, to) && ok;
         }
+        // FIFOs, sockets and devices hold nothing to copy (and opening a FIFO would wait).
         if (!progress && clock.elapsed() > 500) {
             progress = std::make_unique<QProgressDialog>("Copying " + src, QString(), 0, 0, parent);
             progress->setWindowTitle("Parlara");

@@ -54,6 +54,8 @@ struct AppState {
     QString EnteredPassword;
     // Where the data lives when the application folder could not be written; told once.
     QString DataLocationNote;
+    // ExitProgram has run: the program is on its way out.
+    bool Ending = false;
 };
 
 AppState& app();

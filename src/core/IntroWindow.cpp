@@ -1,5 +1,6 @@
 #include "core/IntroWindow.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -77,6 +78,11 @@ void IntroWindow::keyPressEvent(QKeyEvent* e) {
         default:
             QWidget::keyPressEvent(e);
     }
+}
+
+void IntroWindow::closeEvent(QCloseEvent* e) {
+    // Closing the last window never ends the program by itself; a close from outside does.
+    if (!EndOnOutsideClose(e)) QWidget::closeEvent(e);
 }
 
 void IntroWindow::Label1_Click() {

@@ -130,6 +130,8 @@ class PictureOrganiser : public QWidget {
     void buildNewSetPanel();
     void refreshPictures();
     void setSaveActive(bool active);
+    // When the chosen set's folder is gone: says so, reads the list again and chooses nothing.
+    bool SetGone();
     void showSetPicture(int index);
     void showFittedPicture();
     void reportLoadFailure(const QString& path, int number, const QString& description);

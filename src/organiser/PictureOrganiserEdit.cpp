@@ -1,10 +1,13 @@
 // The organiser's panels: adding pictures (drops, paste, save panel), taking pictures out and
 // bringing them back, and new sets.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/RegularFiles.h"
 #include "organiser/PictureOrganiser.h"
 #include "pictures/PictureShow.h"
 #include "ui/PictureButton.h"
@@ -233,7 +237,34 @@ void PictureOrganiser::CloseSavePanel() {
     picSavePicture->hide();
 }
 
+bool PictureOrganiser::SetGone() {
+    const QString set = app().CurrentPictureSetFolder;
+    if (IsFolder(set)) return false;
+    // Removed while it was browsed (in the file manager, from another computer): said, never
+    // made again by what the teacher does next.
+    dialogs().messageBox(this, "Parlara picture set problem",
+                         "The picture set " + lblCurrentPicSet->text() + " is no longer in " +
+                             dirPics.Path +
+                             ". It may have been moved or deleted. The list of picture sets has "
+                             "been read again.",
+                         MsgIcon::Information, MsgButtons::Ok);
+    FillSetList();
+    SetChosen = false;
+    filPics = {};
+    PicIndex = 0;
+    app().CurrentPictureSetFolder.clear();
+    lblCurrentPicSet->setText("nothing");
+    lblPicNumber->setText("Picture Number");
+    lblPicName->clear();
+    imgMainPic->hide();
+    imgOpenSelected->setEnabled(false);
+    setSaveActive(false);
+    picSavePicture->hide();
+    return true;
+}
+
 void PictureOrganiser::DeletePic() {
+    if (SetGone()) return;
     const QString set = app().CurrentPictureSetFolder;
     if (NewPictureWaiting()) {
         // An empty set has no picture to go back to; the new picture stays on show.
@@ -244,8 +275,13 @@ void PictureOrganiser::DeletePic() {
         CentreMainPic();
         return;
     }
-    const QString hidden = CleanPath(set + "/hidden/");
-    if (!ItemExists(hidden)) MakeAnyDirectory(hidden);
+    // Only "hidden" itself is made (never the set's folder), and a refusal says why.
+    const QString hidden = CleanPath(set + "/hidden");
+    if (!ItemExists(hidden) && ::mkdir(QFile::encodeName(hidden).constData(), 0777) != 0) {
+        const NumberedError why = NumberedFileError(errno);
+        showError(why.number, why.description, "DeletePic", Unit, true, this);
+        return;
+    }
     if (filPics.List.size() < 2) {
         MyMessageBox("Delete Pictures Problem", "You must have at least one picture in a folder.",
                      false, false, true, this);
@@ -255,7 +291,8 @@ void PictureOrganiser::DeletePic() {
     int number = 0;
     if (!MoveWithoutReplacing(ShownPicPath, CleanPath(set + "/hidden"), clashDraw, &reason,
                               &number)) {
-        showError(number, reason, "DeletePic", Unit, true, this);
+        const NumberedError why = NumberedFileError(number);
+        showError(why.number, why.description, "DeletePic", Unit, true, this);
         return;
     }
     refreshPictures();
@@ -266,6 +303,7 @@ void PictureOrganiser::DeletePic() {
 }
 
 void PictureOrganiser::RestorePics() {
+    if (SetGone()) return;
     const QString set = app().CurrentPictureSetFolder;
     if (!ItemExists(CleanPath(set + "/hidden/"))) return;
     const QStringList failed = RestoreHiddenPictures(set, clashDraw);

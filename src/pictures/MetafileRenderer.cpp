@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 #include <QVector>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -126,7 +128,7 @@ struct DrawState {
     QPointF position;
     QPointF windowOrigin, windowExtent, viewportOrigin, viewportExtent;
     bool viewportSet = false;
-    std::optional<QPainterPath> clip;  // in image pixels
+    std::optional<QRegion> clip;  // in image pixels
 };
 
 QImage decodeDib(const char* dib, qsizetype available) {
@@ -154,7 +156,8 @@ QImage decodeDib(const char* dib, qsizetype available) {
 
 class Player {
   public:
-    Player(QPainter& painter, QRectF frame, QSize size) : p_(painter), frame_(frame), size_(size) {}
+    Player(QPainter& painter, QRectF frame, QSize size, MetafileSpending& spending)
+        : p_(painter), frame_(frame), size_(size), spending_(spending) {}
 
     void start(int objectCount) {
         objects_.assign(std::max(objectCount, 1), Object{});
@@ -185,6 +188,9 @@ class Player {
     DrawState s_;
     std::vector<DrawState> saved_;
     std::vector<Object> objects_;
+    MetafileSpending& spending_;
+    bool affordable(const QPainterPath& path, bool outline);
+    void clipTo(int type, const U_RECT16& box);
 };
 
 QTransform Player::transform() const {
@@ -218,7 +224,7 @@ void Player::applyClip() {
     }
     const QTransform world = p_.worldTransform();
     p_.setWorldTransform(QTransform());
-    p_.setClipPath(*s_.clip);
+    p_.setClipRegion(*s_.clip);
     p_.setWorldTransform(world);
 }
 
@@ -242,7 +248,18 @@ void Player::setPen(bool outline) {
     p_.setPen(pen);
 }
 
+// Whether the path may still be drawn within the budget (filled, and outlined with the pen).
+bool Player::affordable(const QPainterPath& path, bool outline) {
+    const QTransform t = p_.worldTransform();
+    double pen = 0;
+    if (outline && !s_.pen.null && s_.pen.width > 1) {
+        pen = s_.pen.width * std::max(std::abs(t.m11()), std::abs(t.m22()));
+    }
+    return spending_.draw(path, t, pen);
+}
+
 void Player::fillAndStroke(const QPainterPath& path) {
+    if (!affordable(path, true)) return;
     if (s_.brush.style() != Qt::NoBrush) {
         if (s_.opaque && s_.brush.style() != Qt::SolidPattern &&
             s_.brush.style() != Qt::TexturePattern) {
@@ -293,6 +310,7 @@ void Player::arcPath(int type, const char* r) {
         if (type == U_WMR_CHORD) path.closeSubpath();
     }
     if (type == U_WMR_ARC) {
+        if (!affordable(path, true)) return;
         setPen(true);
         p_.setBrush(Qt::NoBrush);
         p_.drawPath(path);
@@ -309,6 +327,13 @@ void Player::text(QPointF at, const QString& str, const QRectF* box, uint16_t op
     p_.save();
     if (box && (options & U_ETO_OPAQUE)) p_.fillRect(*box, s_.backColour);
     if (box && (options & U_ETO_CLIPPED)) p_.setClipRect(*box, Qt::IntersectClip);
+    const QTransform world = p_.worldTransform();
+    const double letterPixels =
+        s_.font.pixelSize() * std::max(std::abs(world.m22()), std::abs(world.m12()));
+    if (!spending_.text(str.size(), letterPixels, size_)) {
+        p_.restore();
+        return;
+    }
     p_.setFont(s_.font);
     const QFontMetricsF metrics(s_.font);
     const double width = metrics.horizontalAdvance(str);
@@ -340,6 +365,7 @@ void Player::bitmap(QRectF target, QRectF source, const char* dib, qsizetype ava
         }
         return;
     }
+    if (!spending_.pixels(DibPixels(dib, available))) return;
     QImage image = decodeDib(dib, available);
     if (image.isNull()) return;
     if (fromBottom) source.moveTop(image.height() - source.bottom());
@@ -425,6 +451,7 @@ bool Player::play(int type, const char* r, int bytes) {
             apply();
             break;
         case U_WMR_SAVEDC:
+            if (!spending_.points(1)) break;  // each saved state costs memory like a corner
             saved_.push_back(s_);
             break;
         case U_WMR_RESTOREDC: {
@@ -443,15 +470,7 @@ bool Player::play(int type, const char* r, int bytes) {
             if (!need(14)) break;
             type == U_WMR_INTERSECTCLIPRECT ? U_WMRINTERSECTCLIPRECT_get(r, &box)
                                             : U_WMREXCLUDECLIPRECT_get(r, &box);
-            QPainterPath area;
-            area.addPolygon(transform().map(QPolygonF(rectOf(box))));
-            area.closeSubpath();
-            QPainterPath whole;
-            whole.addRect(QRectF(QPointF(), QSizeF(size_)));
-            const QPainterPath current = s_.clip.value_or(whole);
-            s_.clip = type == U_WMR_INTERSECTCLIPRECT ? current.intersected(area)
-                                                      : current.subtracted(area);
-            applyClip();
+            clipTo(type, box);
             break;
         }
         case U_WMR_SELECTCLIPREGION:
@@ -463,6 +482,9 @@ bool Player::play(int type, const char* r, int bytes) {
             break;
         case U_WMR_LINETO:
             if (need(10) && U_WMRLINETO_get(r, &a)) {
+                QPainterPath line(s_.position);
+                line.lineTo(a.x, a.y);
+                if (!affordable(line, true)) break;
                 setPen(true);
                 p_.drawLine(s_.position, QPointF(a.x, a.y));
                 s_.position = QPointF(a.x, a.y);
@@ -507,6 +529,9 @@ bool Player::play(int type, const char* r, int bytes) {
                 polygon << QPointF(s16(r + 8 + 4 * i), s16(r + 10 + 4 * i));
             }
             if (type == U_WMR_POLYLINE) {
+                QPainterPath line;
+                line.addPolygon(polygon);
+                if (!affordable(line, true)) break;
                 setPen(true);
                 p_.drawPolyline(polygon);
             } else {
@@ -527,6 +552,7 @@ bool Player::play(int type, const char* r, int bytes) {
             qint64 total = 0;
             for (int i = 0; i < polys; ++i) total += u16(r + 8 + 2 * i);
             if (bytes < 8 + 2 * qint64(polys) + 4 * total) break;
+            if (!spending_.points(total)) break;  // before building what may be millions
             QPainterPath path;
             const char* pt = r + 8 + 2 * polys;
             for (int i = 0; i < polys; ++i) {
@@ -702,7 +728,19 @@ bool Player::play(int type, const char* r, int bytes) {
         default:
             break;  // records clip art does not need are skipped
     }
-    return true;
+    return !spending_.over();
+}
+
+void Player::clipTo(int type, const U_RECT16& box) {
+    // Clipping rectangles stay rectangles in the picture's pixels (the transform only scales and
+    // moves), so a region of rectangles holds them: cheap to combine, cheap to draw through.
+    const QRect area = transform().mapRect(rectOf(box)).toRect();
+    const QRegion current = s_.clip.value_or(QRegion(QRect(QPoint(), size_)));
+    const QRegion next =
+        type == U_WMR_INTERSECTCLIPRECT ? current.intersected(area) : current.subtracted(area);
+    if (!spending_.clip(next)) return;
+    s_.clip = next;
+    applyClip();
 }
 
 }  // namespace
@@ -756,7 +794,8 @@ MetafileInfo ReadMetafileInfo(const QByteArray& data) {
     return info;
 }
 
-QImage RenderMetafile(const QByteArray& data, QSize size, QString* error) {
+QImage RenderMetafile(const QByteArray& data, QSize size, QString* error,
+                      const MetafileBudget& budget) {
     const MetafileInfo info = ReadMetafileInfo(data);
     if (!info.ok() || size.isEmpty()) {
         if (error) *error = info.ok() ? QString("Nothing to draw.") : info.error;
@@ -770,10 +809,17 @@ QImage RenderMetafile(const QByteArray& data, QSize size, QString* error) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    Player player(painter, QRectF(info.bounds), size);
+    MetafileSpending spending(budget);
+    Player player(painter, QRectF(info.bounds), size, spending);
     player.start(objectCount);
-    forEachRecord(data, layout.recordsStart,
-                  [&](int type, const char* r, int bytes) { return player.play(type, r, bytes); });
+    forEachRecord(data, layout.recordsStart, [&](int type, const char* r, int bytes) {
+        return spending.record() && player.play(type, r, bytes);
+    });
+    painter.end();
+    if (spending.over()) {
+        if (error) *error = kMetafileTooComplex;
+        return {};
+    }
     return image;
 }
 

@@ -23,6 +23,7 @@
 #include "ui/ImageStore.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
+#include "ui/PictureLoader.h"
 
 namespace parlara {
 
@@ -199,18 +200,14 @@ void PlayerWindow::showFirstPicture() {
 void PlayerWindow::LoadMainPic(const QString& path) {
     if (path.endsWith('/')) return;
     imgMainPic->hide();
-    const FittedPicture shown = LoadFittedPicture(path);
-    imgMainPic->setGeometry(QRect(PictureHome, kPictureArea));
-    if (!shown.ok()) {
-        picGetPicSize = QSize();
-        showPlain(errorText(481, "Invalid picture", "LoadMainPic", kUnit, true) + ": " + path,
-                  this);
-        return;
-    }
-    picGetPicSize = shown.natural;
-    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
-    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
-    imgMainPic->show();
+    // Drawn away from the window's thread: a slow picture never stops the sound or the window.
+    ShowPictureIn(
+        imgMainPic, PictureHome, kPictureArea, path, [this, path](const FittedPicture& shown) {
+            picGetPicSize = shown.ok() ? shown.natural : QSize();
+            if (shown.ok()) return;
+            showPlain(errorText(481, "Invalid picture", "LoadMainPic", kUnit, true) + ": " + path,
+                      this);
+        });
 }
 
 void PlayerWindow::ResetPlayButtons() {

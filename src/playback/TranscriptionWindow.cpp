@@ -20,6 +20,7 @@
 #include "playback/VolumePanel.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
+#include "ui/PictureLoader.h"
 
 namespace parlara {
 
@@ -241,14 +242,10 @@ void TranscriptionWindow::GetTiming() {
 
 void TranscriptionWindow::LoadMainPic(const QString& path) {
     imgMainPic->hide();
-    const FittedPicture shown = LoadFittedPicture(path, PictureBox);
-    if (!shown.ok()) {
-        showError(2, shown.error, "LoadMainPic", kUnit, true, this);
-        return;
-    }
-    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
-    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
-    imgMainPic->show();
+    // Drawn away from the window's thread: a slow picture never stops the pupil's typing.
+    ShowPictureIn(imgMainPic, PictureHome, PictureBox, path, [this](const FittedPicture& shown) {
+        if (!shown.ok()) showError(2, shown.error, "LoadMainPic", kUnit, true, this);
+    });
 }
 
 void TranscriptionWindow::showFirstPicture() {

@@ -17,6 +17,7 @@
 #include "platform/TaskBar.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
+#include "ui/PictureLoader.h"
 
 namespace parlara {
 
@@ -183,19 +184,16 @@ void RecordingWindow::paintEvent(QPaintEvent*) {
 void RecordingWindow::ShowPicture(const QString& path) {
     imgMainPic->hide();
     CurrentPicture = CleanPath(path);
-    const FittedPicture shown = LoadFittedPicture(CurrentPicture);
-    imgMainPic->setGeometry(QRect(PictureHome, kPictureArea));
-    if (!shown.ok()) {
-        // Damaged or gone: a friendly stand-in; the pupil talks on and the recording goes on.
-        picGetPicSize = QSize();
-        imgMainPic->setPixmap(art("pictureMissing", kPictureArea));
-        imgMainPic->show();
-        return;
-    }
-    picGetPicSize = shown.natural;
-    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
-    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
-    imgMainPic->show();
+    // Drawn away from the window's thread: a slow picture never stops the pupil's window.
+    ShowPictureIn(imgMainPic, PictureHome, kPictureArea, CurrentPicture,
+                  [this](const FittedPicture& shown) {
+                      picGetPicSize = shown.ok() ? shown.natural : QSize();
+                      if (shown.ok()) return;
+                      // Damaged or gone: a friendly stand-in; the pupil talks on and the
+                      // recording goes on.
+                      imgMainPic->setPixmap(art("pictureMissing", kPictureArea));
+                      imgMainPic->show();
+                  });
 }
 
 void RecordingWindow::ShowNextPicture() {

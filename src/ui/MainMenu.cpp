@@ -1,5 +1,6 @@
 #include "ui/MainMenu.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -232,6 +233,11 @@ void MainMenu::imgCheckMic_Click() {
 
 void MainMenu::imgFinished_Click() {
     ExitProgram();
+}
+
+void MainMenu::closeEvent(QCloseEvent* e) {
+    // Closing the last window never ends the program by itself; a close from outside does.
+    if (!EndOnOutsideClose(e)) QWidget::closeEvent(e);
 }
 
 void MainMenu::cmdOptions_Click() {

@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/Password.h"
 #include "ui/Fonts.h"
+#include "ui/SecretLineEdit.h"
 
 namespace parlara {
 
@@ -48,9 +49,10 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     Label1->setGeometry(30, 20, 340, 40);
     Label1->setAlignment(Qt::AlignCenter);
 
-    Text1 = new QLineEdit(this);
+    // The line edit itself never holds the password (see SecretLineEdit).
+    secret_ = new SecretLineEdit(this);
+    Text1 = secret_;
     Text1->setObjectName("Text1");
-    Text1->setEchoMode(QLineEdit::Password);
     Text1->setGeometry(50, 70, 300, 50);
     Text1->setAccessibleName("Teacher password");
 
@@ -93,14 +95,15 @@ void PasswordPrompt::keyPressEvent(QKeyEvent* e) {
 }
 
 void PasswordPrompt::Command1_Click() {
-    app().EnteredPassword = Text1->text().toLower();
-    Text1->clear();
+    WipeText(app().EnteredPassword);
+    app().EnteredPassword = secret_->takeLowerCased();
+    secret_->wipe();
     accept();
 }
 
 void PasswordPrompt::Command2_Click() {
-    app().EnteredPassword.clear();
-    Text1->clear();
+    WipeText(app().EnteredPassword);
+    secret_->wipe();
     QDialog::reject();
 }
 
