@@ -8,6 +8,7 @@
 #include "platform/TerminationSignals.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
+#include "recording/KeptRecordings.h"
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
 #include "sound/Recovery.h"
@@ -33,7 +34,10 @@ int main(int argc, char* argv[]) {
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();
-    parlara::SetStartupRepair(parlara::KeepUnfinishedRecordings);
+    parlara::SetStartupRepair([] {
+        parlara::KeepUnfinishedRecordings();
+        parlara::ListKeptRecordingsOnce();
+    });
     // A logout or shutdown ends the program as its own finish button does: an unfinished
     // recording is kept with its timing.
     bool ended = false;

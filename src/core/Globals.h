@@ -54,6 +54,9 @@ struct AppState {
     QString EnteredPassword;
     // Where the data lives when the application folder could not be written; told once.
     QString DataLocationNote;
+    // The admin folder the pointer file names, while it cannot be reached this run (empty when
+    // it was found): the run uses the application folder's data and writes no settings file.
+    QString UnreachableAdminFolder;
 };
 
 AppState& app();

@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTextEdit>
 
 #include "core/Admin.h"
@@ -15,6 +13,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/AccentKeys.h"
@@ -121,9 +120,7 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     keys->hide();
     watchKeys();
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 TranscriptionWindow::~TranscriptionWindow() {

@@ -1,13 +1,11 @@
 #include "ui/MainMenu.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <functional>
 
@@ -15,6 +13,7 @@
 #include "core/Dialogs.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
@@ -177,9 +176,7 @@ MainMenu::MainMenu(QWidget* parent)
     setTabOrder(cmdOptions, cmdOrgPics);
     setTabOrder(cmdOrgPics, imgFinished);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void MainMenu::paintEvent(QPaintEvent*) {
