@@ -84,8 +84,7 @@ class TestDisplayModeMessages : public QObject {
             QCOMPARE(seam->shown[0].buttons, MsgButtons::Ok);
         }
         QTimer::singleShot(0, [] { ExitProgram(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QCOMPARE(modes.calls, (QStringList{"change 800x600", "restore"}));
     }
 
@@ -125,8 +124,7 @@ class TestDisplayModeMessages : public QObject {
         ScopedDialogs seam;
         parlara::main();
         QTimer::singleShot(0, [] { ExitProgram(); });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QVERIFY(modes.calls.isEmpty());
     }
 };

@@ -464,8 +464,7 @@ class StartupTest : public QObject {
         FolderProblemsWindow* errors = errorsWindow();
         QVERIFY(errors);
         QTimer::singleShot(0, errors->Command1, &QPushButton::click);
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QCOMPARE(modes.calls, (QStringList{"change 800x600", "restore"}));
         QVERIFY(!app().ResolutionChanged);
         for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!w->isVisible());

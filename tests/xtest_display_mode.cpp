@@ -44,12 +44,6 @@ void startWithChangeRes(ScriptedDialogs& seam) {
     parlara::main();
 }
 
-// Runs the event loop until the program quits (at most a few seconds); its exit code.
-int runUntilQuit() {
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
-    return QCoreApplication::exec();
-}
-
 QSize qtScreen() {
     return QGuiApplication::primaryScreen()->geometry().size();
 }
@@ -108,7 +102,7 @@ class TestDisplayMode : public QObject {
         QVERIFY(seam->shown.empty());
 
         QTimer::singleShot(0, [] { ExitProgram(); });
-        QCOMPARE(runUntilQuit(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QCOMPARE(probe.currentModeSize(), k1024);
         QTRY_COMPARE(qtScreen(), k1024);
         QVERIFY(!app().ResolutionChanged);
@@ -128,7 +122,7 @@ class TestDisplayMode : public QObject {
         }
         QVERIFY(errors);
         QTimer::singleShot(0, errors->Command1, &QPushButton::click);
-        QCOMPARE(runUntilQuit(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QCOMPARE(probe.currentModeSize(), k1024);
         QTRY_COMPARE(qtScreen(), k1024);
     }
@@ -143,7 +137,7 @@ class TestDisplayMode : public QObject {
         startWithChangeRes(*seam);
         QCOMPARE(probe.currentModeSize(), k800);
         QTimer::singleShot(0, [] { ExitProgram(); });
-        QCOMPARE(runUntilQuit(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QCOMPARE(probe.currentModeSize(), k800);
         QTRY_COMPARE(qtScreen(), k800);
         QVERIFY(seam->shown.empty());
@@ -173,7 +167,7 @@ class TestDisplayMode : public QObject {
         startWithChangeRes(*seam);  // its first start puts 1024 x 768 back, the second switches
         QCOMPARE(probe.currentModeSize(), k800);
         QTimer::singleShot(0, [] { ExitProgram(); });
-        QCOMPARE(runUntilQuit(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QCOMPARE(probe.currentModeSize(), k1024);
         QTRY_COMPARE(qtScreen(), k1024);
         QVERIFY(!QFile::exists(record));
@@ -233,7 +227,7 @@ class TestDisplayMode : public QObject {
         startWithChangeRes(*seam);
         QCOMPARE(modes.currentModeSize(), k1024);
         QTimer::singleShot(0, [] { ExitProgram(); });
-        QCOMPARE(runUntilQuit(), 0);
+        QCOMPARE(test::runUntilQuit(), 0);
         QCOMPARE(modes.currentModeSize(), k1024);
         QVERIFY(seam->shown.empty());
     }

@@ -30,4 +30,8 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // A folder's entries (hidden ones too) in name order.
 QStringList entries(const QString& folder);
 
+// Runs the event loop until the program quits; 99 when it has not after `giveUpMs`. The give-up
+// belongs to this run: one left pending would end a later run early.
+int runUntilQuit(int giveUpMs = 5000);
+
 }  // namespace parlara::test
