@@ -88,7 +88,9 @@ void useFallbackThisRun(const QString& unreachable) {
                      "have been moved. This time Parlara uses its own folder " +
                      fallback +
                      " and changes no settings; recordings made now are saved there. The next "
-                     "start uses the admin folder again once it can be reached.",
+                     "start uses the admin folder again once it can be reached. If it is gone for "
+                     "good, choose another with \"Change network options\" in the Options "
+                     "screen.",
                  false, false, true);
 }
 
