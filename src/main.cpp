@@ -14,6 +14,7 @@
 #include "sound/Recovery.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
+#include "video/ExportCommand.h"
 
 namespace {
 
@@ -30,12 +31,18 @@ void RegisterScreens() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A terminal command that shows no window: it must run without a display.
+    if (parlara::IsExportVideoCommand(argc, argv)) {
+        return parlara::RunExportVideoCommand(argc, argv);
+    }
     QApplication application(argc, argv);
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();
+    // Off the window thread: the introduction answers at once however many recordings there are.
+    // The kept recordings' list is a small local folder, read here.
     parlara::SetStartupRepair([] {
-        parlara::KeepUnfinishedRecordings();
+        parlara::KeepUnfinishedRecordingsInBackground();
         parlara::ListKeptRecordingsOnce();
     });
     // A logout or shutdown ends the program as its own finish button does: an unfinished

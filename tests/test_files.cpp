@@ -10,6 +10,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "platform/Drives.h"
+#include "support/TestEnv.h"
 #include "support/Unprivileged.h"
 
 using namespace parlara;
@@ -234,6 +235,54 @@ class FilesTest : public QObject {
         QString why;
         QVERIFY(!WriteFileAtomically(dir.filePath("no/such/folder/x"), "x", &why));
         QVERIFY(!why.isEmpty());
+    }
+
+    // A file written only where none is: never over one another computer wrote meanwhile.
+    void newFileNeverReplaces() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("parlara.options");
+        QVERIFY(WriteNewFile(path, "defaults\r\n"));
+        QCOMPARE(test::readFile(path), QByteArray("defaults\r\n"));
+        QString why;
+        QVERIFY(!WriteNewFile(path, "other\r\n", &why));
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(test::readFile(path), QByteArray("defaults\r\n"));
+    }
+
+    // Renames and removals refused while another handle holds the file are tried again for a
+    // moment; other refusals count at once.
+    void busyIsTriedAgain_data() {
+        QTest::addColumn<int>("busyTimes");  // -1: busy for good
+        QTest::addColumn<int>("otherError");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("busy twice") << 2 << 0 << true;
+        QTest::newRow("busy for good") << -1 << 0 << false;
+        QTest::newRow("refused") << 0 << EACCES << false;
+    }
+    void busyIsTriedAgain() {
+        QFETCH(int, busyTimes);
+        QFETCH(int, otherError);
+        QFETCH(bool, done);
+        int calls = 0;
+        const bool result = RetryWhileBusy([&] {
+            ++calls;
+            if (busyTimes < 0 || calls <= busyTimes) {
+                errno = EBUSY;
+                return false;
+            }
+            if (otherError != 0) {
+                errno = otherError;
+                return false;
+            }
+            return true;
+        });
+        QCOMPARE(result, done);
+        if (busyTimes >= 0) QCOMPARE(calls, busyTimes + 1);
+        if (busyTimes < 0) {
+            QVERIFY(calls > 3);
+            QCOMPARE(errno, EBUSY);
+        }
+        if (otherError != 0) QCOMPARE(errno, otherError);
     }
 
     // A folder where the rename over the old file is refused (a sticky shared folder whose file

@@ -4,16 +4,20 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "playback/AccentKeys.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
 #include "playback/VolumePanel.h"
 #include "sound/MediaPlayer.h"
+#include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
+#include "support/Windows.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
@@ -110,6 +114,59 @@ class TestListeningWithoutServer : public QObject {
         QTest::mouseClick(w->imgFinished, Qt::LeftButton);
         QTRY_VERIFY(w.isNull() || !w->isVisible());
         QVERIFY(menuShown());
+    }
+
+    // Play waits for the sound, which never comes; whatever the pupil does meanwhile ends that
+    // wait, and nothing touches the window once it is gone.
+    void transcriptionWaitEndedByThePupil_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("Finished, then Yes") << "finish" << QStringList{"Have you saved your work?"};
+        QTest::newRow("Stop") << "stop" << QStringList{};
+        QTest::newRow("Play again")
+            << "play" << QStringList{"Problem with your recording..."};  // the new wait's
+        QTest::newRow("window closed") << "close" << QStringList{};
+    }
+    void transcriptionWaitEndedByThePupil() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, titles);
+        const QString rec = makeRecording(speech_, "Trip", 5, 2, " 2 ");
+        ScopedDialogs seam;
+        QPointer<TranscriptionWindow> w = new TranscriptionWindow;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->ConfirmRecording(rec);
+        TypeIntoBox(w->txtTypeMe, "typed while waiting");
+        const int giveUpMs = w->transport().startTimeoutMs;
+        QTimer::singleShot(400, w.data(), [&] {
+            if (action == "finish") {
+                QTest::mouseClick(w->imgFinished, Qt::LeftButton);
+            } else if (action == "stop") {
+                QTest::mouseClick(w->imgStop, Qt::LeftButton);
+            } else if (action == "play") {
+                QTest::mouseClick(w->imgPlay, Qt::LeftButton);
+            } else {
+                w->close();
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w->imgPlay, Qt::LeftButton);
+        // The wait ended at the pupil's action, not at the give-up.
+        if (action != "play") {
+            QVERIFY2(clock.elapsed() < giveUpMs, qPrintable(QString::number(clock.elapsed())));
+        }
+        runFor(giveUpMs + 500);
+        flushDeletes();
+        QCOMPARE(seam->titles(), titles);
+        const bool gone = action == "finish" || action == "close";
+        QCOMPARE(w.isNull() || !w->isVisible(), gone);
+        if (action == "finish") QVERIFY(menuShown());
+        if (!gone) {
+            QVERIFY(!w->Playing());
+            QCOMPARE(w->imgPlay->shownPicture(), QString("imgTypePlayUp"));
+            QVERIFY(w->MMControlPlayOnly->Mode() != MediaPlayer::kModePlaying);
+        }
     }
 };
 

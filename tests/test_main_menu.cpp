@@ -56,6 +56,8 @@ class TestMainMenu : public QObject {
     void passwordGate();
     void teacherButtonsTakeKeys_data();
     void teacherButtonsTakeKeys();
+    void comesBackWithFocusOnFirstPupilButton_data();
+    void comesBackWithFocusOnFirstPupilButton();
     void finishedEndsTheProgram();
     void registeredScreenReplacesPlaceholder();
     void windowsKeepTheirColours();
@@ -328,6 +330,46 @@ void TestMainMenu::teacherButtonsTakeKeys() {
     flushDeletes();
     QVERIFY(visibleWindow(screen));
     QVERIFY(menu->isHidden());
+}
+
+void TestMainMenu::comesBackWithFocusOnFirstPupilButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("after Options") << "cmdOptions"
+                                   << "frmOptions";
+    QTest::newRow("after Organise pictures") << "cmdOrgPics"
+                                             << "frmBrowsPics";
+    QTest::newRow("after recording") << "imgStartTelling"
+                                     << "frmTellYourStoryHere";
+}
+
+// Whichever button was used last, the menu comes back with the focus (and its ring) on the first
+// pupil button, so that Enter starts a recording, never the teacher's password prompt.
+void TestMainMenu::comesBackWithFocusOnFirstPupilButton() {
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+    opts().UsePassword = false;
+    ScopedDialogs seam;
+    MainMenu* menu = makeMenu();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(menu->focusWidget(), menu->imgStartTelling);
+    auto* used = menu->findChild<QWidget*>(button);
+    QVERIFY(used);
+    used->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(used, Qt::Key_Return);
+    flushDeletes();
+    QVERIFY(menu->isHidden());
+    clickBack(screen);
+    QVERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(menu->focusWidget(), menu->imgStartTelling);
+    QVERIFY(test::focusRingShown(menu->imgStartTelling));
+
+    opts().UsePassword = true;
+    QTest::keyClick(menu->focusWidget(), Qt::Key_Return);
+    flushDeletes();
+    QVERIFY(visibleWindow("frmTellYourStoryHere"));
+    QVERIFY(seam->shown.empty());  // no password prompt
 }
 
 void TestMainMenu::finishedEndsTheProgram() {

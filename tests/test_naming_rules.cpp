@@ -63,14 +63,30 @@ class TestNamingRules : public QObject {
         QCOMPARE(readFile(out.finalFolder + "/Holiday.wav"), QByteArray("RIFF new sound"));
     }
 
-    // The old recording goes only once the new one has taken its place.
+    // A recording of that name is there (another computer may have saved it a moment ago):
+    // nothing is replaced without the pupil's word, and nothing changes.
+    void nameTakenIsNotReplaced() {
+        QTemporaryDir saved;
+        const QString temp = finishedRecording(saved.path());
+        writeFile(saved.path() + "/Holiday.story/Holiday.wav", "another pupil's sound");
+        const SaveOutcome out = SaveRecordingUnderName(temp, saved.path(), "Holiday");
+        QVERIFY(!out.ok);
+        QVERIFY(out.taken);
+        QCOMPARE(readFile(saved.path() + "/Holiday.story/Holiday.wav"),
+                 QByteArray("another pupil's sound"));
+        QCOMPARE(entries(saved.path()), (QStringList{"Holiday.story", "kjnsirug.story"}));
+        QCOMPARE(entries(temp), (QStringList{"picture01.gif", "story.wav", "timing"}));
+    }
+
+    // Replaced with the pupil's word: the old recording goes only once the new one has taken its
+    // place.
     void replaceOldRecording() {
         QTemporaryDir saved;
         const QString temp = finishedRecording(saved.path());
         writeFile(saved.path() + "/Holiday.story/Holiday.wav", "old sound");
         writeFile(saved.path() + "/Holiday.story/picture01.jpg", "old picture");
         writeFile(saved.path() + "/Holiday.story/picture02.jpg", "old picture");
-        const SaveOutcome out = SaveRecordingUnderName(temp, saved.path(), "Holiday");
+        const SaveOutcome out = SaveRecordingUnderName(temp, saved.path(), "Holiday", true);
         QVERIFY2(out.ok, qPrintable(out.error.description));
         QCOMPARE(entries(saved.path()), QStringList{"Holiday.story"});  // nothing hidden left
         QCOMPARE(entries(out.finalFolder), (QStringList{"Holiday.wav", "picture01.gif", "timing"}));

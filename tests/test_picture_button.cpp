@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "support/Windows.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
@@ -20,6 +21,7 @@ class TestPictureButton : public QObject {
     void madeInactiveWhilePressedDoesNotAct();
     void stateButtonKeepsPressedPicture();
     void takesItsPictureSizeAndAccessibleName();
+    void focusRingAroundTheFocusedButton();
 
   private:
     QWidget* window_ = nullptr;
@@ -127,6 +129,35 @@ void TestPictureButton::takesItsPictureSizeAndAccessibleName() {
     button_->setPictures("imgTypePlayUp", "imgTypePlayDown");
     QCOMPARE(button_->size(), QSize(50, 50));
     QCOMPARE(button_->shownPicture(), QString("imgTypePlayUp"));
+}
+
+// The button with the keyboard focus shows it with a thick ring around its picture, however the
+// focus came to it (a window that opens, Tab, the program), and only while it has it.
+void TestPictureButton::focusRingAroundTheFocusedButton() {
+    auto* other = new PictureButton("imgStop", "imgStopUp", "imgStopDown", "Stop", window_);
+    other->move(200, 50);
+    other->show();
+    for (PictureButton* b : {button_, other}) b->setFocusPolicy(Qt::TabFocus);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(!test::focusRingShown(button_));
+    button_->setFocus(Qt::OtherFocusReason);
+    QVERIFY(test::focusRingShown(button_));
+    QVERIFY(!test::focusRingShown(other));
+    // The ring lies beneath the button: the picture stays whole and takes the clicks.
+    QCOMPARE(window_->childAt(button_->geometry().center()), button_);
+    QCOMPARE(window_->childAt(button_->geometry().topLeft() - QPoint(3, 3)), nullptr);
+
+    QTest::keyClick(button_, Qt::Key_Tab);
+    QVERIFY(other->hasFocus());
+    QVERIFY(test::focusRingShown(other));
+    QVERIFY(!test::focusRingShown(button_));
+    // It follows the button and goes with it.
+    other->move(220, 150);
+    QVERIFY(test::focusRingShown(other));
+    other->hide();
+    const QImage shot = window_->grab().toImage();
+    QCOMPARE(shot.pixelColor(220 - 4, 150 + 20), window_->palette().color(QPalette::Window));
 }
 
 QTEST_MAIN(TestPictureButton)

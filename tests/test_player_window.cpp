@@ -398,7 +398,15 @@ class TestPlayerWindow : public QObject {
         QVERIFY(w->Playing);
         QVERIFY(near(shownColour(w), Qt::red));
         QCOMPARE(w->PictureIndex(), 1);
+        // Stopped at picture 2, Play starts again with picture 1.
+        QTRY_VERIFY_WITH_TIMEOUT(near(shownColour(w), Qt::green), 4000);
+        click(w->imgStop);
+        click(w->imgPlay);
+        QVERIFY(w->Playing);
+        QVERIFY(near(shownColour(w), Qt::red));
+        QCOMPARE(w->PictureIndex(), 1);
         test::runFor(600);
+        QVERIFY(near(shownColour(w), Qt::red));
         click(w->imgStop);
         QVERIFY(!w->Playing);
         QCOMPARE(w->MMControlPlayOnly->Position(), 0);
@@ -420,45 +428,87 @@ class TestPlayerWindow : public QObject {
             QVERIFY2(hint->isVisible(), qPrintable(hint->objectName()));
         }
         QVERIFY(!w->imgEnterStop->isVisible());
+        // Keys go where the window's focus is, as a real keyboard's do.
+        const auto key = [w](int k) {
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key(k));
+        };
         QSlider* slider = w->picVolControl->Slider1;
         QCOMPARE(slider->value(), 50);
-        slider->setValue(85);
-        QTest::keyClick(w->imgPlay, Qt::Key_Right);
-        QCOMPARE(slider->value(), 95);
-        QTest::keyClick(w->imgPlay, Qt::Key_Right);
-        QCOMPARE(slider->value(), 95);
-        slider->setValue(10);
-        QTest::keyClick(w->imgPlay, Qt::Key_Left);
-        QCOMPARE(slider->value(), 0);
-        QTest::keyClick(w->imgPlay, Qt::Key_Left);
-        QCOMPARE(slider->value(), 0);
+        // Steps of 10 within the table's limits only, also once the slider was used by mouse.
+        const struct {
+            int from;
+            int key;
+            int to;
+        } steps[] = {{85, Qt::Key_Right, 95}, {95, Qt::Key_Right, 95}, {90, Qt::Key_Right, 90},
+                     {10, Qt::Key_Left, 0},   {0, Qt::Key_Left, 0},    {9, Qt::Key_Left, 9}};
+        for (const bool clicked : {false, true}) {
+            for (const auto& step : steps) {
+                slider->setValue(step.from);
+                if (clicked) QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(1, 1));
+                slider->setValue(step.from);
+                key(step.key);
+                QVERIFY2(slider->value() == step.to,
+                         qPrintable(QString("%1 from %2 gave %3%4")
+                                        .arg(step.key == Qt::Key_Right ? "Right" : "Left")
+                                        .arg(step.from)
+                                        .arg(slider->value())
+                                        .arg(clicked ? " after a click on the slider" : "")));
+            }
+        }
 
-        QTest::keyClick(w->imgPlay, Qt::Key_Return);
+        key(Qt::Key_Return);
         QVERIFY(w->Playing);
         QVERIFY(w->imgEnterStop->isVisible() && !w->imgEnterPlay->isVisible());
-        QTest::keyClick(w->imgPlay, Qt::Key_P);
+        // A held Enter acts once: it does not stop the sound it just started.
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(w->focusWidget() ? w->focusWidget() : w, &repeat);
+        }
+        QVERIFY(w->Playing);
+        key(Qt::Key_P);
         QVERIFY(w->Paused);
         QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModePaused);
-        QTest::keyClick(w->imgPlay, Qt::Key_Return);
+        key(Qt::Key_Return);
         QVERIFY(!w->Playing && !w->Paused);
         QVERIFY(w->imgEnterPlay->isVisible());
 
-        QTest::keyClick(w->imgPlay, Qt::Key_Escape);
+        key(Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!shownWindow("frmPlayStory"));
         QVERIFY(shownWindow("frmSplash"));
         QVERIFY(d->shown.empty());
     }
 
+    // Without keyboard support the window takes no keys, whether the recording was chosen in
+    // the list or opened at once; keys go where the window's focus is.
+    void noKeysWithoutKeyboardSupport_data() {
+        QTest::addColumn<bool>("fromTheList");
+        QTest::newRow("chosen in the list") << true;
+        QTest::newRow("opened at once") << false;
+    }
     void noKeysWithoutKeyboardSupport() {
+        QFETCH(bool, fromTheList);
         opts().KbdSupport = false;
         const QString rec = makeRecording("Trip", 1, " \r\n", 1);
-        auto* w = open(rec);
-        QTest::keyClick(w, Qt::Key_Return);
-        QTest::keyClick(w, Qt::Key_Escape);
+        ScopedDialogs d;
+        auto* w = open(fromTheList ? QString() : rec);
+        if (fromTheList) {
+            QListWidget* list = w->picGetStory->lstGetStory;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            click(w->picGetStory->imgOK_new_story);
+        }
+        QVERIFY(w->imgPlay->isVisible());
+        for (const int k :
+             {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_P, Qt::Key_Right}) {
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key(k));
+        }
         QVERIFY(!w->Playing);
+        QVERIFY(!w->Paused);
+        QCOMPARE(w->picVolControl->Slider1->value(), w->picVolControl->VolumeAvailable ? 50 : 0);
         QVERIFY(shownWindow("frmPlayStory"));
         QVERIFY(!w->imgEnterPlay->isVisible());
+        QVERIFY(d->shown.empty());
     }
 
     void exitAndBackShowTheMenu() {

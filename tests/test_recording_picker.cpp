@@ -7,6 +7,8 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "core/RecordingFolder.h"
+#include "pictures/PictureSets.h"
 #include "playback/RecordingPicker.h"
 #include "support/TestEnv.h"
 #include "ui/PictureButton.h"
@@ -83,6 +85,41 @@ class TestRecordingPicker : public QObject {
         QCOMPARE(StoryListNames(listing), (QStringList{"Apple", "mango", "zebra"}));
         QVERIFY(FolderListing(saved + "/missing").isEmpty());
         QCOMPARE(ChosenRecordingPath(saved + "//", "Trip"), saved + "/Trip.story");
+    }
+
+    // The lists pupils and teachers pick from follow the alphabet of the desktop's language,
+    // letter case ignored: the recording list, the recordings of the options window and the
+    // picture set lists.
+    void listsInTheLanguageOrder_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("names");  // in that language's order
+        QTest::newRow("French") << "fr_FR" << QStringList{"anna",  "Daniel",  "Élodie", "Félix",
+                                                          "Lucas", "Lucas B", "zoé"};
+        QTest::newRow("Swedish") << "sv_SE" << QStringList{"Olle", "Zara", "Åsa", "Örjan"};
+        QTest::newRow("German") << "de_DE" << QStringList{"Olle", "Örjan", "Paul", "Zara"};
+    }
+    void listsInTheLanguageOrder() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, names);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        const QString sets = dir->file("parlara picture sets");
+        for (auto name = names.crbegin(); name != names.crend(); ++name) {
+            makeFolder(*name + ".story");
+            QVERIFY(QDir(sets).mkpath(*name + ".storypics"));
+        }
+        QWidget window;
+        auto* picker = new RecordingPicker(PlayerPickerLook(false), &window);
+        picker->PointAt(saved);
+        picker->UpDateStoryList();
+        const QStringList inTheList = listed(picker->lstGetStory);
+        QStringList recordings;
+        for (const QString& path : ListRecordings(saved)) recordings << RecordingName(path);
+        const QStringList pictureSets = PictureSetNames(SubFolders(sets));
+        QLocale::setDefault(before);
+        QCOMPARE(inTheList, names);
+        QCOMPARE(recordings, names);
+        QCOMPARE(pictureSets, names);
     }
 
     void looks() {

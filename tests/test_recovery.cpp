@@ -1,8 +1,9 @@
-// Recordings cut short: WAV headers repaired from the data on disk, the advisory lock that keeps
-// a recording in progress out of reach, and the start-up repair of unfinished recordings.
+// Recordings cut short: WAV headers repaired from the data on disk, the lease that keeps a
+// recording in progress out of reach, and the start-up repair of unfinished recordings.
 #include <sndfile.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QtTest>
 
 #include "core/Admin.h"
@@ -13,6 +14,7 @@
 #include "sound/WavStreamWriter.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
+#include "support/Unprivileged.h"
 
 using namespace parlara;
 
@@ -95,19 +97,104 @@ class TestRecovery : public QObject {
         }
     }
 
-    void lockKeepsRecordingInProgress() {
+    // Whose stream it is, by its lease: only a stream nobody writes any more is repaired.
+    void leaseDecidesRepair_data() {
+        QTest::addColumn<QString>("lease");   // "" none; else a template of the lease's fields
+        QTest::addColumn<int>("ageSeconds");  // how long ago it was last renewed
+        QTest::addColumn<bool>("repaired");
+        const LeaseHolder self = ThisProgram();
+        QTest::newRow("no lease") << QString() << 0 << true;
+        QTest::newRow("this program, renewed") << "%self" << 0 << false;
+        QTest::newRow("this program, not renewed for long") << "%self" << 300 << true;
+        QTest::newRow("another computer, renewed") << "%other" << 5 << false;
+        QTest::newRow("another computer, stale") << "%other" << 120 << true;
+        QTest::newRow("a program of this computer that ended") << "%dead" << 0 << true;
+        QTest::newRow("this computer before it started again") << "%oldboot" << 0 << true;
+        QTest::newRow("unreadable lease text") << "garbage" << 0 << false;
+    }
+    void leaseDecidesRepair() {
+        QFETCH(QString, lease);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, repaired);
+        test::TempAppFolder folder;
+        const QString saved = folder.file("parlara saved speech");
+        const QString rec = saved + "/kjnsirug.story";
+        QDir().mkpath(rec);
+        const QString stream = rec + "/capture-aaaaaa.wav";
+        writeCutShort(stream, {44100, 1, 16}, 4410, 441);
+        LeaseHolder holder = ThisProgram();
+        if (lease == "%other") holder.machine = "another computer";
+        if (lease == "%oldboot") holder.boot = "an earlier start";
+        if (lease == "%dead") {
+            QProcess ended;
+            ended.start("true");
+            QVERIFY(ended.waitForFinished());
+            holder.pid = ended.processId();
+        }
+        if (!lease.isEmpty()) {
+            const QByteArray text =
+                lease.startsWith('%')
+                    ? QString("host=%1\nmachine=%2\nboot=%3\npid=%4\nstarted=%5\n")
+                          .arg(holder.host, holder.machine, holder.boot)
+                          .arg(holder.pid)
+                          .arg(holder.started)
+                          .toUtf8()
+                    : lease.toUtf8();
+            test::writeFile(LeaseFileOf(stream), text);
+            QFile f(LeaseFileOf(stream));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                                  QFileDevice::FileModificationTime));
+        }
+        const QByteArray before = test::readFile(stream);
+        QCOMPARE(RecoverUnfinishedRecordings(saved),
+                 repaired ? QStringList{"kjnsirug"} : QStringList{});
+        if (repaired) {
+            QCOMPARE(test::entries(rec), (QStringList{"kjnsirug.wav", "timing"}));
+            QCOMPARE(test::soundInfo(rec + "/kjnsirug.wav").frames, 4410);
+        } else {
+            QCOMPARE(test::readFile(stream), before);
+            QVERIFY(QFileInfo::exists(LeaseFileOf(stream)));
+        }
+        // Said once.
+        QVERIFY(RecoverUnfinishedRecordings(saved).isEmpty());
+    }
+
+    // A stream made for a recording carries its lease from the first moment; both go together.
+    void leasedStreamFile() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("capture-abcdef.wav");
-        test::writeFile(path, "RIFF");
-        const int held = LockStreamFile(path);
-        QVERIFY(held >= 0);
-        // Any other holder is refused, also from this process, until it is released.
-        QCOMPARE(LockStreamFile(path), -1);
-        ReleaseStreamLock(held);
-        const int again = LockStreamFile(path);
-        QVERIFY(again >= 0);
-        ReleaseStreamLock(again);
-        QCOMPARE(LockStreamFile(dir.filePath("missing.wav")), -1);
+        const QString stream = MakeLeasedStreamFile(dir.path());
+        QVERIFY(QFileInfo(stream).fileName().startsWith("capture-"));
+        QVERIFY(stream.endsWith(".wav"));
+        const LeaseHolder held = ReadLease(test::readFile(LeaseFileOf(stream)));
+        QCOMPARE(held.pid, ThisProgram().pid);
+        QCOMPARE(held.machine, ThisProgram().machine);
+        QVERIFY(held.started > 0);
+        QVERIFY(!KnownDeadHere(held));
+        QVERIFY(StreamMayBeLive(stream, ShareClockNow(dir.path())));
+        DropLease(stream);
+        QVERIFY(!StreamMayBeLive(stream, ShareClockNow(dir.path())));
+        QCOMPARE(MakeLeasedStreamFile(dir.filePath("missing")), QString());
+        // Nothing is left of the clock's probe.
+        QCOMPARE(test::entries(dir.path()), QStringList{QFileInfo(stream).fileName()});
+    }
+
+    // A repair that could not name the sound is not reported: it is tried again next time.
+    void reportedOnlyWhenKept() {
+        test::TempAppFolder folder;
+        const QString saved = folder.file("parlara saved speech");
+        const QString rec = saved + "/kjnsirug.story";
+        QDir().mkpath(rec);
+        writeCutShort(rec + "/capture-aaaaaa.wav", {44100, 1, 16}, 4410, 441);
+        QFile::setPermissions(rec + "/capture-aaaaaa.wav", QFile::Permissions(0x6666));
+        test::openToAll(folder.path());
+        test::openToAll(saved);
+        test::makeReadOnly(rec);
+        const int reported =
+            test::runUnprivileged([&] { return int(RecoverUnfinishedRecordings(saved).size()); });
+        QCOMPARE(reported, 0);
+        QFile::setPermissions(rec, QFile::Permissions(0x7755));
+        QCOMPARE(RecoverUnfinishedRecordings(saved), QStringList{"kjnsirug"});
     }
 
     void startupKeepsUnfinishedRecordings() {
@@ -128,18 +215,17 @@ class TestRecovery : public QObject {
         // Being recorded right now (by this or another computer): never touched.
         const QString live = saved + "/hlarjnla.story";
         QDir().mkpath(live);
-        writeCutShort(live + "/capture-cccccc.wav", {44100, 1, 16}, 4410, 441);
-        const QByteArray liveBytes = test::readFile(live + "/capture-cccccc.wav");
-        const int lock = LockStreamFile(live + "/capture-cccccc.wav");
-        QVERIFY(lock >= 0);
+        const QString liveStream = MakeLeasedStreamFile(live);
+        writeCutShort(liveStream, {44100, 1, 16}, 4410, 441);
+        const QByteArray liveBytes = test::readFile(liveStream);
         // A finished recording.
         const QString done = saved + "/Holiday.story";
         test::writeFile(done + "/Holiday.wav", "RIFF");
         test::writeFile(done + "/timing", " \r\n");
 
         ScopedDialogs d;
-        KeepUnfinishedRecordings();
-        QCOMPARE(d->shown.size(), size_t(1));
+        KeepUnfinishedRecordingsInBackground();  // as the program starts it
+        QTRY_COMPARE(d->shown.size(), size_t(1));
         QCOMPARE(d->titles(), QStringList{"Unfinished recording kept"});
         QCOMPARE(d->texts().first(),
                  QString("Parlara found a recording that was not finished and kept it as "
@@ -154,15 +240,28 @@ class TestRecovery : public QObject {
         QCOMPARE(test::entries(early), (QStringList{"lkjnsir.wav", "timing"}));
         QCOMPARE(test::soundInfo(early + "/lkjnsir.wav").frames, 5050);
         QCOMPARE(test::readFile(early + "/timing"), QByteArray(" \r\n"));
-        QCOMPARE(test::readFile(live + "/capture-cccccc.wav"), liveBytes);
+        QCOMPARE(test::readFile(liveStream), liveBytes);
         QCOMPARE(test::entries(done), (QStringList{"Holiday.wav", "timing"}));
         QCOMPARE(ListRecordings(saved).size(), 4);
 
-        // Said once: the next start finds nothing left to repair.
-        ReleaseStreamLock(lock);
-        d->shown.clear();
+        // Said once: the next start finds nothing left to repair; the live one once its program
+        // has let it go.
+        QVERIFY(RecoverUnfinishedRecordings(saved).isEmpty());
+        DropLease(liveStream);
         QCOMPARE(RecoverUnfinishedRecordings(saved), QStringList{"hlarjnla"});
         QVERIFY(RecoverUnfinishedRecordings(saved).isEmpty());
+    }
+
+    // Streams are left only in folders still under a temporary name: named recordings, however
+    // many, are not looked into.
+    void looksOnlyWhereStreamsCanBe() {
+        QTemporaryDir saved;
+        for (const char* name : {"kjnsirug", "ierjf", "Holiday", "kjnsirugxyz", "abc"}) {
+            QDir().mkpath(saved.filePath(QString(name) + ".story"));
+        }
+        QDir().mkpath(saved.filePath("lkjnsir"));  // no recording
+        QCOMPARE(TemporaryRecordingFolders(saved.path()),
+                 (QStringList{saved.filePath("ierjf.story"), saved.filePath("kjnsirug.story")}));
     }
 };
 

@@ -6,9 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <chrono>
+#include <thread>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
+#include "core/Files.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "core/IntroWindow.h"
@@ -394,6 +397,58 @@ class StartupTest : public QObject {
             QVERIFY(!PasswordMatches("quince2"));
         }
         QVERIFY(hashes[0] != hashes[1]);
+    }
+
+    // A missing options file in an admin folder that is in use is a file another computer is
+    // replacing: looked for again, never replaced by defaults. A new admin folder gets them.
+    void optionsFileMissing_data() {
+        QTest::addColumn<bool>("folderInUse");
+        QTest::addColumn<int>("backAfterMs");  // -1: never
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("kbdSupport");       // the teacher's options are in effect
+        QTest::addColumn<QByteArray>("fileAfter");  // "<defaults>" for the written defaults
+        QTest::newRow("in use, back after a moment")
+            << true << 300 << QStringList{} << true << QByteArray("<teacher>");
+        QTest::newRow("in use, gone")
+            << true << -1 << QStringList{kNoOptions} << false << QByteArray("<missing>");
+        QTest::newRow("new folder")
+            << false << -1 << QStringList{kNoOptions} << false << QByteArray("<defaults>");
+    }
+    void optionsFileMissing() {
+        QFETCH(bool, folderInUse);
+        QFETCH(int, backAfterMs);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, kbdSupport);
+        QFETCH(QByteArray, fileAfter);
+        QTemporaryDir admin;
+        if (folderInUse) QVERIFY(QDir(admin.path()).mkpath("parlara saved speech"));
+        test::TempAppFolder folder;
+        folder.write("stpath.stp", SerializePointerFile(admin.path()));
+        Options teacher;
+        teacher.KbdSupport = true;
+        teacher.TypeFontName = "Verdana";
+        const QByteArray teachers = SerializeOptions(teacher);
+        const QString file = admin.path() + "/parlara.options";
+        std::thread otherComputer;
+        if (backAfterMs >= 0) {
+            otherComputer = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(backAfterMs));
+                WriteFileAtomically(file, teachers);  // as that computer's save does
+            });
+        }
+        ScopedDialogs seam;
+        Initialise();
+        if (otherComputer.joinable()) otherComputer.join();
+        QCOMPARE(seam->texts(), messages);
+        QCOMPARE(opts().KbdSupport, kbdSupport);
+        const QByteArray after = test::readFile(file);
+        if (fileAfter == "<teacher>") QCOMPARE(after, teachers);
+        if (fileAfter == "<missing>") QCOMPARE(after, QByteArray("<missing>"));
+        if (fileAfter == "<defaults>") {
+            Options written;
+            QCOMPARE(ParseOptions(after, written, nullptr).number, 0);
+            QCOMPARE(written.TypeFontName, QString("Arial"));
+        }
     }
 
     // An options file that may not be read is reported as such, not as missing.

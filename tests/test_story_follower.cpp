@@ -107,6 +107,46 @@ class TestStoryFollower : public QObject {
         QCOMPARE(follow(fields, pictures, ticks), shown);
     }
 
+    // The sound jumped: the picture of that moment, and the next one due at its own time.
+    void jumpToAPosition_data() {
+        QTest::addColumn<qint64>("fromMs");  // where the sound was, with its pictures shown
+        QTest::addColumn<qint64>("toMs");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QList<qint64>>("ticks");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("back to the start")
+            << qint64(13000) << qint64(1) << 0 << QList<qint64>{1000, 2000, 3000, 4000}
+            << QList<int>{-1, 1, -1, 2};
+        QTest::newRow("back between two changes")
+            << qint64(13000) << qint64(3000) << 1 << QList<qint64>{3000, 4000, 5000, 12000}
+            << QList<int>{-1, 2, -1, 3};
+        QTest::newRow("back by halves to even")
+            << qint64(13000) << qint64(2499) << 1 << QList<qint64>{3499, 3500} << QList<int>{-1, 2};
+        QTest::newRow("forward past every change")
+            << qint64(0) << qint64(40000) << 3 << QList<qint64>{41000} << QList<int>{-1};
+    }
+    void jumpToAPosition() {
+        QFETCH(qint64, fromMs);
+        QFETCH(qint64, toMs);
+        QFETCH(int, entry);
+        QFETCH(QList<qint64>, ticks);
+        QFETCH(QList<int>, shown);
+        PictureFollower f;
+        f.reset({"0", "2.5", "3.5", "12.345", "0"});
+        f.firstShown();
+        for (int tick = 0; tick < 4; ++tick) {
+            if (f.due(fromMs)) f.after(true);
+        }
+        QCOMPARE(f.jumpTo(toMs), entry);
+        QList<int> after;
+        for (qint64 ms : ticks) {
+            const std::optional<int> due = f.due(ms);
+            after << due.value_or(-1);
+            if (due) f.after(true);
+        }
+        QCOMPARE(after, shown);
+    }
+
     void nothingBeforeTheFirstPicture() {
         PictureFollower f;
         f.reset({"0", "2", "0"});

@@ -1,5 +1,6 @@
-// The transcription window driven through its real widgets: loading a recording, the keys,
-// typing box, save, print, copy, finish and the draft; playback parts on the private sound server.
+// The transcription window driven through its real widgets: opening, choosing a recording, the
+// accent keys, typing box, save, print, copy, finish and the draft (test_transcription_playback
+// drives its playing and its keys).
 #include <QClipboard>
 #include <QListWidget>
 #include <QPointer>
@@ -22,6 +23,7 @@
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
 #include "support/Unprivileged.h"
+#include "support/Windows.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
@@ -49,8 +51,6 @@ class TestTranscriptionWindow : public QObject {
     void opensAsAPupilWindow();
     void picksFromThePicker();
     void loadShowsTheRecording();
-    void loadProblems_data();
-    void loadProblems();
     void keysStandInRows();
     void keysTypeWithoutTakingTheFocus();
     void typingBoxFromTheOptions();
@@ -61,43 +61,26 @@ class TestTranscriptionWindow : public QObject {
     void printsSelectionOrAll();
     void printsThroughCups();
     void copiesTheWholeText();
-    void escapeAndBackBeforePlay();
-    void pictureAndBarFollowThePlay();
-    void backWhilePausedKeepsThePauseButtonDown();
-    void finishWhilePlaying();
-    void soundThatStandsStillIsGivenUp();
     void draftComesBackAndGoesAfterSave();
+    void finishKeepsUnsavedTyping_data();
+    void finishKeepsUnsavedTyping();
 
   private:
-    std::unique_ptr<TempAppFolder> app_;
-    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<TranscriptionFixture> env_;
     QString speech_;
-    std::unique_ptr<TranscriptionWindow> open(const QString& recording);
+    std::unique_ptr<TranscriptionWindow> open(const QString& recording) {
+        return env_->open(recording);
+    }
 };
 
 void TestTranscriptionWindow::init() {
-    app_ = std::make_unique<TempAppFolder>();
-    data_ = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_DATA_HOME", data_->path().toUtf8());
-    speech_ = app_->file("parlara saved speech");
-    opts().SavedSpeechFolder = speech_;
-    opts().PictureSetsFolder = app_->file("parlara picture sets");
-    app().ExtraKeys = DefaultExtraKeys();
+    env_ = std::make_unique<TranscriptionFixture>();
+    speech_ = env_->speech;
 }
 
 void TestTranscriptionWindow::cleanup() {
-    data_.reset();
-    app_.reset();
-}
-
-std::unique_ptr<TranscriptionWindow> TestTranscriptionWindow::open(const QString& recording) {
-    auto w = std::make_unique<TranscriptionWindow>();
-    w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get())) qWarning("the window did not become active");
-    if (!recording.isEmpty()) w->ConfirmRecording(recording);
-    return w;
+    closeAllWindows();
+    env_.reset();
 }
 
 void TestTranscriptionWindow::opensAsAPupilWindow() {
@@ -166,48 +149,6 @@ void TestTranscriptionWindow::loadShowsTheRecording() {
     QCOMPARE(w->imgMainPic->pixmap().toImage().pixel(100, 100), pictureColour(1));
     QCOMPARE(w->pictures.PictureIndex, 1);
     QCOMPARE(w->pictures.NextChangeSecond, qint64(2));
-}
-
-void TestTranscriptionWindow::loadProblems_data() {
-    QTest::addColumn<int>("seconds");
-    QTest::addColumn<QString>("timing");  // "-": none; "dir": a folder in its place
-    QTest::addColumn<QString>("message");
-    QTest::newRow("no timing file") << 2 << "-"
-                                    << "";
-    QTest::newRow("empty timing line") << 2 << ""
-                                       << "";
-    QTest::newRow("unreadable timing")
-        << 2 << "dir"
-        << "Sorry - could not load that recording, please try another. Error ";
-    QTest::newRow("no sound") << 0 << " "
-                              << "Could not find a sound file to play";
-}
-
-void TestTranscriptionWindow::loadProblems() {
-    QFETCH(int, seconds);
-    QFETCH(QString, timing);
-    QFETCH(QString, message);
-    ScopedDialogs seam;
-    const QByteArray line = timing.toUtf8();
-    const QString rec = makeRecording(speech_, "Odd", seconds, 2,
-                                      timing == "-" || timing == "dir" ? nullptr : line.data());
-    if (timing == "dir") QDir().mkpath(rec + "/timing");
-    auto w = open(rec);
-    if (message.isEmpty()) {
-        QVERIFY(seam->shown.empty());
-    } else {
-        QCOMPARE(seam->shown.size(), size_t(1));
-        QVERIFY2(seam->shown[0].text.startsWith(message), qPrintable(seam->shown[0].text));
-    }
-    if (timing == "dir") {
-        QVERIFY(seam->shown[0].text.endsWith(" in procedure GetTiming of Form frmTypeIt."));
-    }
-    // Whatever was wrong, the window can be typed in and left, and the first picture stays.
-    QVERIFY(w->txtTypeMe->isVisible());
-    QVERIFY(w->imgFinished->isVisible());
-    QCOMPARE(w->imgMainPic->pixmap().toImage().pixel(10, 10), pictureColour(1));
-    for (int tick = 0; tick < 3; ++tick) w->TimerTick();
-    QCOMPARE(w->imgMainPic->pixmap().toImage().pixel(10, 10), pictureColour(1));
 }
 
 void TestTranscriptionWindow::keysStandInRows() {
@@ -404,7 +345,22 @@ void TestTranscriptionWindow::printsThroughCups() {
     const QString rec = makeRecording(speech_, "Holiday", 2, 1, " ");
     auto w = open(rec);
     TypeIntoBox(w->txtTypeMe, QString::fromUtf8("Wir waren am Strand. Ça va ?"));
+    ScopedDialogs seam;
+    // A second click that comes while the page is being sent (a double click) is dropped.
+    const QPointF at(5, 5);
+    const QPointF global = w->imgPrint->mapToGlobal(at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QCoreApplication::postEvent(
+            w->imgPrint,
+            new QMouseEvent(type, at, global, Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                            Qt::NoModifier));
+    }
     QTest::mouseClick(w->imgPrint, Qt::LeftButton);
+    runFor(300);
+    QCOMPARE(seam->titles(), QStringList{"Printing"});
+    QCOMPARE(seam->texts(), QStringList{"Your typing was sent to the printer PDF."});
+    QVERIFY(w->imgPrint->isEnabled());
     QString printed;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -417,6 +373,8 @@ void TestTranscriptionWindow::printsThroughCups() {
     const QString text = pdfText(printed);
     QVERIFY(text.contains("Holiday"));
     QVERIFY(text.contains(QString::fromUtf8("Wir waren am Strand. Ça va ?")));
+    runFor(1500);
+    QCOMPARE(QDir(outFolder).entryList({"*.pdf"}, QDir::Files).size(), before.size() + 1);
 }
 
 void TestTranscriptionWindow::copiesTheWholeText() {
@@ -431,153 +389,6 @@ void TestTranscriptionWindow::copiesTheWholeText() {
     w->txtTypeMe->clear();
     QTest::mouseClick(w->imgCopy, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-}
-
-void TestTranscriptionWindow::escapeAndBackBeforePlay() {
-    const QString rec = makeRecording(speech_, "Trip", 4, 1, " ");
-    auto w = open(rec);
-    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
-    QTest::mouseClick(w->imgBack, Qt::LeftButton);
-    QTest::mouseClick(w->imgBackBack, Qt::LeftButton);
-    QVERIFY(!w->Paused());
-    QVERIFY(!w->Playing());
-    QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModeStopped);
-    QCOMPARE(w->imgPause->shownPicture(), QString("imgRecordPauseUp"));
-    QCOMPARE(w->imgBack->shownPicture(), QString("imgTypeBackUp"));
-}
-
-void TestTranscriptionWindow::backWhilePausedKeepsThePauseButtonDown() {
-    PARLARA_REQUIRE_PULSE();
-    ScopedDialogs seam;
-    const QString rec = makeRecording(speech_, "Trip", 30, 1, " ");
-    auto w = open(rec);
-    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
-    QVERIFY(w->Playing());
-    QCOMPARE(w->imgPlay->shownPicture(), QString("imgTypePlayDown"));
-    runFor(1200);
-    // Escape while typing pauses, and the letters typed around it still arrive.
-    QTest::keyClicks(w->txtTypeMe, "ab");
-    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
-    QTest::keyClicks(w->txtTypeMe, "c");
-    QCOMPARE(w->txtTypeMe->toPlainText(), QString("abc"));
-    QVERIFY(w->Paused());
-    QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModeStopped);
-    QCOMPARE(w->imgPause->shownPicture(), QString("imgRecordPauseDown"));
-
-    QTest::mouseClick(w->imgBack, Qt::LeftButton);
-    QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModePlaying);
-    QVERIFY(w->Paused());
-    QCOMPARE(w->imgPause->shownPicture(), QString("imgRecordPauseDown"));
-    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
-    QVERIFY(!w->Paused());
-    QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModePlaying);
-    QCOMPARE(w->imgPause->shownPicture(), QString("imgRecordPauseUp"));
-    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
-    QVERIFY(w->Paused());
-    QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModeStopped);
-    QTest::mouseClick(w->imgStop, Qt::LeftButton);
-    QVERIFY(!w->Playing());
-    QVERIFY(!w->Paused());
-    QVERIFY(seam->shown.empty());
-}
-
-// Speakers that take no sound: Play gives up after a few seconds and says so, the window is
-// ready again, and with working speakers neither playing on nor a long pause is taken for it.
-void TestTranscriptionWindow::soundThatStandsStillIsGivenUp() {
-    PARLARA_REQUIRE_PULSE();
-    ScopedDialogs seam;
-    const QString rec = makeRecording(speech_, "Trip", 20, 1, " ");
-    auto w = open(rec);
-    auto stuck = std::make_unique<StuckSpeakers>();
-    QVERIFY(stuck->ok());
-    TypeIntoBox(w->txtTypeMe, "kept");
-    const int giveUpMs = w->transport().startTimeoutMs;
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!seam->shown.empty(), giveUpMs + 4000);
-    QVERIFY2(clock.elapsed() >= giveUpMs, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(seam->titles(), QStringList{"Problem with your recording..."});
-    QCOMPARE(seam->texts(), QStringList{"The sound would not start. Please check that the "
-                                        "speakers are working, then press Play again."});
-    QVERIFY(!w->Playing());
-    QVERIFY(!w->Paused());
-    QCOMPARE(w->imgPlay->shownPicture(), QString("imgTypePlayUp"));
-    QVERIFY(!w->imgBack->isEnabled());
-    QCOMPARE(w->txtTypeMe->toPlainText(), QString("kept"));
-    runFor(1500);
-    QCOMPARE(seam->shown.size(), size_t(1));
-
-    stuck.reset();
-    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
-    QVERIFY(w->Playing());
-    runFor(giveUpMs + 1500);
-    QVERIFY(w->Playing());
-    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
-    QVERIFY(w->Paused());
-    runFor(giveUpMs + 1500);
-    QTest::keyClick(w->txtTypeMe, Qt::Key_Escape);
-    QVERIFY(!w->Paused());
-    runFor(1500);
-    QVERIFY(w->Playing());
-    QCOMPARE(seam->shown.size(), size_t(1));
-}
-
-// While the sound plays, the small picture changes at its time and the bar follows the sound.
-void TestTranscriptionWindow::pictureAndBarFollowThePlay() {
-    PARLARA_REQUIRE_PULSE();
-    ScopedDialogs seam;
-    const QString rec = makeRecording(speech_, "Trip", 4, 2, " 2.5 ");
-    auto w = open(rec);
-    const auto shownColour = [&w] { return w->imgMainPic->pixmap().toImage().pixel(100, 100); };
-    QCOMPARE(shownColour(), pictureColour(1));
-    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
-    QVERIFY(w->Playing());
-    QTRY_VERIFY_WITH_TIMEOUT(shownColour() == pictureColour(2), 5000);
-    const qint64 at = w->MMControlPlayOnly->Position();
-    QVERIFY2(at >= 1400 && at < 3200, qPrintable(QString::number(at)));
-    const int bar = w->pbWhereAreWe->value();
-    QVERIFY2(bar >= 1400 && bar <= at, qPrintable(QString("bar %1, position %2").arg(bar).arg(at)));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->Playing(), 4000);
-    QCOMPARE(shownColour(), pictureColour(2));
-    QVERIFY(seam->shown.empty());
-}
-
-void TestTranscriptionWindow::finishWhilePlaying() {
-    PARLARA_REQUIRE_PULSE();
-    const QString rec = makeRecording(speech_, "Trip", 20, 1, " ");
-    QPointer<TranscriptionWindow> w = open(rec).release();
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    TypeIntoBox(w->txtTypeMe, "Not saved yet");
-    w->KeepDraft();
-    QTest::mouseClick(w->imgPlay, Qt::LeftButton);
-    QCOMPARE(w->MMControlPlayOnly->Mode(), MediaPlayer::kModePlaying);
-    {
-        ScopedDialogs seam;
-        seam->answer(1);  // No
-        QTest::mouseClick(w->imgFinished, Qt::LeftButton);
-        QCOMPARE(seam->titles(), QStringList{"Have you saved your work?"});
-        QCOMPARE(seam->shown[0].text,
-                 QString("Click Yes if you have and you want to go to the menu screen. Click No "
-                         "to go back and save your work."));
-        QVERIFY(seam->shown[0].yes && seam->shown[0].no && !seam->shown[0].ok);
-        QVERIFY(w->isVisible());
-        QVERIFY(!w->Playing());
-        QVERIFY(w->MMControlPlayOnly->Mode() != MediaPlayer::kModePlaying);
-        QCOMPARE(w->txtTypeMe->toPlainText(), QString("Not saved yet"));
-        QVERIFY(QFile::exists(drafts::PathFor(rec)));
-    }
-    ScopedDialogs seam;
-    seam->answer(0);  // Yes
-    QTest::mouseClick(w->imgFinished, Qt::LeftButton);
-    QTRY_VERIFY(w.isNull());
-    QVERIFY(!QFile::exists(drafts::PathFor(rec)));
-    QWidget* menu = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == "frmSplash" && top->isVisible()) menu = top;
-    }
-    QVERIFY(menu);
-    menu->close();
 }
 
 void TestTranscriptionWindow::draftComesBackAndGoesAfterSave() {
@@ -607,6 +418,46 @@ void TestTranscriptionWindow::draftComesBackAndGoesAfterSave() {
     w.reset();
     auto again = open(rec);
     QCOMPARE(again->txtTypeMe->toPlainText(), QString());
+}
+
+void TestTranscriptionWindow::finishKeepsUnsavedTyping_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("typedAfter");
+    QTest::addColumn<QString>("draft");  // what comes back at the next opening
+    QTest::newRow("never saved") << false << ""
+                                 << "Hola";
+    QTest::newRow("saved as it stands") << true << ""
+                                        << "";
+    QTest::newRow("changed after saving") << true << " mundo"
+                                          << "Hola mundo";
+}
+
+// Finished, then Yes: typing that was never saved, or changed since, waits in the draft; typing
+// saved as it stands needs none.
+void TestTranscriptionWindow::finishKeepsUnsavedTyping() {
+    QFETCH(bool, save);
+    QFETCH(QString, typedAfter);
+    QFETCH(QString, draft);
+    const QString rec = makeRecording(speech_, "Trip", 2, 1, " ");
+    {
+        auto w = open(rec);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QTest::keyClicks(w->txtTypeMe, "Hola");
+        ScopedDialogs seam;
+        if (save) {
+            seam->answer(speech_ + "/hola.txt");
+            QTest::mouseClick(w->imgSave, Qt::LeftButton);
+            QVERIFY(QFile::exists(speech_ + "/hola.txt"));
+        }
+        QTest::keyClicks(w->txtTypeMe, typedAfter);
+        seam->answer(0);  // Have you saved your work? Yes
+        QTest::mouseClick(w->imgFinished, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        closeAllWindows();
+    }
+    auto again = open(rec);
+    QCOMPARE(again->txtTypeMe->toPlainText(), draft);
+    QCOMPARE(again->lblDraftNote->isVisible(), !draft.isEmpty());
 }
 
 QTEST_MAIN(TestTranscriptionWindow)

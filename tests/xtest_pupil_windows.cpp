@@ -1,6 +1,8 @@
 // Pupil windows on a real X display: what stands on top, and what the task bar is told.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
@@ -104,6 +106,44 @@ class TestPupilWindows : public QObject {
         recording->show();
         QVERIFY(QTest::qWaitForWindowExposed(recording));
         QVERIFY(netWmState(recording).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
+
+    // Becoming active, the recording list chooses nothing: the label stays empty and Enter opens
+    // nothing until the pupil picks a name (here by an arrow key, with keyboard support).
+    void listChoosesNothingByItself_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("player") << "frmPlayStory";
+        QTest::newRow("transcription") << "frmTypeIt";
+    }
+    void listChoosesNothingByItself() {
+        QFETCH(QString, screen);
+        test::TempAppFolder folder;
+        opts().PictureSetsFolder = folder.file("parlara picture sets");
+        opts().SavedSpeechFolder = folder.file("parlara saved speech");
+        opts().KbdSupport = true;
+        folder.write("parlara saved speech/Ant.story/timing", " \r\n");
+        folder.write("parlara saved speech/Bee.story/timing", " \r\n");
+        app().ChosenRecording.clear();
+        ScopedDialogs seam;
+        QWidget* w = screen == "frmPlayStory" ? CreatePlayerWindow() : CreateTranscriptionWindow();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* picker = w->findChild<RecordingPicker*>("picGetStory");
+        QVERIFY(picker);
+        QTRY_COMPARE(QApplication::focusWidget(), picker->lstGetStory);
+        QCOMPARE(picker->lstGetStory->currentRow(), -1);
+        QCOMPARE(picker->lblGetStory->text(), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(picker->isVisible());
+        QCOMPARE(app().ChosenRecording, QString());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(picker->lblGetStory->text(), QString("Ant"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        opts().KbdSupport = false;
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(app().ChosenRecording, folder.file("parlara saved speech/Ant.story"));
     }
 
     // The listening windows, opened from the main menu (which closes behind them) while the

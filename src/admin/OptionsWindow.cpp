@@ -17,6 +17,7 @@
 #include "admin/GuideWindow.h"
 #include "admin/NetworkSetupWindow.h"
 #include "admin/OptionButtons.h"
+#include "admin/SaveAsVideo.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
@@ -174,6 +175,9 @@ void OptionsWindow::build() {
     comOpenAll =
         button<QPushButton>("comOpenAll", "Open all", {212, 118, 112, 30}, frmManageStories,
                             "Open the top level recording folder to see all the recordings");
+    comSaveVideo =
+        button<QPushButton>("comSaveVideo", "Save as video", {212, 156, 112, 30}, frmManageStories,
+                            "Make a video of the selected recording to share with families");
 
     Command5 = button<QPushButton>("Command5", "Change network options", {10, 494, 200, 34}, this);
     cmdGuide = button<QPushButton>("cmdGuide", "Teacher's guide", {220, 494, 160, 34}, this,
@@ -212,6 +216,7 @@ void OptionsWindow::build() {
     connect(comDeleteStory, &QPushButton::clicked, this, &OptionsWindow::comDeleteStory_Click);
     connect(comOpenStory, &QPushButton::clicked, this, &OptionsWindow::comOpenStory_Click);
     connect(comOpenAll, &QPushButton::clicked, this, &OptionsWindow::comOpenAll_Click);
+    connect(comSaveVideo, &QPushButton::clicked, this, &OptionsWindow::comSaveVideo_Click);
     connect(Command5, &QPushButton::clicked, this, &OptionsWindow::Command5_Click);
     connect(cmdGuide, &QPushButton::clicked, this, [] { ShowTeachersGuide(); });
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
@@ -334,6 +339,17 @@ void OptionsWindow::comOpenStory_Click() {
 
 void OptionsWindow::comOpenAll_Click() {
     OpenFolderOrSay(CleanPath(opts().SavedSpeechFolder), this, shellOpen);
+}
+
+void OptionsWindow::comSaveVideo_Click() {
+    const QListWidgetItem* selected = lstGetStory->currentItem();
+    if (!selected || !selected->isSelected()) {
+        MyMessageBox("Problem...",
+                     "You need to choose a recording from the list to save as a video.", false,
+                     false, true, this);
+        return;
+    }
+    SaveRecordingAsVideo(recordingFolder(selected->text()), this);
 }
 
 void OptionsWindow::Command5_Click() {

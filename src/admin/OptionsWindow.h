@@ -55,6 +55,7 @@ class OptionsWindow : public QWidget {
     QPushButton* comDeleteStory;
     QPushButton* comOpenStory;
     QPushButton* comOpenAll;
+    QPushButton* comSaveVideo;
     QPushButton* Command5;
     QPushButton* cmdGuide;  // the teacher's guide
     QPushButton* Command1;
@@ -79,6 +80,7 @@ class OptionsWindow : public QWidget {
     void comDeleteStory_Click();
     void comOpenStory_Click();
     void comOpenAll_Click();
+    void comSaveVideo_Click();
     void Command5_Click();
     void Command1_Click();
     QString recordingFolder(const QString& name) const;

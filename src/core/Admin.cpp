@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
 #include <cerrno>
 
@@ -25,6 +27,9 @@ namespace parlara {
 namespace {
 
 constexpr int kPathAccessError = 75;
+// How long a missing options file is looked for again, and how often.
+constexpr int kOptionsReappearMs = 3000;
+constexpr int kOptionsLookAgainMs = 50;
 // The options and pointer files are a few hundred bytes; what lies past this is not read.
 constexpr qint64 kSettingsReadLimit = 1 << 20;
 
@@ -157,14 +162,14 @@ void Initialise() {
     s.options.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     s.options.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
     s.ExtraKeys = DefaultExtraKeys();
-    if (ItemExists(optionsPath())) {
+    if (OptionsFileFound()) {
         LoadOptions();
     } else if (!s.UnreachableAdminFolder.isEmpty()) {
         SetDefaultOptions();  // for this run only: this folder is not where the settings live
     } else {
         showWarning("Options File Problem",
                     "Could not find your options file - starting with defaults.");
-        DefaultStartup();
+        StartWithDefaults();
     }
     if (!s.UnreachableAdminFolder.isEmpty()) guardTeacherWindowsMeanwhile();
 }
@@ -173,6 +178,40 @@ void DefaultStartup() {
     SetDefaultOptions();
     // While the admin folder cannot be reached, no file is replaced by defaults.
     if (app().UnreachableAdminFolder.isEmpty()) SaveOptions();
+}
+
+bool IsNewAdminFolder() {
+    for (const char* name : {"parlara picture sets", "parlara saved speech"}) {
+        if (ItemExists(JoinPath(app().AdminFolder, name))) return false;
+    }
+    return true;
+}
+
+bool OptionsFileFound() {
+    if (ItemExists(optionsPath())) return true;
+    if (IsNewAdminFolder()) return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kOptionsReappearMs) {
+        QThread::msleep(kOptionsLookAgainMs);
+        if (ItemExists(optionsPath())) return true;
+    }
+    return false;
+}
+
+void StartWithDefaults() {
+    SetDefaultOptions();
+    if (!IsNewAdminFolder()) return;  // the folder's own file may come back: never replaced
+    QString problem = UnstorableOptionsText(opts());
+    if (problem.isEmpty() && WriteNewFile(optionsPath(), SerializeOptions(opts()), &problem)) {
+        return;
+    }
+    if (ItemExists(optionsPath())) {
+        LoadOptions();  // another computer wrote the options meanwhile: those hold
+        return;
+    }
+    showPlain("Parlara was trying to save its current options, but had a problem: " +
+              errorText(kPathAccessError, problem, "SaveOptions", "frmOptions", true));
 }
 
 void SetDefaultOptions() {
@@ -196,6 +235,21 @@ void SetDefaultOptions() {
 }
 
 namespace {
+
+// Reads the options file. Missing for a moment is a file being replaced by another computer (a
+// share deletes the old file before the new one takes its name): it is read again.
+bool readOptionsFile(QByteArray* contents, int* number, QString* text) {
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (ReadRegularFile(optionsPath(), contents, kSettingsReadLimit, number, text)) return true;
+        if ((*number != ENOENT && *number != EBUSY) || clock.elapsed() >= kOptionsReappearMs) {
+            return false;
+        }
+        QThread::msleep(kOptionsLookAgainMs);
+    }
+}
+
 // The error numbers the load reports for a file it could not read.
 ReadError unreadable(int err, const QString& text) {
     switch (err) {
@@ -217,7 +271,7 @@ void LoadOptions() {
     QByteArray contents;
     int number = 0;
     QString text;
-    const bool read = ReadRegularFile(optionsPath(), &contents, kSettingsReadLimit, &number, &text);
+    const bool read = readOptionsFile(&contents, &number, &text);
     ReadError err;
     if (!read) {
         err = unreadable(number, text);

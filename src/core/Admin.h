@@ -17,7 +17,17 @@ void Initialise();
 void DefaultStartup();
 // The defaults of DefaultStartup in memory only; no file is written.
 void SetDefaultOptions();
-// An options file that cannot be read (rights, not a regular file) leaves the defaults in memory
+// An admin folder that was never set up: it holds neither picture sets nor saved speech folder.
+bool IsNewAdminFolder();
+// Whether the options file is there. In an admin folder that is not new, a missing file is looked
+// for again for a few seconds: another computer replacing it on a share leaves it missing for a
+// moment.
+bool OptionsFileFound();
+// The defaults for a missing options file, written only into a new admin folder and never over a
+// file that appeared meanwhile (that one is loaded instead).
+void StartWithDefaults();
+// Reads the options file (read again while another computer is replacing it). An options file
+// that cannot be read (rights, not a regular file) leaves the defaults in memory
 // and the file alone; one that was read and found malformed is replaced by the defaults.
 void LoadOptions();
 // False when the file could not be written, or a text holds a line break the file cannot keep

@@ -61,6 +61,7 @@ struct ShownMessage {
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     bool yes = false, no = false, ok = false;  // buttons of the program's own box
+    QString dir = {};                          // where a file dialog opened
 };
 
 // A seam for tests: answers in the order given and records every message with its title, text

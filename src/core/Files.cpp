@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -227,32 +226,130 @@ bool writeInPlace(const QString& path, const QByteArray& contents, QString* erro
     if (!ok && errorText) *errorText = f.errorString();
     return ok;
 }
+
+QString errnoText(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// Writes all of `contents` to the descriptor and hands it to the disk; errno tells a failure.
+bool writeAllAndSync(int fd, const QByteArray& contents) {
+    qint64 done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.constData() + done, size_t(contents.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return ::fsync(fd) == 0 || errno == EINVAL;  // EINVAL: a file system without fsync
+}
 }  // namespace
 
-bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText) {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (errorText) *errorText = f.errorString();
-        return false;
-    }
-    // QSaveFile buffers: a full disk shows only in the flush, and commit() would still rename
-    // the empty file over the good one. Every step is checked before the rename.
-    if (f.write(contents) != contents.size() || !f.flush() || f.error() != QFileDevice::NoError) {
-        if (errorText) *errorText = f.errorString();
-        f.cancelWriting();
-        f.commit();  // after cancelWriting this only removes the new file; the old one stays
-        return false;
-    }
-    if (!f.commit()) {
-        // Some network shares refuse to rename over an existing file: write in place there.
-        if (f.error() == QFileDevice::RenameError && QFileInfo(path).isFile()) {
-            return writeInPlace(path, contents, errorText);
+bool RetryWhileBusy(const std::function<bool()>& attempt, std::initializer_list<int> busy) {
+    QElapsedTimer clock;
+    clock.start();
+    int pauseMs = 5;
+    for (;;) {
+        if (attempt()) return true;
+        const int err = errno;
+        if (std::find(busy.begin(), busy.end(), err) == busy.end() ||
+            clock.elapsed() >= kBusyRetryMs) {
+            errno = err;
+            return false;
         }
-        if (errorText) *errorText = f.errorString();
+        ::usleep(useconds_t(pauseMs) * 1000);
+        pauseMs = std::min(pauseMs * 2, 100);
+    }
+}
+
+bool RenameReplacing(const QString& from, const QString& to, QString* errorText, int* errorNumber) {
+    const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+    // EEXIST: a share that replaces by deleting the old file first could not delete it yet.
+    if (RetryWhileBusy([&] { return ::rename(a.constData(), b.constData()) == 0; },
+                       {EBUSY, EEXIST})) {
+        return true;
+    }
+    const int err = errno;
+    if (errorText) *errorText = errnoText(err);
+    if (errorNumber) *errorNumber = err;
+    return false;
+}
+
+bool RemoveRetrying(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    return RetryWhileBusy([&] { return ::remove(name.constData()) == 0 || errno == ENOENT; });
+}
+
+QString CreateUniqueFile(const QString& pattern, int suffixLength) {
+    QByteArray name = QFile::encodeName(pattern);
+    const int fd = ::mkostemps(name.data(), suffixLength, O_CLOEXEC);
+    if (fd < 0) return QString();
+    ::close(fd);
+    return QFile::decodeName(name);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText) {
+    // A link is written through to the file it names, as an editor saves it.
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.symLinkTarget().isEmpty()) target = info.symLinkTarget();
+    struct stat old {};
+    const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode)) {
+        if (errorText) *errorText = errnoText(EISDIR);
         return false;
     }
-    return true;
+
+    QByteArray partName = QFile::encodeName(target + ".XXXXXX");
+    const int fd = ::mkostemp(partName.data(), O_CLOEXEC);
+    if (fd < 0) {
+        if (errorText) *errorText = errnoText(errno);
+        return false;
+    }
+    const QString part = QFile::decodeName(partName);
+    const bool written = writeAllAndSync(fd, contents);
+    const int writeErr = errno;
+    // Readers elsewhere keep the rights the file had (a new one gets the usual ones).
+    if (written && replacing) ::fchmod(fd, old.st_mode & 07777);
+    ::close(fd);  // closed before the rename: a share refuses to rename a file held open
+    if (!written) {
+        if (errorText) *errorText = errnoText(writeErr);
+        RemoveRetrying(part);
+        return false;
+    }
+    if (!replacing) SetUsualPermissions(part);
+    int err = 0;
+    QString why;
+    if (RenameReplacing(part, target, &why, &err)) return true;
+    RemoveRetrying(part);
+    // Still busy after the retries (another computer keeps the file open): a failure. Writing in
+    // place would let that computer read a torn file.
+    if (err != EBUSY && err != EEXIST && err != ENOENT && err != ENOSPC && replacing &&
+        S_ISREG(old.st_mode)) {
+        // A file system that refuses renames over this file for good (a sticky folder, some
+        // shares): written in place.
+        return writeInPlace(target, contents, errorText);
+    }
+    if (errorText) *errorText = why;
+    return false;
+}
+
+bool WriteNewFile(const QString& path, const QByteArray& contents, QString* errorText) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) {
+        if (errorText) *errorText = errnoText(errno);
+        return false;
+    }
+    const bool written = writeAllAndSync(fd, contents);
+    const int err = errno;
+    ::close(fd);
+    if (written) return true;
+    if (errorText) *errorText = errnoText(err);
+    RemoveRetrying(path);
+    return false;
 }
 
 bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes, int* errorNumber,
@@ -313,21 +410,21 @@ void SetUsualPermissions(const QString& path) {
 
 bool RenameNoReplace(const QString& from, const QString& to, QString* errorText, int* errorNumber) {
     const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    int err = errno;
-    if (err == EINVAL || err == ENOSYS || err == EOPNOTSUPP) {
+    const bool renamed = RetryWhileBusy([&] {
+        if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
         // File systems without no-replace renames: check first, then rename.
         if (QFileInfo(to).exists() || QFileInfo(to).isSymLink()) {
-            err = EEXIST;
-        } else if (::rename(a.constData(), b.constData()) == 0) {
-            return true;
-        } else {
-            err = errno;
+            errno = EEXIST;
+            return false;
         }
-    }
-    if (errorText) *errorText = QString::fromLocal8Bit(std::strerror(err));
+        return ::rename(a.constData(), b.constData()) == 0;
+    });
+    if (renamed) return true;
+    const int err = errno;
+    if (errorText) *errorText = errnoText(err);
     if (errorNumber) *errorNumber = err;
     return false;
 }

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cerrno>
+#include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -37,10 +40,33 @@ QString SpecialFolder(int id);
 // Opens a folder or file with the desktop's default handler; false when nothing could open it.
 bool ShellOpen(const QString& path);
 
-// Replaces the file's contents atomically (new file beside it, flushed, renamed over the old one;
-// written in place where the file system refuses). On failure returns false and sets errorText.
+// Replaces the file's contents atomically: a new file beside it, flushed and closed, renamed over
+// the old one. A rename refused while another computer holds the file is tried again for a moment;
+// a file system that refuses renames over files for good gets the file written in place. On
+// failure returns false and sets errorText.
 bool WriteFileAtomically(const QString& path, const QByteArray& contents,
                          QString* errorText = nullptr);
+// Creates a new empty file named from the pattern, whose six "X" before the last `suffixLength`
+// characters become a unique text, and closes it at once (a network share refuses to rename or
+// delete a file while any handle holds it; Qt's temporary files keep theirs until destroyed).
+// Its path, empty on failure (errno tells why).
+QString CreateUniqueFile(const QString& pattern, int suffixLength = 0);
+// Writes a new file that must not exist yet (never over a file another computer wrote meanwhile).
+// False, with the reason, when it exists or could not be written whole.
+bool WriteNewFile(const QString& path, const QByteArray& contents, QString* errorText = nullptr);
+
+// A network share refuses to rename or delete a file while any handle holds it open, also for a
+// moment after the handle is closed. How long such a refusal is tried again before it counts:
+inline constexpr int kBusyRetryMs = 3000;
+// Runs `attempt` (true on success, errno set on failure) again while it fails with one of the
+// `busy` errors, for up to kBusyRetryMs. The last attempt's result; errno is kept.
+bool RetryWhileBusy(const std::function<bool()>& attempt,
+                    std::initializer_list<int> busy = {EBUSY});
+// Renames over an existing file, tried again while it is busy.
+bool RenameReplacing(const QString& from, const QString& to, QString* errorText = nullptr,
+                     int* errorNumber = nullptr);
+// Removes a file (or an empty folder), tried again while it is busy. True when it is gone.
+bool RemoveRetrying(const QString& path);
 // Reads at most maxBytes of a regular file. Anything else (a FIFO, a device, a folder) is refused
 // without blocking: a FIFO in the place of a settings file must never hang the program. On
 // failure returns false and sets the system's error number (EINVAL for "not a regular file") and
@@ -49,8 +75,8 @@ bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes,
                      int* errorNumber = nullptr, QString* errorText = nullptr);
 // A folder (following links), not a file of that name.
 bool IsFolder(const QString& path);
-// Renames or moves without ever replacing an existing file or folder. On failure returns false and
-// sets errorText and the system's error number.
+// Renames or moves without ever replacing an existing file or folder (tried again while busy). On
+// failure returns false and sets errorText and the system's error number.
 bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr,
                      int* errorNumber = nullptr);
 // Gives a file made as a private temporary file the permissions of an ordinarily created one

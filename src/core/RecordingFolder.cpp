@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "core/Files.h"
+#include "core/NameOrder.h"
 
 namespace parlara {
 
@@ -233,6 +234,7 @@ QStringList ListRecordings(const QString& savedSpeechFolder) {
          dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         if (IsRecordingFolderName(name)) result << JoinPath(savedSpeechFolder, name);
     }
+    SortInLanguageOrder(result, RecordingName);
     return result;
 }
 

@@ -75,7 +75,8 @@ bool DiscardRecordingFolder(const QString& recordingFolder);
 // "Holiday.story" is a recording named "Holiday" (exact case); other names are not recordings.
 bool IsRecordingFolderName(const QString& folderName);
 QString RecordingName(const QString& folderPath);
-// The recording folders directly inside the saved speech folder, in ascending name order.
+// The recording folders directly inside the saved speech folder, in the desktop language's
+// alphabetical order of their names.
 QStringList ListRecordings(const QString& savedSpeechFolder);
 // The first "*.wav" in ascending name order; empty when there is none.
 QString RecordingSoundFile(const QString& recordingFolder);
@@ -94,6 +95,8 @@ inline constexpr double kLongestTimingSeconds = 24 * 60 * 60;
 // leading number. A field that is not a number (error 13, "Type mismatch") or not a time from 0
 // to a day (error 6, "Overflow") is unreadable: 0, and the error is set for the reader to report.
 qint64 TimingFieldSeconds(const QString& field, FsError* error = nullptr);
+// The same field as exact seconds, read and refused by the same rules.
+double TimingFieldTime(const QString& field, FsError* error = nullptr);
 
 // The picture files of a folder, as a picture set lists them.
 QStringList PictureFilesIn(const QString& folder);

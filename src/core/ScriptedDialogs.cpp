@@ -60,9 +60,10 @@ QString ScriptedDialogs::getOpenFileName(QWidget*, const QString& caption, const
     return take<QString>().value_or(QString());
 }
 
-QString ScriptedDialogs::getSaveFileName(QWidget*, const QString& caption, const QString&,
+QString ScriptedDialogs::getSaveFileName(QWidget*, const QString& caption, const QString& dir,
                                          const QString& filter) {
     shown.push_back({ShownMessage::File, caption, filter});
+    shown.back().dir = dir;
     return take<QString>().value_or(QString());
 }
 

@@ -31,7 +31,7 @@ QStringList ParseTimingFields(const QByteArray& contents) {
     return fields;
 }
 
-qint64 TimingFieldSeconds(const QString& field, FsError* error) {
+double TimingFieldTime(const QString& field, FsError* error) {
     // Recordings made under other number settings use the other separator.
     static const QRegularExpression leading(QStringLiteral("^\\s*([0-9]*(?:[.,][0-9]*)?)"));
     const QString number = leading.match(field).captured(1).replace(',', '.');
@@ -46,7 +46,11 @@ qint64 TimingFieldSeconds(const QString& field, FsError* error) {
         setError(error, {kOverflow, "Overflow"});
         return 0;
     }
-    return RoundHalfEven(seconds);
+    return seconds;
+}
+
+qint64 TimingFieldSeconds(const QString& field, FsError* error) {
+    return RoundHalfEven(TimingFieldTime(field, error));
 }
 
 }  // namespace parlara

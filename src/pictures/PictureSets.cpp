@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "core/Files.h"
+#include "core/NameOrder.h"
 
 namespace parlara {
 
@@ -39,6 +40,7 @@ QStringList PictureSetNames(const QStringList& folderPaths) {
         if (!path.endsWith(QLatin1String(kSetEnding), Qt::CaseSensitive)) continue;
         names << path.mid(path.lastIndexOf('/') + 1).chopped(ending);
     }
+    SortInLanguageOrder(names);
     return names;
 }
 

@@ -15,7 +15,7 @@ namespace parlara {
 inline constexpr QSize kFrameCanvas{600, 425};
 
 // The set names among the given sub-folder paths: those ending in ".storypics" exactly (lower
-// case), shown without that ending, in the order given.
+// case), shown without that ending, in the desktop language's alphabetical order.
 QStringList PictureSetNames(const QStringList& folderPaths);
 // The sub-folders of the picture sets folder as full paths, in ascending name order.
 QStringList SubFolders(const QString& folder);

@@ -231,7 +231,9 @@ void PlayerWindow::ShowPlayControls() {
         w->show();
     }
     picVolControl->setVisible(picVolControl->VolumeAvailable);
-    imgPlay->setFocus();
+    // The keys belong to the window (its key table, with keyboard support), not to a button:
+    // without keyboard support Enter and Space must not play.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void PlayerWindow::showEnterHint(bool play) {
@@ -390,8 +392,18 @@ bool PlayerWindow::HandleKey(int key) {
     return false;
 }
 
+bool PlayerWindow::keyOfTheWindow(QKeyEvent* key) {
+    if (!opts().KbdSupport) return false;
+    // A held key acts once; only the volume arrows step on while held.
+    const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+    if (key->isAutoRepeat() && !arrow) {
+        return PlayerKeyAction(key->key(), keyState()) != PlayerKey::None;
+    }
+    return HandleKey(key->key());
+}
+
 void PlayerWindow::keyPressEvent(QKeyEvent* e) {
-    if (opts().KbdSupport && HandleKey(e->key())) {
+    if (keyOfTheWindow(e)) {
         e->accept();
         return;
     }
@@ -401,14 +413,7 @@ void PlayerWindow::keyPressEvent(QKeyEvent* e) {
 bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
     // With keyboard support the window sees keys before its controls; what its table does not
     // use in this state goes on to the control.
-    if (e->type() == QEvent::KeyPress && opts().KbdSupport) {
-        auto* key = static_cast<QKeyEvent*>(e);
-        const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
-        if (key->isAutoRepeat() && !arrow) {
-            return PlayerKeyAction(key->key(), keyState()) != PlayerKey::None;
-        }
-        if (HandleKey(key->key())) return true;
-    }
+    if (e->type() == QEvent::KeyPress && keyOfTheWindow(static_cast<QKeyEvent*>(e))) return true;
     return QWidget::eventFilter(watched, e);
 }
 

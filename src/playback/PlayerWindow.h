@@ -84,6 +84,8 @@ class PlayerWindow : public QWidget {
   private:
     bool GetTiming();
     PlayerKeyState keyState() const;
+    // A key the window's table uses (keyboard support on); true when it was used.
+    bool keyOfTheWindow(QKeyEvent* key);
     void showFirstPicture();
     // Gives up a sound that does not play: closes it, says so, ready for Play again.
     void soundDidNotStart();

@@ -9,6 +9,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/NameOrder.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 
@@ -144,7 +145,12 @@ void RecordingPicker::UpDateStoryList() {
         showPlain(look_.errorPrefix + text + ": " + folder_, window());
         return;
     }
-    lstGetStory->addItems(StoryListNames(listing_));
+    QStringList names = StoryListNames(listing_);
+    SortInLanguageOrder(names);
+    lstGetStory->addItems(names);
+    // No row is current, so that the list getting the focus chooses nothing (it would make its
+    // first row current); the first arrow key then goes to the first name.
+    lstGetStory->setCurrentIndex(QModelIndex());
 }
 
 void RecordingPicker::GetStory() {

@@ -77,8 +77,9 @@ class RecordingPicker : public QWidget {
     void PointAt(const QString& savedSpeechFolder);
     QStringList listing() const { return listing_; }
 
-    // Refills the list from the listing. A folder that cannot be read is reported (the look's
-    // error report) and leaves the list empty.
+    // Refills the list from the listing, in the desktop language's alphabetical order, with no
+    // name chosen. A folder that cannot be read is reported (the look's error report) and leaves
+    // the list empty.
     void UpDateStoryList();
     // Shows the picker: fills the list, clears ChosenRecording, shows the panel with the focus
     // in the list. (The window hides its playing controls itself.)

@@ -67,6 +67,16 @@ void PictureFollower::after(bool found) {
     NextChangeSecond = secondsOf(PictureIndex);
 }
 
+int PictureFollower::jumpTo(qint64 positionMs) {
+    const qint64 second = PlaySecond(positionMs);
+    // Field j is the time of entry j; the last field only marks the end.
+    int shown = 0;
+    while (shown + 1 < fields_.size() - 1 && secondsOf(shown + 1) <= second) ++shown;
+    PictureIndex = shown + 1;
+    NextChangeSecond = secondsOf(PictureIndex);
+    return shown;
+}
+
 PlayerKey PlayerKeyAction(int key, const PlayerKeyState& s) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (key == Qt::Key_Escape) return PlayerKey::Exit;

@@ -38,6 +38,10 @@ class PictureFollower {
     // After due() gave an entry: `found` when the picture (or the past-the-end entry) was
     // there and shown, so the next one becomes due at its own time.
     void after(bool found);
+    // The sound jumped (a go-back, a resume from further back): the entry of the picture that
+    // belongs to this position, which then counts as shown, so the following pictures come at
+    // their own times again. Entry 0 before the first change.
+    int jumpTo(qint64 positionMs);
 
     int PictureIndex = -1;  // entry of the next picture to show; -1 before any
     qint64 NextChangeSecond = 0;

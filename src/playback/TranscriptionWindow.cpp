@@ -1,9 +1,7 @@
 #include "playback/TranscriptionWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QTextEdit>
@@ -27,7 +25,6 @@ namespace parlara {
 namespace {
 
 constexpr const char* kUnit = "frmTypeIt";
-constexpr const char* kProblemTitle = "Problem with your recording...";
 // The colour that covers the background while the picker shows (&H00C0C0FF&).
 const QColor kPickerColour(0xFF, 0xC0, 0xC0);
 
@@ -44,7 +41,8 @@ PickerLook pickerLook() {
     look.listTip = "Chose the story you want to type out";
     look.okTip = "Click to start typing your story";
     look.backTip = "Click to go back to the menu";
-    look.keyHints = false;
+    // The list takes the player's keys, so it shows the player's key hints.
+    look.keyHints = true;
     return look;
 }
 
@@ -152,7 +150,7 @@ void TranscriptionWindow::buildPlayControls() {
     pbWhereAreWe->setObjectName("pbWhereAreWe");
     pbWhereAreWe->setGeometry(21, 212, 755, 14);
     pbWhereAreWe->setTextVisible(false);
-    pbWhereAreWe->setRange(0, 0);
+    pbWhereAreWe->setRange(0, 1);
     pbWhereAreWe->setStyleSheet(
         "QProgressBar { border: 2px solid #2B3A55; border-radius: 6px; background: #FFF8E1; }"
         "QProgressBar::chunk { background: #7E57C2; border-radius: 4px; }");
@@ -208,7 +206,8 @@ void TranscriptionWindow::LoadStoryForTyping() {
     filListPics = RecordingPictures(Recording);
     pictures.reset(TimingFields);
     const qint64 length = transport_.load(sound);
-    pbWhereAreWe->setRange(0, int(std::min<qint64>(length, INT_MAX)));
+    // Without a length the bar stays empty; a range of 0 to 0 would make it a busy animation.
+    pbWhereAreWe->setRange(0, int(std::clamp<qint64>(length, 1, INT_MAX)));
     pbWhereAreWe->setValue(0);
     timePics->start();
     ShowPlayControls();
@@ -216,10 +215,9 @@ void TranscriptionWindow::LoadStoryForTyping() {
     updateBackButtons();
     // Said once at the load, so the pupil knows before typing along with nothing to hear.
     if (sound.isEmpty()) {
-        MyMessageBox(kProblemTitle, "Could not find a sound file to play for this recording.",
-                     false, false, true, this);
+        reportStart(TypingTransport::Start::NoSoundFile);
     } else if (length <= 1) {
-        MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
+        reportStart(TypingTransport::Start::Damaged);
     }
 }
 
@@ -278,112 +276,8 @@ void TranscriptionWindow::ShowPlayControls() {
     }
 }
 
-void TranscriptionWindow::updateBackButtons() {
-    // The back buttons only press while the sound plays.
-    imgBack->setEnabled(Playing());
-    imgBackBack->setEnabled(Playing());
-}
-
-void TranscriptionWindow::reportStart(TypingTransport::Start result) {
-    switch (result) {
-        case TypingTransport::Start::NoSoundFile:
-            MyMessageBox(kProblemTitle, "Could not find a sound file to play for this recording.",
-                         false, false, true, this);
-            break;
-        case TypingTransport::Start::Damaged:
-            MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
-            break;
-        case TypingTransport::Start::DidNotStart:
-            ResetPlayButtons();
-            MyMessageBox(kProblemTitle,
-                         "The sound would not start. Please check that the speakers are "
-                         "working, then press Play again.",
-                         false, false, true, this);
-            break;
-        default:
-            break;
-    }
-    updateBackButtons();
-}
-
-void TranscriptionWindow::Play() {
-    if (Paused()) {
-        PauseAction();
-        return;
-    }
-    if (Playing()) return;
-    GetTiming();
-    pictures.reset(TimingFields);
-    showFirstPicture();
-    const auto result = transport_.play();
-    if (result == TypingTransport::Start::Started) {
-        ResetPlayButtons();
-        imgPlay->setHeld(true);
-    }
-    reportStart(result);
-}
-
-void TranscriptionWindow::PauseAction() {
-    if (!Playing()) return;
-    const bool resuming = Paused();
-    const auto result = transport_.pauseOrResume();
-    if (resuming) {
-        if (result == TypingTransport::Start::Started) imgPause->setHeld(false);
-    } else {
-        imgPause->setHeld(true);
-    }
-    reportStart(result);
-}
-
-void TranscriptionWindow::BackAction(int seconds) {
-    if (!Playing()) return;
-    reportStart(transport_.back(seconds, [] { QApplication::beep(); }));
-}
-
-void TranscriptionWindow::StopAction() {
-    ResetPlayButtons();
-    transport_.stop();
-    updateBackButtons();
-}
-
-void TranscriptionWindow::TimerTick() {
-    if (transport_.endIfFinished()) ResetPlayButtons();
-    // Gives up a sound that stands still while playing; the window stays stopped while the
-    // message shows, so later ticks find nothing to give up.
-    const auto stall = transport_.checkStall();
-    if (stall != TypingTransport::Start::Nothing) reportStart(stall);
-    updateBackButtons();
-    const qint64 position = MMControlPlayOnly->Position();
-    pbWhereAreWe->setValue(int(std::min<qint64>(position, pbWhereAreWe->maximum())));
-    const std::optional<int> due = pictures.due(position);
-    if (!due) return;
-    // Past the end of the list (fewer pictures than times) nothing shows and the time is used.
-    const bool pastTheEnd = *due >= filListPics.size();
-    const bool found = pastTheEnd || ItemExists(filListPics.at(*due));
-    if (found && !pastTheEnd) LoadMainPic(filListPics.at(*due));
-    pictures.after(found);
-}
-
-void TranscriptionWindow::watchKeys() {
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-}
-
-bool TranscriptionWindow::eventFilter(QObject* watched, QEvent* e) {
-    // Escape pauses whatever has the focus, and still reaches that control.
-    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
-        watched->isWidgetType() && static_cast<QWidget*>(watched)->hasFocus()) {
-        PauseAction();
-    }
-    return QWidget::eventFilter(watched, e);
-}
-
-void TranscriptionWindow::keyPressEvent(QKeyEvent* e) {
-    // Reached here directly only when no control has the focus.
-    if (e->key() == Qt::Key_Escape && (!focusWidget() || focusWidget() == this)) PauseAction();
-    QWidget::keyPressEvent(e);
-}
-
 void TranscriptionWindow::closeEvent(QCloseEvent* e) {
+    endStartWait();
     // Closed from outside (the program ending): whatever was typed stays in the draft.
     if (!leaving_ && !Recording.isEmpty()) KeepDraft();
     MMControlPlayOnly->Command("close");

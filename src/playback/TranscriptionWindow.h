@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "playback/StoryFollower.h"
 #include "playback/TypingPlayback.h"
@@ -108,8 +109,15 @@ class TranscriptionWindow : public QWidget {
     void buildPlayControls();
     void buildTypingControls();
     void watchKeys();
+    // The window's own keys: Escape pauses; with keyboard support the picker's Enter and Escape.
+    // True when the key was used up.
+    bool keyOfTheWindow(QKeyEvent* key);
     void showFirstPicture();
     void reportStart(TypingTransport::Start result);
+    // Ends a wait of Play for the sound to start (Stop, close).
+    void endStartWait();
+    // The sound jumped (a go-back, a resume): the picture that belongs to the new position.
+    void showPictureOfThePosition();
     void updateBackButtons();
     void textChanged();
     void putBackDraft();
@@ -119,6 +127,9 @@ class TranscriptionWindow : public QWidget {
     QTimer draftTimer_;
     QPixmap background_;
     bool leaving_ = false;
+    std::optional<QString> savedText_;  // the typing as last saved
+    int startWait_ = 0;  // counts Play, Stop and close, so that a waiting Play knows it was ended
+    bool startWaiting_ = false;
 };
 
 // Creates the transcription window (not yet shown).

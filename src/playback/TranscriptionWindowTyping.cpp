@@ -1,5 +1,7 @@
 // The typing half of the transcription window: the box, the keys, save, print, copy, finish and
 // the draft.
+#include <QCoreApplication>
+#include <QPointer>
 #include <QPrinter>
 #include <QTextEdit>
 
@@ -80,15 +82,32 @@ void TranscriptionWindow::SetUpTypingBox() {
 }
 
 void TranscriptionWindow::SaveTyping() {
-    if (parlara::SaveTyping(PlainTyping(*txtTypeMe->document()), this) == SaveOutcome::Saved) {
+    const QString text = PlainTyping(*txtTypeMe->document());
+    if (parlara::SaveTyping(text, this) == SaveOutcome::Saved) {
+        savedText_ = text;
         draftTimer_.stop();
         drafts::Clear(Recording);
     }
 }
 
 void TranscriptionWindow::PrintTyping() {
-    QPrinter printer(QPrinter::HighResolution);
-    parlara::PrintTyping(*txtTypeMe, RecordingName(Recording), printer);
+    // Clicks that came while the page was being sent find the button inactive and are dropped.
+    if (!imgPrint->isEnabled()) return;
+    imgPrint->setEnabled(false);
+    imgPrint->setHeld(true);
+    const QString printer = DefaultPrinterName();
+    bool sent = false;
+    if (!printer.isEmpty()) {
+        QPrinter page(QPrinter::HighResolution);
+        page.setPrinterName(printer);
+        sent = parlara::PrintTyping(*txtTypeMe, RecordingName(Recording), page);
+    }
+    const QPointer<TranscriptionWindow> self(this);
+    QCoreApplication::processEvents();
+    if (!self) return;
+    imgPrint->setHeld(false);
+    imgPrint->setEnabled(true);
+    MyMessageBox("Printing", PrintNotice(printer, sent), false, false, true, this);
 }
 
 void TranscriptionWindow::CopyTyping() {
@@ -96,13 +115,19 @@ void TranscriptionWindow::CopyTyping() {
 }
 
 void TranscriptionWindow::FinishTyping() {
-    if (Playing()) StopAction();
+    if (Playing() || startWaiting_) StopAction();
     const int answer = MyMessageBox("Have you saved your work?",
                                     "Click Yes if you have and you want to go to the menu screen. "
                                     "Click No to go back and save your work.",
                                     true, true, false, this);
     if (answer == 1) return;
-    drafts::Clear(Recording);
+    // Only typing saved as it stands may go; anything else waits in the draft for next time.
+    const QString text = PlainTyping(*txtTypeMe->document());
+    if (savedText_ && *savedText_ == text) {
+        drafts::Clear(Recording);
+    } else {
+        KeepDraft();
+    }
     leaveToMenu();
 }
 

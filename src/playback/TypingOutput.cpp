@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -99,7 +100,22 @@ bool PrintTyping(const QTextEdit& box, const QString& heading, QPrinter& printer
     }
     printer.setDocName(heading);
     page.print(&printer);
-    return true;
+    return printer.printerState() != QPrinter::Error;
+}
+
+QString DefaultPrinterName() {
+    const QString chosen = QPrinterInfo::defaultPrinterName();
+    if (!chosen.isEmpty()) return chosen;
+    return QPrinterInfo::availablePrinterNames().value(0);
+}
+
+QString PrintNotice(const QString& printer, bool sent) {
+    if (printer.isEmpty()) return "There is no printer to print on. Please ask your teacher.";
+    if (!sent) {
+        return "Your typing could not be sent to the printer " + printer +
+               ". Please ask your teacher.";
+    }
+    return "Your typing was sent to the printer " + printer + ".";
 }
 
 void CopyTyping(const QString& text) {

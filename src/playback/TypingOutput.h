@@ -27,8 +27,14 @@ SaveOutcome SaveTyping(const QString& text, QWidget* parent = nullptr,
 
 // Prints the selection of the box, or all of it when nothing is selected, under the heading, in
 // the box's fonts and colours (a text colour too light for paper prints black). False when there
-// is nothing to print on.
+// is nothing to print on or the printer refused the page.
 bool PrintTyping(const QTextEdit& box, const QString& heading, QPrinter& printer);
+
+// The printer that printing uses: the default one, else the first there is; empty when there
+// is none.
+QString DefaultPrinterName();
+// The one line that tells the pupil what became of a print on that printer.
+QString PrintNotice(const QString& printer, bool sent);
 
 // Replaces the clipboard's contents by the text (also an empty one).
 void CopyTyping(const QString& text);

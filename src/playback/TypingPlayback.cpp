@@ -1,6 +1,5 @@
 #include "playback/TypingPlayback.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
@@ -23,7 +22,7 @@ qint64 TypingTransport::load(const QString& soundFile) {
     return mp_.Length();
 }
 
-bool TypingTransport::playUntilPlaying(qint64 fromMs, bool letEventsRun) {
+bool TypingTransport::playUntilPlaying(qint64 fromMs) {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
@@ -33,38 +32,43 @@ bool TypingTransport::playUntilPlaying(qint64 fromMs, bool letEventsRun) {
         mp_.Command("play");
         if (mp_.Mode() == MediaPlayer::kModePlaying) return true;
         if (clock.elapsed() >= startTimeoutMs) return false;
-        if (letEventsRun) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        } else {
-            QThread::msleep(20);
-        }
+        QThread::msleep(20);
     }
 }
 
-TypingTransport::Start TypingTransport::play() {
-    if (paused_) return pauseOrResume();
-    if (playing_ || starting_) return Start::Nothing;
+TypingTransport::Start TypingTransport::openForPlay() {
     if (soundFile_.isEmpty() || !QFileInfo(soundFile_).isFile()) return Start::NoSoundFile;
     mp_.setTimeFormat(0);
     mp_.setFileName(soundFile_);
     mp_.setWait(true);
     mp_.Command("open");
     if (mp_.Length() <= 1) return Start::Damaged;
-    // Events run while it waits: a second click on Play must not start another wait.
-    starting_ = true;
-    const bool started = playUntilPlaying(0, true);
-    starting_ = false;
-    if (!started) return giveUp();
+    return Start::Nothing;
+}
+
+bool TypingTransport::tryStart() {
+    if (mp_.Mode() != MediaPlayer::kModePlaying) {
+        mp_.setFrom(0);
+        mp_.Command("play");
+    }
+    if (mp_.Mode() != MediaPlayer::kModePlaying) return false;
     playing_ = true;
     stall_.restart(mp_.Position());
-    return Start::Started;
+    return true;
+}
+
+TypingTransport::Start TypingTransport::play() {
+    if (paused_) return pauseOrResume();
+    if (playing_) return Start::Nothing;
+    if (const Start opened = openForPlay(); opened != Start::Nothing) return opened;
+    return playUntilPlaying(0) && tryStart() ? Start::Started : giveUp();
 }
 
 TypingTransport::Start TypingTransport::pauseOrResume() {
     if (!playing_) return Start::Nothing;
     if (paused_) {
         // After a go-back while paused the sound already plays: resuming only ends the pause.
-        if (!playUntilPlaying(resumePoint_, false)) return giveUp();
+        if (!playUntilPlaying(resumePoint_)) return giveUp();
         paused_ = false;
         stall_.restart(mp_.Position());
         return Start::Started;
@@ -82,7 +86,7 @@ TypingTransport::Start TypingTransport::back(int seconds, const std::function<vo
     mp_.Command("stop");
     const qint64 from = BackTarget(mp_.Position(), seconds);
     if (beep) beep();
-    if (!playUntilPlaying(from, false)) return giveUp();
+    if (!playUntilPlaying(from)) return giveUp();
     stall_.restart(mp_.Position());
     return Start::Started;
 }

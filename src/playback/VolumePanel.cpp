@@ -48,6 +48,9 @@ VolumePanel::VolumePanel(const VolumeLook& look, QWidget* parent) : QWidget(pare
     Slider1->setGeometry(10, 44, 200, 34);
     Slider1->setToolTip(look.tip);
     Slider1->setAccessibleName("Volume");
+    // The slider follows the mouse and the window's key table only: with the focus it would
+    // take arrows past the table's limits, and typing keys from the transcription box.
+    Slider1->setFocusPolicy(Qt::NoFocus);
     Slider1->setStyleSheet(
         "QSlider::groove:horizontal { height: 10px; background: white; border: 2px solid #2B3A55;"
         " border-radius: 5px; }"

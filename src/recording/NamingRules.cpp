@@ -1,5 +1,6 @@
 #include "recording/NamingRules.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -32,8 +33,21 @@ bool renameKeep(const QString& from, const QString& to, FsError* error) {
 
 bool removeEntry(const QString& path) {
     const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) return QDir(path).removeRecursively();
-    return QFile::remove(path);
+    if (info.isDir() && !info.isSymLink()) {
+        // A share refuses to delete files that were closed a moment ago: each is tried again.
+        bool ok = true;
+        for (const QFileInfo& entry :
+             QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            ok = removeEntry(entry.filePath()) && ok;
+        }
+        return RemoveRetrying(path) && ok;
+    }
+    return RemoveRetrying(path);
+}
+
+// Makes the folder; 0, or the system's error (EEXIST when it is there already).
+int claimFolder(const QString& path) {
+    return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -76,7 +90,7 @@ QString RecordingTarget(const QString& savedSpeechFolder, const QString& name) {
 }
 
 SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString& savedSpeechFolder,
-                                   const QString& name) {
+                                   const QString& name, bool replace) {
     SaveOutcome out;
     const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
     const QString target = RecordingTarget(savedSpeechFolder, name);
@@ -89,42 +103,71 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
         return out;
     }
 
-    // 1. The sound: "story.wav", or the one an earlier attempt already renamed.
+    // The sound: "story.wav", or the one an earlier attempt already renamed.
     QString sound = JoinPath(folder, kStorySoundName);
     if (!QFileInfo::exists(sound)) sound = RecordingSoundFile(folder);
     const QString soundTarget = JoinPath(folder, name + ".wav");
-    if (!sound.isEmpty() && sound != soundTarget && !renameKeep(sound, soundTarget, &out.error)) {
-        return out;
-    }
     out.hasSound = !sound.isEmpty();
-
-    // Undoes step 1 when the folder cannot take its name, so the next attempt starts afresh.
-    auto soundBack = [&] {
-        if (!sound.isEmpty() && sound != soundTarget) renameKeep(soundTarget, sound, nullptr);
-    };
 
     // The pupil chose the temporary name itself: the folder has its name already.
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(folder).absoluteFilePath()) {
+        if (!sound.isEmpty() && sound != soundTarget &&
+            !renameKeep(sound, soundTarget, &out.error)) {
+            return out;
+        }
         out.ok = true;
         out.finalFolder = folder;
         return out;
     }
 
-    // 2. An old recording of that name steps aside (hidden, not a recording for any list).
+    // 1. The name is claimed by making its folder, which fails where it exists (on a network
+    // share too): two pupils choosing one name at once never both get it.
     QString aside;
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+    int claim = claimFolder(target);
+    if (claim == EEXIST) {
+        if (!replace) {
+            out.taken = true;  // the pupil is asked first; nothing has changed
+            return out;
+        }
+        // The pupil agreed: the old recording steps aside (hidden, not a recording for any list)
+        // until the new one stands. Gone meanwhile is as good.
         const QString tag = QString::number(QRandomGenerator::global()->generate(), 36);
         aside = JoinPath(savedSpeechFolder, ".replaced-" + tag);
-        if (!renameKeep(target, aside, &out.error)) {
-            soundBack();
+        FsError moved;
+        if (!renameKeep(target, aside, &moved)) {
+            if (moved.number != ENOENT) {
+                out.error = moved;
+                return out;
+            }
+            aside.clear();
+        }
+        claim = claimFolder(target);
+        if (claim == EEXIST) {
+            // Another pupil took the name in this very moment: that recording stays, and the one
+            // this pupil agreed to replace is gone as agreed. The pupil is asked again.
+            if (!aside.isEmpty()) removeEntry(aside);
+            out.taken = true;
             return out;
         }
     }
-    // 3. The new recording takes the name; on failure the old one comes back.
-    if (!renameKeep(folder, target, &out.error)) {
+    // Undoes what was done when the recording cannot take the name.
+    auto undo = [&](const FsError& error) {
+        out.error = error;
+        RemoveRetrying(target);  // only the empty claim: a folder with anything in it stays
         if (!aside.isEmpty()) renameKeep(aside, target, nullptr);
-        soundBack();
         return out;
+    };
+    if (claim != 0) return undo({claim, QString::fromLocal8Bit(std::strerror(claim))});
+
+    // 2. The sound takes the name.
+    if (!sound.isEmpty() && sound != soundTarget && !renameKeep(sound, soundTarget, &out.error)) {
+        return undo(out.error);
+    }
+    // 3. The recording takes the place of its empty claim.
+    FsError moved;
+    if (!RenameReplacing(folder, target, &moved.description, &moved.number)) {
+        if (!sound.isEmpty() && sound != soundTarget) renameKeep(soundTarget, sound, nullptr);
+        return undo(moved);
     }
     if (!aside.isEmpty()) removeEntry(aside);
     out.ok = true;

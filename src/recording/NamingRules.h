@@ -20,16 +20,19 @@ QString RecordingTarget(const QString& savedSpeechFolder, const QString& name);
 
 struct SaveOutcome {
     bool ok = false;
+    bool taken = false;     // another recording has the name: nothing was changed
     QString finalFolder;    // the recording's folder after the save (no trailing "/")
     bool hasSound = false;  // a sound file went with it
     FsError error;
 };
 
 // Gives the finished recording in `recordingFolder` its name: the sound becomes "<name>.wav" and
-// the folder "<name>.story". A recording of that name already there is replaced only once the new
-// one has taken its place. A name that cannot fit is refused before anything is renamed; on any
-// other failure the sound and the old recording are back as they were.
+// the folder "<name>.story". The name is claimed atomically: when a recording has it already (also
+// one another computer saved a moment ago), nothing changes and the outcome says `taken`, unless
+// the pupil agreed to `replace` it; the old recording then goes only once the new one has taken
+// its place. A name that cannot fit is refused before anything is renamed; on any other failure
+// the sound and the old recording are back as they were.
 SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString& savedSpeechFolder,
-                                   const QString& name);
+                                   const QString& name, bool replace = false);
 
 }  // namespace parlara

@@ -101,22 +101,27 @@ void NamingWindow::ConfirmRecordingName() {
     imgFinished->reset();
     const QString name = CleanRecordingName(txtStoryName->text());
     if (name.trimmed().isEmpty()) return;  // spaces alone are no name
-    const QString target = RecordingTarget(opts().SavedSpeechFolder, name);
-    const QString current = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
-    if (target != current && OkToRead(target, true, this)) {
-        MyMessageBox("Do you want to replace a recording?",
-                     "The name you have chosen for you recording is already being used. Your "
-                     "current recording will replace it. Click Yes to go on saving, No to choose "
-                     "another name.",
-                     true, true, false, this);
-        if (app().MessageBoxResult != 0) return;
-    }
     DoSave(name);
 }
 
+bool NamingWindow::AgreesToReplace() {
+    MyMessageBox("Do you want to replace a recording?",
+                 "The name you have chosen for you recording is already being used. Your current "
+                 "recording will replace it. Click Yes to go on saving, No to choose another name.",
+                 true, true, false, this);
+    return app().MessageBoxResult == 0;
+}
+
 void NamingWindow::DoSave(const QString& name) {
-    const SaveOutcome out =
+    // The save claims the name itself: the question comes when the name is found taken, also by
+    // a pupil on another computer a moment ago, and nothing is replaced without a Yes.
+    SaveOutcome out =
         SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name);
+    while (out.taken) {
+        if (!AgreesToReplace()) return;
+        out = SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name,
+                                     true);
+    }
     if (!out.ok) {
         if (keepElsewhere && !IsFolder(app().CurrentRecordingFolder)) {
             keepElsewhere();

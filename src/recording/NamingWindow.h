@@ -43,6 +43,8 @@ class NamingWindow : public QDialog {
 
   private:
     void DoSave(const QString& name);
+    // Asks whether the recording of that name may be replaced; true for Yes.
+    bool AgreesToReplace();
     void keepUnderTemporaryName();
     bool savedWithSound_ = false;
     bool soundIncomplete_ = false;

@@ -7,6 +7,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "pictures/PictureSets.h"
 #include "pictures/PictureShow.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
@@ -100,10 +101,7 @@ void RecordingWindow::FillPictureSetList() {
         dirFolderOfFolders.List << JoinPath(dirFolderOfFolders.Path, name);
     }
     lstCurrentStoryPicFolders->clear();
-    for (const QString& path : dirFolderOfFolders.List) {
-        if (!path.endsWith(".storypics", Qt::CaseSensitive)) continue;
-        lstCurrentStoryPicFolders->addItem(path.mid(path.lastIndexOf('/') + 1).chopped(10));
-    }
+    lstCurrentStoryPicFolders->addItems(PictureSetNames(dirFolderOfFolders.List));
     // The first set is where the arrow keys start (marked, not yet picked).
     if (lstCurrentStoryPicFolders->count() > 0) {
         lstCurrentStoryPicFolders->setCurrentRow(0, QItemSelectionModel::NoUpdate);

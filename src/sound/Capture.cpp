@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QStorageInfo>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -29,49 +28,37 @@ constexpr int kFragmentMs = 40;
 constexpr int kPumpMs = 50;
 constexpr int kFlushEveryTicks = 1000 / kPumpMs;
 
-// A new empty file "capture-XXXXXX.wav" in the folder; empty when the folder refuses it.
-QString makeStreamFile(const QString& folder) {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return QString();
-    QTemporaryFile file(folder + "/capture-XXXXXX.wav");
-    file.setAutoRemove(false);
-    if (!file.open()) return QString();
-    SetUsualPermissions(file.fileName());
-    return file.fileName();
-}
-
-QString errnoText() {
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Copies through a file beside the target, then renames it over the target, so a failed copy
 // never leaves a torn file under the final name.
 bool copyOver(const QString& from, const QString& to, QString* errorText) {
-    QTemporaryFile part(to + ".part-XXXXXX");
-    part.setAutoRemove(true);
-    QFile source(from);
-    if (!part.open() || !source.open(QIODevice::ReadOnly)) {
-        *errorText = part.errorString();
+    const QString part = CreateUniqueFile(to + ".part-XXXXXX");
+    QFile target(part), source(from);
+    if (part.isEmpty() || !target.open(QIODevice::WriteOnly) || !source.open(QIODevice::ReadOnly)) {
+        *errorText =
+            part.isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : target.errorString();
+        if (!part.isEmpty()) RemoveRetrying(part);
         return false;
     }
     QByteArray block;
-    while (!(block = source.read(1 << 20)).isEmpty()) {
-        if (part.write(block) != block.size()) {
-            *errorText = part.errorString();
-            return false;
-        }
+    bool ok = true;
+    while (ok && !(block = source.read(1 << 20)).isEmpty()) {
+        ok = target.write(block) == block.size();
     }
-    if (!part.flush() || ::fsync(part.handle()) != 0) {
-        *errorText = part.errorString();
+    ok = ok && target.flush() && ::fsync(target.handle()) == 0;
+    if (!ok) *errorText = target.errorString();
+    // Both closed first: a share refuses to rename or delete a file that is held open.
+    target.close();
+    source.close();
+    if (!ok) {
+        RemoveRetrying(part);
         return false;
     }
-    SetUsualPermissions(part.fileName());
-    if (std::rename(QFile::encodeName(part.fileName()).constData(),
-                    QFile::encodeName(to).constData()) != 0) {
-        *errorText = errnoText();
+    SetUsualPermissions(part);
+    if (!RenameReplacing(part, to, errorText)) {
+        RemoveRetrying(part);
         return false;
     }
-    part.setAutoRemove(false);
-    QFile::remove(from);
+    RemoveRetrying(from);
     return true;
 }
 
@@ -112,11 +99,17 @@ bool RoomToRecord(const QString& folder, int recordQuality, qint64* needed) {
     const qint64 bytes = (qint64(f.bytesPerSec) + 2) * 60 * kMinutesOfRoomToRecord + (4 << 20);
     if (needed) *needed = bytes;
     const QStorageInfo disk(folder);
-    // A disk that does not say what it has (some network shares) is not refused.
-    return !disk.isValid() || disk.bytesAvailable() < 0 || disk.bytesAvailable() >= bytes;
+    // A disk that does not say what it has is not refused: a network share may report 0 total
+    // and 0 free. The writes' own checks stop a recording when it is really full.
+    const bool roomUnknown = !disk.isValid() || disk.bytesTotal() <= 0 || disk.bytesAvailable() < 0;
+    return roomUnknown || disk.bytesAvailable() >= bytes;
 }
 
 Capture::Capture(QObject* parent) : QObject(parent) {
+    leaseTimer_.setInterval(kLeaseRenewMs);
+    connect(&leaseTimer_, &QTimer::timeout, this, [this] {
+        if (!streamPath_.isEmpty()) RenewLease(streamPath_);
+    });
     pumpTimer_.setInterval(kPumpMs);
     connect(&pumpTimer_, &QTimer::timeout, this, [this] {
         pump();
@@ -193,17 +186,16 @@ bool Capture::RecordCapture() {
         format_ = MakeCaptureFormat(format_.bits, wanted.channelCount(), wanted.sampleRate());
     }
 
-    streamPath_ = makeStreamFile(folder_);
-    if (streamPath_.isEmpty()) streamPath_ = makeStreamFile(QDir::tempPath());
+    streamPath_ = MakeLeasedStreamFile(folder_);
+    if (streamPath_.isEmpty()) streamPath_ = MakeLeasedStreamFile(QDir::tempPath());
     QString why;
     if (streamPath_.isEmpty() ||
         !writer_.open(streamPath_, {format_.samplesPerSec, format_.channels, format_.bits}, &why)) {
         error_ = "cannot write the sound file: " + why;
-        if (!streamPath_.isEmpty()) QFile::remove(streamPath_);
-        streamPath_.clear();
+        removeStream();
         return false;
     }
-    streamLock_ = LockStreamFile(streamPath_);
+    leaseTimer_.start();
 
     source_ = std::make_unique<QAudioSource>(device, wanted);
     source_->setBufferSize(wanted.bytesForDuration(kFragmentMs * 1000));
@@ -212,10 +204,7 @@ bool Capture::RecordCapture() {
         error_ = "the microphone cannot be opened";
         releaseSource();
         writer_.close();
-        QFile::remove(streamPath_);
-        streamPath_.clear();
-        ReleaseStreamLock(streamLock_);
-        streamLock_ = -1;
+        removeStream();
         return false;
     }
     connect(io_, &QIODevice::readyRead, this, &Capture::pump);
@@ -402,19 +391,20 @@ bool Capture::SaveCapture(const QString& path) {
         if (interruption_ == Interruption::None) error_ = "the disk refused part of the sound";
     }
 
+    // Every handle on the stream is closed by now: a share refuses to rename an open file.
     QString why;
+    int err = 0;
     bool moved = false;
     if (QFileInfo(path).isDir()) {
         why = "a folder has that name";
-    } else if (std::rename(QFile::encodeName(streamPath_).constData(),
-                           QFile::encodeName(path).constData()) == 0) {
+    } else if (RenameReplacing(streamPath_, path, &why, &err)) {
         moved = true;
-    } else if (errno == EXDEV) {
+    } else if (err == EXDEV) {
         moved = copyOver(streamPath_, path, &why);
-    } else {
-        why = errnoText();
     }
     if (moved) {
+        DropLease(streamPath_);
+        leaseTimer_.stop();
         streamPath_.clear();
     } else {
         keepStream_ = true;
@@ -427,6 +417,14 @@ bool Capture::SaveCapture(const QString& path) {
     return moved && complete;
 }
 
+void Capture::removeStream() {
+    leaseTimer_.stop();
+    if (streamPath_.isEmpty()) return;
+    RemoveRetrying(streamPath_);  // the writer's handle is closed: the share lets it go
+    DropLease(streamPath_);
+    streamPath_.clear();
+}
+
 bool Capture::CloseCapture() {
     const bool wasOpen = state_ != State::Closed;
     if (player_) player_->Command("close");
@@ -434,12 +432,17 @@ bool Capture::CloseCapture() {
     releaseSource();
     writer_.close();
     const bool keep = keepStream_ || (keepUnsaved_ && writer_.framesWritten() > 0);
-    if (wasOpen && !streamPath_.isEmpty() && !keep) {
-        QFile::remove(streamPath_);
+    if (wasOpen && !streamPath_.isEmpty()) {
+        if (keep) {
+            // Kept for the next start's repair: no program writes it any more.
+            leaseTimer_.stop();
+            DropLease(streamPath_);
+            streamPath_.clear();
+        } else {
+            removeStream();
+        }
     }
     if (wasOpen) streamPath_.clear();
-    ReleaseStreamLock(streamLock_);
-    streamLock_ = -1;
     carry_.clear();
     state_ = State::Closed;
     return wasOpen;

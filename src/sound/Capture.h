@@ -50,7 +50,8 @@ bool RoomToRecord(const QString& folder, int recordQuality, qint64* needed = nul
 //
 // The sound streams to a WAV file while it records ("capture-XXXXXX.wav" in the stream folder;
 // its header is brought up to date every second, so a crash leaves a readable file there that a
-// later recovery can find). SaveCapture moves that file to its final name. Results are returned
+// later recovery can find; its lease beside it tells every computer that it is being written).
+// SaveCapture moves that file to its final name. Results are returned
 // for tools and tests; the windows may ignore them, and nothing ever throws or hangs: without a
 // sound server the commands simply fail.
 class Capture : public QObject {
@@ -126,13 +127,15 @@ class Capture : public QObject {
     void releaseSource();
     void interrupt(Interruption why);
     bool sourceFailed() const;
+    // Removes the stream file and its lease (closed first).
+    void removeStream();
 
     State state_ = State::Closed;
     QString folder_;
     CaptureFormat format_;
     bool formatSet_ = false;
     QString streamPath_;
-    int streamLock_ = -1;  // held while the stream file is ours (see Recovery.h)
+    QTimer leaseTimer_;  // renews the stream's lease while it is written (see Recovery.h)
     bool keepStream_ = false;
     bool keepUnsaved_ = false;
     WavStreamWriter writer_;

@@ -1,11 +1,13 @@
 #include "sound/Recovery.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QThreadPool>
 #include <QtEndian>
 
 #include "core/Dialogs.h"
@@ -18,6 +20,7 @@ namespace parlara {
 namespace {
 
 constexpr qint64 kRiffHeader = 12;
+constexpr qint64 kLeaseReadLimit = 4096;
 
 quint32 le32(const QByteArray& b, qint64 at) {
     return qFromLittleEndian<quint32>(b.constData() + at);
@@ -32,25 +35,130 @@ bool put32(QFile& f, qint64 at, quint32 value) {
     return f.seek(at) && f.write(reinterpret_cast<const char*>(bytes), 4) == 4;
 }
 
-}  // namespace
-
-int LockStreamFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return -1;
-    // An open-file-description lock: it stays while this handle is open, whatever other handles
-    // to the file the sound writer opens and closes, and is seen by other computers over NFS.
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+// The start of a process of this computer in clock ticks after boot (field 22 of its stat
+// file); 0 when there is no such process.
+qint64 processStart(qint64 pid) {
+    QByteArray stat;
+    if (pid <= 0 || !ReadRegularFile(QString("/proc/%1/stat").arg(pid), &stat, 4096)) return 0;
+    // The name in parentheses may hold spaces: fields are counted after its closing one.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields.at(19).toLongLong() : 0;
 }
 
-void ReleaseStreamLock(int handle) {
-    if (handle >= 0) ::close(handle);
+QString streamOfLease(const QString& leasePath) {
+    return leasePath.chopped(int(qstrlen(".lease"))) + ".wav";
+}
+
+QByteArray leaseText(const LeaseHolder& h) {
+    return QString("Parlara is recording here\nhost=%1\nmachine=%2\nboot=%3\npid=%4\nstarted=%5\n")
+        .arg(h.host, h.machine, h.boot)
+        .arg(h.pid)
+        .arg(h.started)
+        .toUtf8();
+}
+
+// Writes the lease through one short-lived handle, closed at once (the share refuses to delete
+// a file that is held open).
+bool writeLease(const QString& leasePath) {
+    QFile f(leasePath);
+    const QByteArray text = leaseText(ThisProgram());
+    return f.open(QIODevice::ReadWrite) && f.write(text) == text.size() && f.flush() &&
+           f.resize(text.size());
+}
+
+}  // namespace
+
+QString LeaseFileOf(const QString& streamPath) {
+    QString lease = streamPath;
+    if (lease.endsWith(".wav")) lease.chop(4);
+    return lease + ".lease";
+}
+
+QString MakeLeasedStreamFile(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return QString();
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QString leasePath = CreateUniqueFile(folder + "/capture-XXXXXX.lease", 6);
+        if (leasePath.isEmpty()) return QString();
+        SetUsualPermissions(leasePath);
+        if (!writeLease(leasePath)) {
+            RemoveRetrying(leasePath);
+            return QString();
+        }
+        const QString stream = streamOfLease(leasePath);
+        QFile file(stream);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.close();
+            SetUsualPermissions(stream);
+            return stream;
+        }
+        RemoveRetrying(leasePath);
+        if (!QFileInfo::exists(stream)) return QString();
+        // A stream of that name without this lease (left by a crash): another name.
+    }
+    return QString();
+}
+
+bool RenewLease(const QString& streamPath) {
+    return writeLease(LeaseFileOf(streamPath));
+}
+
+void DropLease(const QString& streamPath) {
+    RemoveRetrying(LeaseFileOf(streamPath));
+}
+
+LeaseHolder ReadLease(const QByteArray& contents) {
+    LeaseHolder h;
+    for (const QByteArray& line : contents.split('\n')) {
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0) continue;
+        const QByteArray key = line.left(eq);
+        const QString value = QString::fromUtf8(line.mid(eq + 1)).trimmed();
+        if (key == "host") h.host = value;
+        if (key == "machine") h.machine = value;
+        if (key == "boot") h.boot = value;
+        if (key == "pid") h.pid = value.toLongLong();
+        if (key == "started") h.started = value.toLongLong();
+    }
+    return h;
+}
+
+LeaseHolder ThisProgram() {
+    static const LeaseHolder self = [] {
+        LeaseHolder h;
+        h.host = QSysInfo::machineHostName();
+        h.machine = QString::fromLatin1(QSysInfo::machineUniqueId());
+        h.boot = QString::fromLatin1(QSysInfo::bootUniqueId());
+        h.pid = ::getpid();
+        h.started = processStart(h.pid);
+        return h;
+    }();
+    return self;
+}
+
+bool KnownDeadHere(const LeaseHolder& holder) {
+    const LeaseHolder self = ThisProgram();
+    if (self.machine.isEmpty() || holder.machine != self.machine) return false;  // elsewhere
+    if (holder.boot != self.boot) return true;  // this computer has started again since
+    // A pid may have been given to another process since: its start tells them apart.
+    const qint64 started = processStart(holder.pid);
+    return started == 0 || started != holder.started;
+}
+
+QDateTime ShareClockNow(const QString& folder) {
+    const QString probe = CreateUniqueFile(folder + "/.clock-XXXXXX");
+    if (probe.isEmpty()) return QDateTime::currentDateTimeUtc();
+    const QDateTime now = QFileInfo(probe).lastModified().toUTC();
+    RemoveRetrying(probe);
+    return now.isValid() ? now : QDateTime::currentDateTimeUtc();
+}
+
+bool StreamMayBeLive(const QString& streamPath, const QDateTime& shareNow) {
+    const QString leasePath = LeaseFileOf(streamPath);
+    QByteArray contents;
+    if (!ReadRegularFile(leasePath, &contents, kLeaseReadLimit)) return false;  // gone
+    if (KnownDeadHere(ReadLease(contents))) return false;
+    const QDateTime renewed = QFileInfo(leasePath).lastModified().toUTC();
+    return renewed.isValid() && renewed.secsTo(shareNow) < kLeaseStaleSeconds;
 }
 
 bool RepairWavHeader(const QString& path, QString* why) {
@@ -103,28 +211,69 @@ bool RepairWavHeader(const QString& path, QString* why) {
     return true;
 }
 
+QStringList TemporaryRecordingFolders(const QString& savedSpeechFolder) {
+    const QString pool = QString::fromLatin1(kTemporaryNamePool);
+    QStringList folders;
+    // One listing of the saved speech folder, however many recordings it holds.
+    const QStringList entries =
+        QDir(savedSpeechFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (!IsRecordingFolderName(entry)) continue;
+        const QString name = entry.chopped(int(qstrlen(kRecordingSuffix)));
+        if (name.size() >= 5 && name.size() <= 10 && pool.contains(name)) {
+            folders << JoinPath(savedSpeechFolder, entry);
+        }
+    }
+    return folders;
+}
+
+namespace {
+
+// Repairs one stream whose writer is gone and names it after its folder. True when this call
+// gave it its name.
+bool keepStream(const QString& folder, const QString& stream) {
+    if (!RepairWavHeader(stream)) return false;
+    // Named after the folder; a name already taken gets a number.
+    const QString base = JoinPath(folder, RecordingName(folder));
+    for (int n = 1; n < 100; ++n) {
+        const QString sound = n == 1 ? base + ".wav" : QString("%1 (%2).wav").arg(base).arg(n);
+        int err = 0;
+        if (RenameNoReplace(stream, sound, nullptr, &err)) {
+            DropLease(stream);
+            return true;
+        }
+        if (err != EEXIST) return false;  // gone (another computer kept it first) or refused
+    }
+    return false;
+}
+
+void tellKept(const QStringList& kept) {
+    if (kept.isEmpty()) return;
+    dialogs().messageBox(nullptr, kRecoveryTitle, RecoveryMessage(kept), MsgIcon::Information,
+                         MsgButtons::Ok);
+}
+
+}  // namespace
+
 QStringList RecoverUnfinishedRecordings(const QString& savedSpeechFolder) {
     QStringList kept;
-    for (const QString& folder : ListRecordings(savedSpeechFolder)) {
-        const QStringList streams =
-            QDir(folder).entryList({kStreamFilePattern}, QDir::Files, QDir::Name);
+    QDateTime shareNow;  // asked for once, and only when a lease must be judged
+    auto live = [&](const QString& stream) {
+        if (!QFileInfo::exists(LeaseFileOf(stream))) return false;
+        if (!shareNow.isValid()) shareNow = ShareClockNow(savedSpeechFolder);
+        return StreamMayBeLive(stream, shareNow);
+    };
+    for (const QString& folder : TemporaryRecordingFolders(savedSpeechFolder)) {
+        const QDir dir(folder);
         bool found = false;
-        for (const QString& name : streams) {
+        for (const QString& name : dir.entryList({kStreamFilePattern}, QDir::Files, QDir::Name)) {
             const QString stream = JoinPath(folder, name);
-            // A live program holds its stream: a recording in progress is left alone.
-            const int lock = LockStreamFile(stream);
-            if (lock < 0) continue;
-            if (RepairWavHeader(stream)) {
-                // Named after the folder; a name already taken gets a number.
-                const QString base = JoinPath(folder, RecordingName(folder));
-                for (int n = 1; n < 100; ++n) {
-                    const QString sound =
-                        n == 1 ? base + ".wav" : QString("%1 (%2).wav").arg(base).arg(n);
-                    if (RenameNoReplace(stream, sound)) break;
-                }
-                found = true;
-            }
-            ReleaseStreamLock(lock);
+            if (!live(stream) && keepStream(folder, stream)) found = true;
+        }
+        // A lease left without its stream (its program ended between the two removals).
+        for (const QString& name : dir.entryList({kLeaseFilePattern}, QDir::Files)) {
+            const QString stream = streamOfLease(JoinPath(folder, name));
+            if (!QFileInfo::exists(stream) && !live(stream)) DropLease(stream);
         }
         if (!found) continue;
         if (!QFileInfo::exists(JoinPath(folder, kTimingFileName))) {
@@ -144,10 +293,19 @@ QString RecoveryMessage(const QStringList& names) {
 }
 
 void KeepUnfinishedRecordings() {
-    const QStringList kept = RecoverUnfinishedRecordings(opts().SavedSpeechFolder);
-    if (kept.isEmpty()) return;
-    dialogs().messageBox(nullptr, kRecoveryTitle, RecoveryMessage(kept), MsgIcon::Information,
-                         MsgButtons::Ok);
+    tellKept(RecoverUnfinishedRecordings(opts().SavedSpeechFolder));
+}
+
+void KeepUnfinishedRecordingsInBackground() {
+    const QString saved = opts().SavedSpeechFolder;
+    // The global pool is waited for when the application ends: a repair is never cut off.
+    QThreadPool::globalInstance()->start([saved] {
+        const QStringList kept = RecoverUnfinishedRecordings(saved);
+        QCoreApplication* application = QCoreApplication::instance();
+        if (kept.isEmpty() || !application) return;
+        QMetaObject::invokeMethod(
+            application, [kept] { tellKept(kept); }, Qt::QueuedConnection);
+    });
 }
 
 }  // namespace parlara

@@ -1,30 +1,71 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 namespace parlara {
 
 // Recordings cut short by a crash, a kill or a lost display: the capture's stream file
-// ("capture-XXXXXX.wav") is still in the recording folder. While a program records, it holds an
-// advisory lock on that file, so a recording in progress (on this or another computer sharing the
-// folder) is never taken for an unfinished one.
+// ("capture-XXXXXX.wav") is still in the recording folder.
+//
+// A recording in progress shows itself by a lease file beside its stream ("capture-XXXXXX.lease")
+// that names the computer and the program and is renewed every few seconds. Locks would not do:
+// on a network share they hold on one computer only. A stream is unfinished when its lease is
+// gone, has not been renewed for a minute (by the share's own clock), or names a program of this
+// computer that is no longer running.
 
 inline constexpr const char* kStreamFilePattern = "capture-*.wav";
+inline constexpr const char* kLeaseFilePattern = "capture-*.lease";
+inline constexpr int kLeaseRenewMs = 5000;
+inline constexpr int kLeaseStaleSeconds = 60;
 
-// Takes the lock on a stream file; the returned handle (-1 when refused or missing) keeps it
-// until ReleaseStreamLock.
-int LockStreamFile(const QString& path);
-void ReleaseStreamLock(int handle);
+// "capture-XXXXXX.lease" for "capture-XXXXXX.wav".
+QString LeaseFileOf(const QString& streamPath);
+// Makes a lease and then its new empty stream file "capture-XXXXXX.wav" in the folder (the lease
+// first, so that no other computer ever sees the stream without it). The stream's path; empty
+// when the folder refuses either.
+QString MakeLeasedStreamFile(const QString& folder);
+// Writes the lease again, which tells every computer that the recording goes on.
+bool RenewLease(const QString& streamPath);
+// Removes the lease of a stream that is finished (saved, discarded or kept).
+void DropLease(const QString& streamPath);
+
+// What a lease says about its writer.
+struct LeaseHolder {
+    QString host;     // for people reading the file
+    QString machine;  // this computer's machine id
+    QString boot;     // and boot id
+    qint64 pid = 0;
+    qint64 started = 0;  // the process's start, in clock ticks after boot
+};
+LeaseHolder ReadLease(const QByteArray& contents);
+// This program, as its lease names it.
+LeaseHolder ThisProgram();
+// The writer is a program of this computer that is no longer running.
+bool KnownDeadHere(const LeaseHolder& holder);
+
+// The time on the share's own clock (a file's modification time is set by the share), or this
+// computer's clock where no file can be made there.
+QDateTime ShareClockNow(const QString& folder);
+// The stream may still be written: its lease is there, renewed within a minute of `shareNow`,
+// and does not name a dead program of this computer.
+bool StreamMayBeLive(const QString& streamPath, const QDateTime& shareNow);
 
 // Brings the RIFF, "fact" and "data" sizes of a WAV file in line with the data actually in it
 // (a partial last frame or block is cut off). False with a reason when it is no WAV file.
 bool RepairWavHeader(const QString& path, QString* why = nullptr);
 
-// Repairs every unfinished recording directly inside the saved speech folder: the sound's header
-// is repaired and the sound named after the folder ("<slice>.story" gets "<slice>.wav"); a
-// missing timing file is written as a single space (picture 1 throughout); the folder keeps its
-// name. Returns the names of the recordings kept.
+// The folders where a stream can be left: recordings still under a temporary name
+// ("<slice>.story", a slice of the temporary name pool). A recording is named only after its
+// sound was saved, so named recordings are never looked into.
+QStringList TemporaryRecordingFolders(const QString& savedSpeechFolder);
+
+// Repairs every unfinished recording in the saved speech folder: the sound's header is repaired
+// and the sound named after the folder ("<slice>.story" gets "<slice>.wav"); a missing timing
+// file is written as a single space (picture 1 throughout); the folder keeps its name. Returns
+// the names of the recordings this call repaired (a stream another computer repaired first, or
+// one that could not be renamed, is not among them).
 QStringList RecoverUnfinishedRecordings(const QString& savedSpeechFolder);
 
 // "Parlara found a recording that was not finished and kept it as "<name>"." (one line each).
@@ -34,5 +75,8 @@ QString RecoveryMessage(const QStringList& names);
 // was kept, in a box of this title.
 inline constexpr const char* kRecoveryTitle = "Unfinished recording kept";
 void KeepUnfinishedRecordings();
+// The same off the window thread, so the start answers keys at once however many recordings the
+// share holds; the box comes when the repair is done.
+void KeepUnfinishedRecordingsInBackground();
 
 }  // namespace parlara

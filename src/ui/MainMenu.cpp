@@ -85,7 +85,7 @@ QPushButton* teacherButton(const QString& name, const QString& caption, QWidget*
         " border: 3px solid #2B3A55; border-radius: 12px; padding: 4px 12px; }"
         "QPushButton:hover { background: #76C97A; }"
         "QPushButton:pressed { background: #4E9A52; padding: 6px 10px 2px 14px; }"
-        "QPushButton:focus { border-style: dashed; }");
+        "QPushButton:focus { border: 4px solid #FFD600; }");
     return button;
 }
 
@@ -250,6 +250,8 @@ MainMenu* CurrentMainMenu() {
 QWidget* ShowMainMenu() {
     if (!theMenu) theMenu = new MainMenu();
     theMenu->show();
+    // Whatever was used last (a teacher button, say), Enter starts with the first pupil button.
+    theMenu->imgStartTelling->setFocus(Qt::OtherFocusReason);
     theMenu->raise();
     theMenu->activateWindow();
     // The menu's creation may have listed problems: they must not hide beneath it.

@@ -7,6 +7,36 @@
 
 namespace parlara {
 
+namespace {
+
+// A thick ring in the program's navy with a bright yellow core: it stands out on light and on
+// dark pictures alike.
+class FocusRing : public QWidget {
+  public:
+    explicit FocusRing(QWidget* parent) : QWidget(parent) {
+        setObjectName("focusRing");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        const qreal band = PictureButton::kFocusRingWidth;
+        const QRectF middle = QRectF(rect()).adjusted(band / 2, band / 2, -band / 2, -band / 2);
+        const qreal radius = std::min<qreal>(14, height() / 3.0);
+        p.setPen(QPen(QColor("#2B3A55"), band));
+        p.drawRoundedRect(middle, radius, radius);
+        p.setPen(QPen(QColor("#FFD600"), band * 0.6));
+        p.drawRoundedRect(middle, radius, radius);
+    }
+};
+
+}  // namespace
+
 PictureButton::PictureButton(const QString& objectName, const QString& releasedPicture,
                              const QString& pressedPicture, const QString& accessibleName,
                              QWidget* parent)
@@ -16,6 +46,10 @@ PictureButton::PictureButton(const QString& objectName, const QString& releasedP
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setPictures(releasedPicture, pressedPicture);
+}
+
+PictureButton::~PictureButton() {
+    delete ring_;
 }
 
 void PictureButton::setPictures(const QString& releasedPicture, const QString& pressedPicture) {
@@ -50,20 +84,40 @@ QSize PictureButton::sizeHint() const {
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, Graphics().picture(shownPicture(), devicePixelRatioF()));
-    if (hasFocus() && keyboardFocus_) {
-        // A keyboard user must see where the focus is; the pictures have no focus look.
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor("#2B3A55"), 2, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        const qreal r = height() / 4.0;
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), r, r);
-    }
+}
+
+void PictureButton::placeRing() {
+    if (!ring_ && hasFocus() && parentWidget()) ring_ = new FocusRing(parentWidget());
+    if (!ring_) return;
+    const int band = kFocusRingWidth;
+    ring_->setGeometry(geometry().adjusted(-band, -band, band, band));
+    ring_->stackUnder(this);
+    ring_->setVisible(hasFocus() && isVisible());
 }
 
 void PictureButton::focusInEvent(QFocusEvent* e) {
-    // The focus ring is for keyboard users; a window that gets active shows none.
-    keyboardFocus_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
     QAbstractButton::focusInEvent(e);
+    placeRing();
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* e) {
+    QAbstractButton::focusOutEvent(e);
+    placeRing();
+}
+
+void PictureButton::showEvent(QShowEvent* e) {
+    QAbstractButton::showEvent(e);
+    placeRing();
+}
+
+void PictureButton::moveEvent(QMoveEvent* e) {
+    QAbstractButton::moveEvent(e);
+    placeRing();
+}
+
+void PictureButton::resizeEvent(QResizeEvent* e) {
+    QAbstractButton::resizeEvent(e);
+    placeRing();
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* e) {
@@ -108,6 +162,7 @@ void PictureButton::changeEvent(QEvent* e) {
 void PictureButton::hideEvent(QHideEvent* e) {
     mouseDown_ = false;
     setDown(false);
+    if (ring_) ring_->hide();
     QAbstractButton::hideEvent(e);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPointer>
 
 namespace parlara {
 
@@ -8,6 +9,7 @@ namespace parlara {
 // the pressed picture; releasing shows the released picture again and then emits clicked(),
 // wherever the pointer is at that moment. A button that stands for a state can be held down:
 // it keeps its pressed picture until released by its screen. A disabled button ignores the mouse.
+// While it has the keyboard focus a thick ring stands around it (its pictures have no focus look).
 class PictureButton : public QAbstractButton {
     Q_OBJECT
   public:
@@ -15,6 +17,10 @@ class PictureButton : public QAbstractButton {
     PictureButton(const QString& objectName, const QString& releasedPicture,
                   const QString& pressedPicture, const QString& accessibleName,
                   QWidget* parent = nullptr);
+    ~PictureButton() override;
+
+    // How far the focus ring reaches beyond the picture on every side, in pixels.
+    static constexpr int kFocusRingWidth = 10;
 
     // Gives the button other pictures; it then shows the released one.
     void setPictures(const QString& releasedPicture, const QString& pressedPicture);
@@ -38,16 +44,23 @@ class PictureButton : public QAbstractButton {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool hitButton(const QPoint& pos) const override;
 
   private:
+    // The ring is a sibling just beneath the button, made when it first has the focus.
+    void placeRing();
+
     QString released_;
     QString pressed_;
     bool held_ = false;
     bool mouseDown_ = false;
-    bool keyboardFocus_ = false;
+    QPointer<QWidget> ring_;
 };
 
 }  // namespace parlara

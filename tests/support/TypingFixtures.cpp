@@ -2,11 +2,34 @@
 
 #include <QDir>
 #include <QImage>
+#include <QtTest>
 
+#include "core/Admin.h"
+#include "core/Globals.h"
+#include "playback/TranscriptionWindow.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
 
 namespace parlara::test {
+
+TranscriptionFixture::TranscriptionFixture() : speech(app_.file("parlara saved speech")) {
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    opts().SavedSpeechFolder = speech;
+    opts().PictureSetsFolder = app_.file("parlara picture sets");
+    app().ExtraKeys = DefaultExtraKeys();
+}
+
+TranscriptionFixture::~TranscriptionFixture() = default;
+
+std::unique_ptr<TranscriptionWindow> TranscriptionFixture::open(const QString& recording) const {
+    auto w = std::make_unique<TranscriptionWindow>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get())) qWarning("the window did not become active");
+    if (!recording.isEmpty()) w->ConfirmRecording(recording);
+    return w;
+}
 
 unsigned pictureColour(int n) {
     static const unsigned colours[] = {0xFFE53935, 0xFF43A047, 0xFF1E88E5, 0xFFFDD835, 0xFF8E24AA};

@@ -1,8 +1,35 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "support/TestEnv.h"
+
+namespace parlara {
+class TranscriptionWindow;
+}
 
 namespace parlara::test {
+
+// What the transcription window's tests start from: a fresh application folder with its saved
+// speech folder (`speech`), a data folder of its own for the typing drafts, the accent keys.
+class TranscriptionFixture {
+  public:
+    TranscriptionFixture();
+    ~TranscriptionFixture();
+    // A transcription window, shown and active, not deleted when it closes; the recording is
+    // chosen in it when one is given.
+    std::unique_ptr<TranscriptionWindow> open(const QString& recording) const;
+    QString dataFile(const QString& name) const { return data_.filePath(name); }
+
+  private:
+    TempAppFolder app_;
+    QTemporaryDir data_;
+
+  public:
+    const QString speech;
+};
 
 // A saved recording "<name>.story" in the folder: a tone of the given length as "<name>.wav"
 // (none when seconds is 0), `pictures` small pictures "picture01.bmp"... of different colours,

@@ -1,0 +1,88 @@
+#include "admin/SaveAsVideo.h"
+
+#include <QProgressDialog>
+#include <QTimer>
+#include <atomic>
+#include <thread>
+
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "core/RecordingFolder.h"
+#include "video/StoryVideo.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr const char* kTitle = "Save as video";
+constexpr const char* kProgressTitle = "Making a video";
+constexpr int kSteps = 1000;
+
+}  // namespace
+
+void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
+    const QString name = RecordingName(recordingFolder);
+    const QString target =
+        dialogs().getSaveFileName(parent, kTitle, ProposedVideoPath(name), "Videos (*.mp4)");
+    if (target.isEmpty()) return;
+
+    StoryVideoRequest request;
+    request.recordingFolder = recordingFolder;
+    request.target = target;
+    request.standInPicture = StandInPicture({app().AdminFolder, app().ApplicationFolder});
+
+    // The video is made on a thread of its own so that the window keeps painting and Cancel
+    // is heard; the bar follows it.
+    std::atomic<int> done{0};
+    std::atomic<bool> stop{false};
+    std::atomic<bool> finished{false};
+    StoryVideoResult result;
+    std::thread maker([&] {
+        result = ExportStoryVideo(request, [&](double part) {
+            done = static_cast<int>(part * kSteps);
+            return !stop;
+        });
+        finished = true;
+    });
+
+    QProgressDialog progress(QString("Making the video of \"%1\"...").arg(name), "Cancel", 0,
+                             kSteps, parent);
+    progress.setObjectName("dlgSaveVideo");
+    progress.setWindowTitle(kProgressTitle);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(0);
+    progress.setMinimumWidth(420);
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, &QDialog::reject);
+    QTimer follow;
+    QObject::connect(&follow, &QTimer::timeout, &progress, [&] {
+        progress.setValue(done);
+        if (finished) progress.accept();
+    });
+    follow.start(50);
+    dialogs().execDialog(&progress);
+    follow.stop();
+    stop = true;  // Cancel, or a dialog closed some other way
+    maker.join();
+
+    switch (result.outcome) {
+        case StoryVideoResult::Made: {
+            QString text = QString("The video of \"%1\" is saved as %2").arg(name, target);
+            for (const QString& note : result.notes) text += "\n\n" + note;
+            dialogs().messageBox(parent, kTitle, text, MsgIcon::Information, MsgButtons::Ok);
+            break;
+        }
+        case StoryVideoResult::Cancelled:
+            break;
+        case StoryVideoResult::Failed:
+            dialogs().messageBox(parent, kTitle,
+                                 QString("The video of \"%1\" could not be made. %2 Nothing was "
+                                         "saved.")
+                                     .arg(name, result.reason),
+                                 MsgIcon::Exclamation, MsgButtons::Ok);
+            break;
+    }
+}
+
+}  // namespace parlara

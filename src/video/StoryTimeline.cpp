@@ -1,0 +1,57 @@
+#include "video/StoryTimeline.h"
+
+#include <algorithm>
+
+#include "core/RecordingFolder.h"
+
+namespace parlara {
+
+namespace {
+
+QString seconds(double value) {
+    return QString::number(value, 'f', 1);
+}
+
+}  // namespace
+
+Timeline BuildTimeline(const std::optional<QStringList>& timingFields, int pictureCount,
+                       double soundSeconds) {
+    Timeline timeline;
+    if (pictureCount <= 0) {
+        timeline.shots.append({kStandInShot, 0, {}});
+        return timeline;
+    }
+    timeline.shots.append({0, 0, {}});
+    if (!timingFields) return timeline;
+    // Field 0 stands for picture 1 and the last field only marks the end.
+    const QStringList& fields = *timingFields;
+    const qsizetype lastTime = std::min<qsizetype>(fields.size() - 2, pictureCount - 1);
+    double previous = 0;
+    for (qsizetype j = 1; j <= lastTime; ++j) {
+        FsError error;
+        const double time = TimingFieldTime(fields[j], &error);
+        if (error.number != 0) {
+            timeline.error = QString("The timing file is damaged: \"%1\" is not a time (%2).")
+                                 .arg(fields[j], error.description);
+            return timeline;
+        }
+        const double start = std::max(time, previous);
+        if (start >= soundSeconds) {
+            // Later pictures wait for this one, as they do in the player.
+            const QString left =
+                j == lastTime
+                    ? QString("leaves it out")
+                    : QString("leaves out pictures %1 to %2").arg(j + 1).arg(lastTime + 1);
+            timeline.notes.append(
+                QString("Picture %1 is due at %2 s, after the sound ends at %3 s: the video %4.")
+                    .arg(j + 1)
+                    .arg(seconds(time), seconds(soundSeconds), left));
+            break;
+        }
+        timeline.shots.append({static_cast<int>(j), start, fields[j]});
+        previous = start;
+    }
+    return timeline;
+}
+
+}  // namespace parlara

@@ -1,0 +1,243 @@
+// One person at one computer of a classroom whose data lie on a network share: the program's own
+// start, windows and files, driven as the window tests drive them, offscreen. The SMB share test
+// runs one of these on each computer at once and reads what each saw on its standard output:
+//   MESSAGE <title>|<text>   every box, question and notice shown (line breaks as "\n")
+//   and the lines named below for each part.
+//
+//   share_actor <application folder> start
+//   share_actor <application folder> pupil <name> <seconds> [<enter at, ms since epoch>]
+//   share_actor <application folder> teacher <saves> <pause ms>
+//   share_actor <application folder> load-options <times>
+//   share_actor <application folder> capture <folder> <seconds>
+//   share_actor <application folder> claim <temporary recording folder> <name> <at, epoch ms>
+//   share_actor <application folder> room <folder>
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QThreadPool>
+#include <QtTest>
+#include <cstdio>
+#include <functional>
+
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Files.h"
+#include "core/Globals.h"
+#include "core/RecordingFolder.h"
+#include "recording/NamingRules.h"
+#include "recording/NamingWindow.h"
+#include "recording/RecordingWindow.h"
+#include "sound/Capture.h"
+#include "sound/Recovery.h"
+#include "ui/PictureButton.h"
+
+using namespace parlara;
+
+namespace {
+
+void say(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+void runFor(int ms) {
+    waitFor([] { return false; }, ms);
+}
+
+void waitUntil(qint64 epochMs) {
+    while (QDateTime::currentMSecsSinceEpoch() < epochMs) runFor(1);
+}
+
+// Tells every message shown, and answers: the replace question with No (a pupil then picks
+// another name), every other question with its first button.
+class ClassroomDialogs : public ScriptedDialogs {
+  public:
+    std::function<int(QDialog*)> naming;
+
+    MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
+                         MsgButtons buttons) override {
+        tell(title, text);
+        return ScriptedDialogs::messageBox(parent, title, text, icon, buttons);
+    }
+    int myMessageBox(QWidget* parent, const QString& title, const QString& message, bool showYes,
+                     bool showNo, bool showOK) override {
+        tell(title, message);
+        if (title == "Do you want to replace a recording?") return 1;
+        return ScriptedDialogs::myMessageBox(parent, title, message, showYes, showNo, showOK);
+    }
+    int execDialog(QDialog* dialog) override {
+        if (naming && qobject_cast<NamingWindow*>(dialog)) return naming(dialog);
+        return ScriptedDialogs::execDialog(dialog);
+    }
+
+  private:
+    static void tell(const QString& title, const QString& text) {
+        say("MESSAGE " + title + "|" + QString(text).replace('\n', "\\n"));
+    }
+};
+
+ClassroomDialogs* seam() {
+    static ClassroomDialogs dialogs;
+    return &dialogs;
+}
+
+// The program's start as main() wires it, the repair of unfinished recordings included; returns
+// once that repair has ended.
+void startProgram() {
+    SetStartupRepair(KeepUnfinishedRecordingsInBackground);
+    parlara::main();
+    QThreadPool::globalInstance()->waitForDone();
+    runFor(100);  // its notice, if any, comes through the event loop
+}
+
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// A pupil records a story of `seconds`, with a new picture every few seconds, and names it; the
+// name is confirmed at `enterAt` when given (pupils of several computers at the same moment).
+int pupil(const QString& name, int seconds, qint64 enterAt) {
+    startProgram();
+    auto* w = new RecordingWindow;
+    w->show();
+    const auto sets = w->lstCurrentStoryPicFolders->findItems("In the kitchen", Qt::MatchExactly);
+    if (sets.isEmpty()) return 2;
+    w->lstCurrentStoryPicFolders->setCurrentItem(sets.first());
+    QTest::mouseClick(w->lstCurrentStoryPicFolders->viewport(), Qt::LeftButton, {},
+                      w->lstCurrentStoryPicFolders->visualItemRect(sets.first()).center());
+    click(w->imgOK_new_story);
+    if (!w->imgStartMessage->isVisible()) return 3;  // a problem was shown instead
+    QTest::mouseClick(w->imgStartMessage, Qt::LeftButton);
+    say("RECORDING " + app().CurrentRecordingFolder);
+    QElapsedTimer talking;
+    talking.start();
+    while (talking.elapsed() < seconds * 1000) {
+        runFor(int(std::min<qint64>(3000, seconds * 1000 - talking.elapsed())));
+        if (talking.elapsed() >= seconds * 1000 || !w->imgNextPicMessage->isVisible()) continue;
+        QTest::mouseClick(w->imgNextPicMessage, Qt::LeftButton);  // paused at the new picture
+        runFor(100);
+        click(w->ImgRecord);
+    }
+    say(QString("POSITION %1").arg(w->capture().CapturePosition()));
+    seam()->naming = [name, enterAt](QDialog* dialog) {
+        auto* naming = qobject_cast<NamingWindow*>(dialog);
+        naming->show();
+        QTest::keyClicks(naming->txtStoryName, name);
+        if (enterAt > 0) waitUntil(enterAt);
+        QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
+        if (naming->result() != QDialog::Accepted) {  // the name was taken: another one
+            naming->txtStoryName->clear();
+            QTest::keyClicks(naming->txtStoryName, name + " too");
+            QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
+        }
+        return naming->result();
+    };
+    seam()->answer(MsgAnswer::Yes);  // "Stop recording?"
+    click(w->imgEndNow);
+    say("SAVED " + app().ChosenRecording);
+    return 0;
+}
+
+// A teacher starts the program and saves the options again and again (keyboard support on, the
+// font size changing), as "Save and use" in the options window does.
+int teacher(int saves, int pauseMs) {
+    startProgram();
+    for (int i = 0; i < saves; ++i) {
+        opts().KbdSupport = true;
+        opts().TypeFontSize = 10 + i % 20;
+        if (!SaveOptions()) say("SAVE FAILED");
+        runFor(pauseMs);
+    }
+    say("SAVED OPTIONS");
+    return 0;
+}
+
+// Starts again and again while others save the options: each start must find the teacher's.
+int loadOptions(int times) {
+    for (int i = 0; i < times; ++i) {
+        const QString appFolder = app().ApplicationFolder;
+        resetAppState();
+        app().ApplicationFolder = appFolder;
+        Initialise();
+        if (!opts().KbdSupport) say("DEFAULTS");
+    }
+    say("LOADED");
+    return 0;
+}
+
+// Records into a folder of the share, saves, and records once more without saving.
+int capture(const QString& folder, int seconds) {
+    Capture c;
+    if (!c.StartCapture(1, folder)) {
+        say("NOT STARTED " + c.lastError());
+        return 1;
+    }
+    runFor(seconds * 1000);
+    c.PauseCapture();
+    const bool saved = c.SaveCapture(JoinPath(folder, "story.wav"));
+    say(QString("SAVE %1 %2").arg(saved ? "ok" : "failed", c.lastError()));
+    Capture discarded;
+    discarded.StartCapture(1, folder);
+    runFor(500);
+    discarded.CloseCapture();
+    say("CLOSED");
+    return 0;
+}
+
+int claim(const QString& recording, const QString& name, qint64 at) {
+    const QString saved = QFileInfo(recording).path();
+    waitUntil(at);
+    const SaveOutcome out = SaveRecordingUnderName(recording, saved, name);
+    say(out.ok      ? "RESULT saved"
+        : out.taken ? "RESULT taken"
+                    : "RESULT error " + out.error.description);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QStringList args = application.arguments();
+    if (args.size() < 3) return 64;
+    app().ApplicationFolder = args.at(1);
+    setDialogs(seam());
+    const QString part = args.at(2);
+    int rc = 64;
+    if (part == "start") {
+        startProgram();
+        say("STARTED");
+        rc = 0;
+    } else if (part == "pupil" && args.size() >= 5) {
+        rc = pupil(args.at(3), args.at(4).toInt(), args.value(5).toLongLong());
+    } else if (part == "teacher" && args.size() == 5) {
+        rc = teacher(args.at(3).toInt(), args.at(4).toInt());
+    } else if (part == "load-options" && args.size() == 4) {
+        rc = loadOptions(args.at(3).toInt());
+    } else if (part == "capture" && args.size() == 5) {
+        rc = capture(args.at(3), args.at(4).toInt());
+    } else if (part == "claim" && args.size() == 6) {
+        rc = claim(args.at(3), args.at(4), args.at(5).toLongLong());
+    } else if (part == "room" && args.size() == 4) {
+        say(QString("ROOM %1").arg(RoomToRecord(args.at(3), 1) ? "yes" : "no"));
+        rc = 0;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    setDialogs(nullptr);
+    return rc;
+}

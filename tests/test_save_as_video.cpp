@@ -1,0 +1,214 @@
+#include <QListWidget>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QtTest>
+
+#include "admin/OptionsWindow.h"
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "support/TestEnv.h"
+#include "support/VideoFixtures.h"
+#include "support/Windows.h"
+#include "video/StoryVideo.h"
+
+using namespace parlara;
+using namespace parlara::test;
+
+namespace {
+
+const QColor kRed(230, 30, 30);
+const QColor kBlue(30, 60, 220);
+
+// Lets the progress dialog run until the video is made.
+int runToTheEnd(QDialog* dialog) {
+    return dialog->exec();
+}
+
+// Presses Cancel once the bar has moved.
+int cancelOnceMoving(QDialog* dialog) {
+    auto* progress = qobject_cast<QProgressDialog*>(dialog);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, dialog, [progress] {
+        if (progress && progress->value() > 0) {
+            if (auto* cancel = progress->findChild<QPushButton*>()) cancel->click();
+        }
+    });
+    poll.start(10);
+    return dialog->exec();
+}
+
+struct Run {
+    int status = -1;
+    QStringList errorLines;
+};
+
+// The program as a teacher runs it from a terminal: no display, no platform chosen.
+Run runProgram(const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    p.setProcessEnvironment(env);
+    p.start(PARLARA_APP_DIR "/parlara", args);
+    Run run;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return run;
+    run.status = p.exitCode();
+    run.errorLines =
+        QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+    return run;
+}
+
+}  // namespace
+
+class TestSaveAsVideo : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void withoutAChoiceItAsks();
+    void savedFromTheWindowAndByTheTerminalCommandAlike();
+    void cancelInTheSaveDialogDoesNothing();
+    void cancelWhileMakingLeavesNothing();
+    void aFailureSaysWhyAndLeavesNothing();
+    void terminalCommandRefuses_data();
+    void terminalCommandRefuses();
+
+  private:
+    OptionsWindow* openOn(const QString& recording);
+    std::unique_ptr<TempAppFolder> env_;
+    QString speech_;
+    QString out_;
+};
+
+void TestSaveAsVideo::init() {
+    env_ = std::make_unique<TempAppFolder>();
+    useAdminFolder(env_->path());
+    speech_ = opts().SavedSpeechFolder;
+    out_ = env_->file("videos");
+    QDir().mkpath(out_);
+    const QString folder = makeRecording(
+        speech_, "Anna", 4.0, {"-r", "16000", "-c", "1", "-e", "ima-adpcm"}, QByteArray(" 2 \r\n"));
+    writePlainPicture(folder + "/picture01.jpg", kRed, {800, 600});
+    writePlainPicture(folder + "/picture02.jpg", kBlue, {600, 800});
+}
+
+void TestSaveAsVideo::cleanup() {
+    closeAllWindows();
+    env_.reset();
+}
+
+OptionsWindow* TestSaveAsVideo::openOn(const QString& recording) {
+    auto* w = static_cast<OptionsWindow*>(CreateOptionsWindow());
+    w->show();
+    const auto found = w->lstGetStory->findItems(recording, Qt::MatchExactly);
+    if (!found.isEmpty()) w->lstGetStory->setCurrentItem(found.front());
+    return w;
+}
+
+void TestSaveAsVideo::withoutAChoiceItAsks() {
+    ScopedDialogs d;
+    OptionsWindow* w = openOn({});
+    QVERIFY(w->comSaveVideo->isVisible());
+    QCOMPARE(w->comSaveVideo->text(), QString("Save as video"));
+    w->comSaveVideo->click();
+    QCOMPARE(d->shown.size(), size_t(1));
+    QCOMPARE(d->shown[0].kind, ShownMessage::Mine);
+    QCOMPARE(d->shown[0].title, QString("Problem..."));
+    QCOMPARE(d->shown[0].text,
+             QString("You need to choose a recording from the list to save as a video."));
+}
+
+void TestSaveAsVideo::savedFromTheWindowAndByTheTerminalCommandAlike() {
+    ScopedDialogs d;
+    const QString target = out_ + "/Anna.mp4";
+    d->answer(target).answer(ScriptedDialogs::DialogScript(runToTheEnd));
+    OptionsWindow* w = openOn("Anna");
+    w->comSaveVideo->click();
+
+    QCOMPARE(d->shown.size(), size_t(3));
+    QCOMPARE(d->shown[0].kind, ShownMessage::File);
+    QCOMPARE(d->shown[0].title, QString("Save as video"));
+    QCOMPARE(d->shown[0].dir, ProposedVideoPath("Anna"));
+    QVERIFY(d->shown[0].dir.endsWith("/Anna.mp4"));
+    QCOMPARE(d->shown[1].kind, ShownMessage::Dialog);
+    QCOMPARE(d->shown[1].text, QString("dlgSaveVideo"));
+    QCOMPARE(d->shown[2].icon, MsgIcon::Information);
+    QCOMPARE(d->shown[2].text, "The video of \"Anna\" is saved as " + target);
+    QCOMPARE(entries(out_), QStringList{"Anna.mp4"});
+    QCOMPARE(streamCodecs(probeVideo(target)), (QStringList{"h264", "aac"}));
+    QVERIFY(alike(frameAt(target, 3.0).pixelColor(640, 360), kBlue));
+
+    // The terminal command, with no display, makes the very same file.
+    const QString byCommand = out_ + "/by command.mp4";
+    const Run run = runProgram({"--export-video", speech_ + "/Anna.story", byCommand});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.errorLines, QStringList{});
+    QCOMPARE(readFile(byCommand), readFile(target));
+}
+
+void TestSaveAsVideo::cancelInTheSaveDialogDoesNothing() {
+    ScopedDialogs d;
+    d->answer(QString());
+    openOn("Anna")->comSaveVideo->click();
+    QCOMPARE(d->shown.size(), size_t(1));
+    QCOMPARE(entries(out_), QStringList{});
+}
+
+void TestSaveAsVideo::cancelWhileMakingLeavesNothing() {
+    // Long enough to be caught while it is being made.
+    const QString folder =
+        makeRecording(speech_, "Long story", 120.0, {"-r", "44100", "-c", "2", "-b", "16"});
+    writePlainPicture(folder + "/picture01.jpg", kRed, {800, 600});
+    ScopedDialogs d;
+    d->answer(out_ + "/Long story.mp4").answer(ScriptedDialogs::DialogScript(cancelOnceMoving));
+    openOn("Long story")->comSaveVideo->click();
+    // Nothing is said after the progress: the teacher chose to stop.
+    QCOMPARE(d->shown.size(), size_t(2));
+    QCOMPARE(d->shown[1].kind, ShownMessage::Dialog);
+    QCOMPARE(entries(out_), QStringList{});
+}
+
+void TestSaveAsVideo::aFailureSaysWhyAndLeavesNothing() {
+    writeFile(speech_ + "/Anna.story/picture02.jpg", "not a picture at all");
+    ScopedDialogs d;
+    d->answer(out_ + "/Anna.mp4").answer(ScriptedDialogs::DialogScript(runToTheEnd));
+    openOn("Anna")->comSaveVideo->click();
+    QCOMPARE(d->shown.size(), size_t(3));
+    QCOMPARE(d->shown[2].icon, MsgIcon::Exclamation);
+    QVERIFY2(d->shown[2].text.startsWith("The video of \"Anna\" could not be made. The picture "
+                                         "\"picture02.jpg\" is damaged: "),
+             qPrintable(d->shown[2].text));
+    QVERIFY(d->shown[2].text.endsWith(" Nothing was saved."));
+    QCOMPARE(entries(out_), QStringList{});
+}
+
+void TestSaveAsVideo::terminalCommandRefuses_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no folder or file") << QStringList{"--export-video"} << 2
+                                       << "usage: parlara --export-video FOLDER.story OUT.mp4";
+    QTest::newRow("no file") << QStringList{"--export-video", "@speech/Anna.story"} << 2
+                             << "usage: parlara --export-video FOLDER.story OUT.mp4";
+    QTest::newRow("not a recording")
+        << QStringList{"--export-video", "@speech/Nobody.story", "@out/Nobody.mp4"} << 1
+        << "parlara: \"@speech/Nobody.story\" is not a recording: there is no such folder.";
+    QTest::newRow("a folder that cannot be written")
+        << QStringList{"--export-video", "@speech/Anna.story", "@out/missing/Anna.mp4"} << 1
+        << "parlara: The video cannot be saved in \"@out/missing\": No such file or directory.";
+}
+
+void TestSaveAsVideo::terminalCommandRefuses() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    for (QString& a : args) a.replace("@speech", speech_).replace("@out", out_);
+    line.replace("@speech", speech_).replace("@out", out_);
+    const Run run = runProgram(args);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.errorLines, QStringList{line});
+    QCOMPARE(entries(out_), QStringList{});
+}
+
+QTEST_MAIN(TestSaveAsVideo)
+#include "test_save_as_video.moc"

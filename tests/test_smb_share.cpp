@@ -1,0 +1,341 @@
+// A classroom on a real network share: a Samba server and one SMB client per computer (see
+// support/SmbShare.h), several computers at once, each running the program's own start, windows
+// and files (smb/share_actor.cpp). What the server holds afterwards is checked on the server.
+#include <signal.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+#include "core/Globals.h"
+#include "core/OptionsFile.h"
+#include "core/Password.h"
+#include "core/RecordingFolder.h"
+#include "support/SmbShare.h"
+#include "support/SoundFixtures.h"
+#include "support/TestEnv.h"
+
+using namespace parlara;
+
+namespace {
+
+constexpr int kComputers = 5;
+
+const QString kStopRecording = "Stop recording?";
+const QString kFinished = "You have finished recording!";
+const QString kReplace = "Do you want to replace a recording?";
+const QString kKept = "Unfinished recording kept";
+
+// The titles of the messages an actor saw, in order.
+QStringList titles(const QByteArray& output) {
+    QStringList out;
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("MESSAGE ")) out << QString::fromUtf8(line.mid(8)).section('|', 0, 0);
+    }
+    return out;
+}
+
+// What the actor saw, with its whole output when it is not what was expected.
+#define COMPARE_SEEN(output, expected) QVERIFY2(titles(output) == (expected), (output).constData())
+
+// The rest of the first line that starts with the word.
+QString said(const QByteArray& output, const QByteArray& word) {
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith(word + " ")) return QString::fromUtf8(line.mid(word.size() + 1));
+    }
+    return {};
+}
+
+// Files the program keeps only while it records.
+QStringList leftovers(const QString& folder) {
+    QStringList found;
+    QDirIterator it(
+        folder,
+        {"capture-*", ".replaced-*", ".clock-*", "parlara.options.*", "timing.*", "*.part-*"},
+        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) found << it.next().mid(folder.size() + 1);
+    return found;
+}
+
+}  // namespace
+
+class TestSmbShare : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::SmbShare> share_;
+    QString app_;
+    test::MicFeeder mic_;
+
+    // As every computer sees it, and as the server holds it.
+    QString admin() const { return share_->path() + "/admin"; }
+    QString saved() const { return admin() + "/parlara saved speech"; }
+    QString serverAdmin() const { return share_->serverFolder() + "/admin"; }
+    QString serverSaved() const { return serverAdmin() + "/parlara saved speech"; }
+
+    // The administration folder a teacher set up on the share: the sample picture sets, an empty
+    // saved speech folder, and options with keyboard support on.
+    void freshAdminFolder() {
+        QDir(serverAdmin()).removeRecursively();
+        QVERIFY(QDir().mkpath(serverSaved()));
+        for (const char* name : {"symbols", "endings"}) QDir().mkpath(serverAdmin() + "/" + name);
+        QProcess cp;
+        cp.start("cp", {"-r", QString(PARLARA_APP_DIR) + "/parlara picture sets", serverAdmin()});
+        QVERIFY(cp.waitForFinished(30000) && cp.exitCode() == 0);
+        Options o;
+        o.PictureSetsFolder = admin() + "/parlara picture sets";
+        o.SymbolsFolder = admin() + "/symbols";
+        o.EndingsFolder = admin() + "/endings";
+        o.SavedSpeechFolder = saved();
+        o.KbdSupport = true;
+        o.Password = HashPassword("quince");
+        test::writeFile(serverAdmin() + "/parlara.options", SerializeOptions(o));
+    }
+
+    std::unique_ptr<QProcess> actor(int computer, const QStringList& args) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return share_->start(computer, PARLARA_SHARE_ACTOR, QStringList{app_} + args, env);
+    }
+
+    // Its output once it has ended (it is killed when it takes longer).
+    static QByteArray finish(QProcess& p, int timeoutMs = 90000) {
+        if (!p.waitForFinished(timeoutMs)) p.kill();
+        p.waitForFinished(5000);
+        const QByteArray out = p.readAll();
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            qWarning("an actor ended with %d:\n%s", p.exitCode(), out.constData());
+        }
+        return out;
+    }
+
+    static bool waitForLine(QProcess& p, QByteArray* out, const QByteArray& word, int timeoutMs) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs && p.state() == QProcess::Running) {
+            p.waitForReadyRead(100);
+            *out += p.readAll();
+            if (out->contains("\n" + word) || out->startsWith(word)) return true;
+        }
+        return false;
+    }
+
+    // A finished recording under a temporary name, as the recording window leaves it.
+    void finishedRecording(const QString& slice, const QByteArray& sound) {
+        const QString folder = serverSaved() + "/" + slice + ".story";
+        test::writeFile(folder + "/story.wav", sound);
+        test::writeFile(folder + "/timing", " \r\n");
+        test::writeFile(folder + "/picture01.gif", "GIF89a " + sound);
+    }
+
+    void checkRecording(const QString& name, double lengthMs) {
+        const QString folder = serverSaved() + "/" + name + ".story";
+        QStringList files = test::entries(folder);
+        QVERIFY2(files.contains(name + ".wav") && files.contains("timing") &&
+                     files.contains("picture01.gif"),
+                 qPrintable(folder + ": " + files.join(", ")));
+        const test::SoundInfo info = test::soundInfo(folder + "/" + name + ".wav");
+        QVERIFY(info.ok);
+        QVERIFY2(
+            qAbs(info.lengthMs() - lengthMs) < 300,
+            qPrintable(
+                QString("%1: %2 ms, recorded %3").arg(name).arg(info.lengthMs()).arg(lengthMs)));
+        QVERIFY(test::rms(test::readMono(folder + "/" + name + ".wav")) > 0.05);
+        const QStringList fields = ReadTimingFields(folder).value_or(QStringList());
+        QCOMPARE(fields.size(), RecordingPictures(folder).size() + 1);
+    }
+
+  private slots:
+    void initTestCase() {
+        share_ = std::make_unique<test::SmbShare>(kComputers);
+        PARLARA_REQUIRE_SHARE(*share_);
+        // One application folder for every computer, as a network install has it.
+        app_ = share_->scratch("app");
+        QVERIFY(QDir().mkpath(app_));
+        test::writeFile(app_ + "/stpath.stp", SerializePointerFile(admin()));
+    }
+    void init() { freshAdminFolder(); }
+    void cleanupTestCase() { share_.reset(); }
+
+    // The share tells no size (0 total, 0 free): its room is unknown, and a recording may start.
+    void roomOfTheShare() {
+        QByteArray out;
+        QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR, {app_, "room", saved()}, &out), 0);
+        QCOMPARE(said(out, "ROOM"), QString("yes"));
+    }
+
+    // A recording saved on the share, and one closed unsaved: the stream is renamed and removed
+    // with every handle closed, and nothing of it stays behind.
+    void captureOnTheShare() {
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(440));
+        QVERIFY(QDir().mkpath(serverSaved() + "/kjnsirug.story"));
+        QByteArray out;
+        QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR,
+                             {app_, "capture", saved() + "/kjnsirug.story", "2"}, &out),
+                 0);
+        QCOMPARE(said(out, "SAVE"), QString("ok "));
+        QVERIFY(out.contains("CLOSED"));
+        QCOMPARE(test::entries(serverSaved() + "/kjnsirug.story"), QStringList{"story.wav"});
+        const test::SoundInfo info = test::soundInfo(serverSaved() + "/kjnsirug.story/story.wav");
+        QVERIFY2(info.ok && info.lengthMs() > 1000, qPrintable(QString::number(info.lengthMs())));
+    }
+
+    // Two pupils name their recordings alike at the same moment: one gets the name, the other
+    // is told it is taken, and both recordings are whole.
+    void sameNameAtOnce() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            freshAdminFolder();
+            finishedRecording("kjnsirug", "RIFF first pupil");
+            finishedRecording("lajnr", "RIFF second pupil");
+            const QString at = QString::number(QDateTime::currentMSecsSinceEpoch() + 1500);
+            auto first = actor(1, {"claim", saved() + "/kjnsirug.story", "Sam", at});
+            auto second = actor(2, {"claim", saved() + "/lajnr.story", "Sam", at});
+            const QStringList results{said(finish(*first), "RESULT"),
+                                      said(finish(*second), "RESULT")};
+            QCOMPARE(results.count("saved"), 1);
+            QCOMPARE(results.count("taken"), 1);
+            const QString winner = results.at(0) == "saved" ? "first" : "second";
+            const QString other = winner == "first" ? "lajnr" : "kjnsirug";
+            QCOMPARE(test::readFile(serverSaved() + "/Sam.story/Sam.wav"),
+                     ("RIFF " + winner + " pupil").toUtf8());
+            QCOMPARE(test::entries(serverSaved() + "/" + other + ".story"),
+                     (QStringList{"picture01.gif", "story.wav", "timing"}));
+            QCOMPARE(test::entries(serverSaved()), (QStringList{"Sam.story", other + ".story"}));
+        }
+    }
+
+    // Computers start again and again while a teacher saves the options: each finds the teacher's
+    // options, none says they are missing or writes defaults over them, and every save succeeds.
+    void optionsWhileTeacherSaves() {
+        auto teacher = actor(1, {"teacher", "200", "10"});
+        std::vector<std::unique_ptr<QProcess>> pupils;
+        for (int computer = 2; computer <= 4; ++computer) {
+            pupils.push_back(actor(computer, {"load-options", "150"}));
+        }
+        for (auto& p : pupils) {
+            const QByteArray out = finish(*p);
+            QVERIFY2(out.contains("LOADED"), out.constData());
+            COMPARE_SEEN(out, (QStringList{}));
+            QVERIFY2(!out.contains("DEFAULTS"), out.constData());
+        }
+        const QByteArray out = finish(*teacher);
+        QVERIFY2(out.contains("SAVED OPTIONS") && !out.contains("SAVE FAILED"), out.constData());
+        COMPARE_SEEN(out, (QStringList{}));
+        Options o;
+        QCOMPARE(
+            ParseOptions(test::readFile(serverAdmin() + "/parlara.options"), o, nullptr).number, 0);
+        QVERIFY(o.KbdSupport);
+        QCOMPARE(o.TypeFontSize, 10 + 199 % 20);
+        QCOMPARE(leftovers(serverAdmin()), QStringList{});
+    }
+
+    // Four pupils record at once while a teacher starts the program and saves the options:
+    // nothing is lost and nobody sees a false message.
+    void classroom() {
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(330));
+        std::vector<std::unique_ptr<QProcess>> pupils;
+        for (int n = 1; n <= 4; ++n) {
+            pupils.push_back(actor(n, {"pupil", QString("Pupil %1").arg(n), "12"}));
+            test::runFor(400);
+        }
+        test::runFor(3000);  // all are recording now
+        auto teacher = actor(5, {"teacher", "15", "300"});
+        const QByteArray teacherSaw = finish(*teacher);
+        QVERIFY2(teacherSaw.contains("SAVED OPTIONS"), teacherSaw.constData());
+        COMPARE_SEEN(teacherSaw, (QStringList{}));
+        for (int n = 1; n <= 4; ++n) {
+            const QByteArray out = finish(*pupils[size_t(n - 1)]);
+            const QString name = QString("Pupil %1").arg(n);
+            COMPARE_SEEN(out, (QStringList{kStopRecording, kFinished}));
+            QCOMPARE(said(out, "SAVED"), saved() + "/" + name + ".story");
+            checkRecording(name, said(out, "POSITION").toDouble());
+        }
+        QCOMPARE(QDir(serverSaved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{"Pupil 1.story", "Pupil 2.story", "Pupil 3.story", "Pupil 4.story"}));
+        QCOMPARE(leftovers(serverAdmin()), QStringList{});
+        Options o;
+        QCOMPARE(
+            ParseOptions(test::readFile(serverAdmin() + "/parlara.options"), o, nullptr).number, 0);
+        QVERIFY(o.KbdSupport);
+        QCOMPARE(o.TypeFontSize, 10 + 14);
+    }
+
+    // Two pupils confirm the same name at the same moment: one is asked whether to replace,
+    // says no, and saves under another name; both recordings stay.
+    void twoPupilsOneName() {
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(330));
+        const QString at = QString::number(QDateTime::currentMSecsSinceEpoch() + 12000);
+        auto first = actor(1, {"pupil", "Sam", "3", at});
+        auto second = actor(2, {"pupil", "Sam", "3", at});
+        const QByteArray a = finish(*first), b = finish(*second);
+        const QStringList asked{kStopRecording, kReplace, kFinished};
+        const QStringList notAsked{kStopRecording, kFinished};
+        QVERIFY2((titles(a) == notAsked && titles(b) == asked) ||
+                     (titles(a) == asked && titles(b) == notAsked),
+                 (a + b).constData());
+        const QByteArray& other = titles(a) == asked ? a : b;
+        QCOMPARE(said(other, "SAVED"), saved() + "/Sam too.story");
+        checkRecording("Sam", said(titles(a) == asked ? b : a, "POSITION").toDouble());
+        checkRecording("Sam too", said(other, "POSITION").toDouble());
+    }
+
+    // A computer is killed while its pupil records. Another computer starting meanwhile leaves
+    // the recording alone while its lease is young; it is kept once, by the computer that knows
+    // its program ended or by any other once the lease is stale, and never reported again.
+    void killedComputerRecoveredOnce_data() {
+        QTest::addColumn<int>("recoveredBy");
+        QTest::addColumn<bool>("staleLease");
+        QTest::newRow("its own computer") << 1 << false;
+        QTest::newRow("another computer, after a minute") << 2 << true;
+    }
+    void killedComputerRecoveredOnce() {
+        QFETCH(int, recoveredBy);
+        QFETCH(bool, staleLease);
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(330));
+        auto lost = actor(1, {"pupil", "Lost", "60"});
+        QByteArray out;
+        QVERIFY2(waitForLine(*lost, &out, "RECORDING", 30000), out.constData());
+        test::runFor(4000);
+        ::kill(pid_t(lost->processId()), SIGKILL);
+        lost->waitForFinished(5000);
+        const QString folder = said(out, "RECORDING").chopped(1);  // without its "/"
+        const QString slice = RecordingName(folder);
+        const QString serverFolder = serverSaved() + "/" + slice + ".story";
+        const QStringList streams = QDir(serverFolder).entryList({"capture-*.wav"});
+        QCOMPARE(streams.size(), 1);
+        const QByteArray streamBytes = test::readFile(serverFolder + "/" + streams.first());
+
+        // The teacher's computer starts at once: a young lease of another computer.
+        QByteArray start;
+        QCOMPARE(share_->run(2, PARLARA_SHARE_ACTOR, {app_, "start"}, &start), 0);
+        COMPARE_SEEN(start, (QStringList{}));
+        QCOMPARE(test::readFile(serverFolder + "/" + streams.first()), streamBytes);
+
+        if (staleLease) {
+            QFile lease(serverFolder + "/" + QString(streams.first()).replace(".wav", ".lease"));
+            QVERIFY(lease.open(QIODevice::ReadWrite));
+            QVERIFY(lease.setFileTime(QDateTime::currentDateTime().addSecs(-90),
+                                      QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(share_->run(recoveredBy, PARLARA_SHARE_ACTOR, {app_, "start"}, &start), 0);
+        COMPARE_SEEN(start, (QStringList{kKept}));
+        QVERIFY2(start.contains("kept it as \"" + slice.toUtf8() + "\"."), start.constData());
+        for (int computer : {1, 2, 3}) {
+            QCOMPARE(share_->run(computer, PARLARA_SHARE_ACTOR, {app_, "start"}, &start), 0);
+            COMPARE_SEEN(start, (QStringList{}));
+        }
+        const QStringList files = test::entries(serverFolder);
+        QVERIFY2(files.contains(slice + ".wav") && files.contains("timing"),
+                 qPrintable(files.join(", ")));
+        QCOMPARE(leftovers(serverAdmin()), QStringList{});
+        const double ms = test::soundInfo(serverFolder + "/" + slice + ".wav").lengthMs();
+        QVERIFY2(ms > 2000 && ms < 6000, qPrintable(QString::number(ms)));
+    }
+};
+
+QTEST_MAIN(TestSmbShare)
+#include "test_smb_share.moc"
