@@ -71,14 +71,13 @@ source "$(dirname "$0")/support/x11_windows.sh"
 app=$work/app
 cp -r "$built/." "$app/"
 rm -f "$app/stpath.stp" "$app/parlara.options"
-printf '"%s"\r\n' "$app" >"$app/stpath.stp"
 start() {
     QT_QPA_PLATFORM=xcb "$app/parlara" >>"$work/out.log" 2>&1 &
     pid=$!
 }
 wait_mode 1024x768
-start  # the first start writes the default options once its warning is answered
-warning=$(wait_window '^Options File Problem$')
+start  # the first start writes the default options once its single-computer warning is answered
+warning=$(wait_window '^Parlara$')
 xdotool key --window "$warning" Return 2>/dev/null || true
 # The box closes on the press; a release that found no window leaves Return held down, and its
 # repeats would take every later start past the introduction.

@@ -13,6 +13,7 @@ built=$1
 [ "$(id -u)" = 0 ] || { echo "needs root to mount the second drive"; exit 77; }
 work=$(mktemp -d)
 pid=
+clip=
 disk=$work/disk   # what the second drive holds
 drive=$work/drive # where it is mounted
 cleanup() {
@@ -22,6 +23,7 @@ cleanup() {
         [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/teacher-day-failed.png"
     fi
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    [ -n "$clip" ] && kill "$clip" 2>/dev/null
     mountpoint -q "$drive" && umount "$drive"
     rm -rf "$work"
     exit $rc
@@ -95,7 +97,10 @@ if phase organiser; then
     for _ in $(seq 50); do [ -d "$sets/Farm.storypics" ] && break; sleep 0.1; done
     [ -d "$sets/Farm.storypics" ] || { echo "no new set"; exit 1; }
     convert -size 320x240 xc:orange "$work/cow.png"
-    xclip -selection clipboard -t image/png -i "$work/cow.png"
+    # In the foreground of a job of its own, its output closed: a forked xclip serves the
+    # clipboard with this script's output still open, and the test run waits on it.
+    xclip -quiet -selection clipboard -t image/png -i "$work/cow.png" >/dev/null 2>&1 &
+    clip=$!
     click_in "$organiser" 245 545  # Paste picture
     click_in "$organiser" 395 545  # Save picture: the panel proposes "000000"
     xdotool key Return
