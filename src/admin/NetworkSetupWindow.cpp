@@ -6,13 +6,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTemporaryFile>
 #include <memory>
 
@@ -24,6 +22,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 
 namespace parlara {
 
@@ -90,85 +89,84 @@ NetworkSetupWindow::NetworkSetupWindow(OptionsWindow* options)
     setObjectName("frmNetworking");
     setWindowTitle("Parlara Networking");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(860, 668);
+    // Small enough to lie wholly, frame and all, on an 800 x 600 screen.
+    setFixedSize(780, 556);
     build();
     Form_Load();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void NetworkSetupWindow::build() {
     Label2 = label("Label2", "If Parlara is working the way you want, don't touch any of this.",
-                   {10, 8, 840, 22}, this);
+                   {10, 6, 760, 20}, this);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
 
     Frame1 = new QGroupBox("Admin folder (pupil-readable, teacher-writable)", this);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(10, 34, 415, 580);
-    lblBasePath = label("lblBasePath", QString(), {10, 24, 395, 36}, Frame1, true);
+    Frame1->setGeometry(10, 28, 375, 482);
+    lblBasePath = label("lblBasePath", QString(), {10, 22, 355, 32}, Frame1, true);
     Label4 = label("Label4",
                    "To run Parlara on a network, you must set its administration folder to a "
                    "pupil-readable/teacher-writable area.  You need to be able to write once to "
                    "its application folder to do this. On a stand-alone machine, or if your "
                    "network allows writing in the application folder, all you do is click 'Use "
                    "application folder'.",
-                   {10, 64, 395, 96}, Frame1, true);
-    cmdUseAppDir = button("cmdUseAppDir", "Use application folder", {10, 164, 190, 30}, Frame1);
-    Label3 = label("Label3", "Select a Network Admin folder:", {10, 204, 395, 18}, Frame1);
+                   {10, 56, 355, 86}, Frame1, true);
+    cmdUseAppDir = button("cmdUseAppDir", "Use application folder", {10, 146, 190, 28}, Frame1);
+    Label3 = label("Label3", "Select a Network Admin folder:", {10, 180, 355, 18}, Frame1);
     drvAdminFolder = new DriveChooser("drvAdminFolder", Frame1);
-    drvAdminFolder->setGeometry(10, 224, 395, 26);
+    drvAdminFolder->setGeometry(10, 198, 355, 26);
     DirAdminFolder = new FolderListBox("DirAdminFolder", Frame1);
-    DirAdminFolder->setGeometry(10, 254, 395, 150);
+    DirAdminFolder->setGeometry(10, 226, 355, 80);
     txtNewAdminFolder = new QLineEdit(Frame1);
     txtNewAdminFolder->setObjectName("txtNewAdminFolder");
-    txtNewAdminFolder->setGeometry(10, 410, 395, 26);
+    txtNewAdminFolder->setGeometry(10, 310, 355, 26);
     Label14 =
         label("Label14", "You can type in a folder location here - it will be created for you.",
-              {10, 440, 395, 18}, Frame1);
+              {10, 338, 355, 32}, Frame1, true);
     Label1 = label("Label1",
                    "When you click the button below, all picture sets will be copied to the new "
                    "location. Saved speech will be copied and the saved speech location changed "
                    "if the speech folder is accessible - see the column to the right. This may "
                    "take several minutes. ",
-                   {10, 462, 395, 76}, Frame1, true);
-    cmdNewAdminDir = button("cmdNewAdminDir", "Use my new folder", {10, 542, 190, 30}, Frame1);
+                   {10, 372, 355, 76}, Frame1, true);
+    cmdNewAdminDir = button("cmdNewAdminDir", "Use my new folder", {10, 450, 190, 28}, Frame1);
     cmdNewAdminDir->setToolTip("Set the new directory to that chosen in the window above");
 
     Frame2 = new QGroupBox("Saved Recordings folder  (pupil-writable)", this);
     Frame2->setObjectName("Frame2");
-    Frame2->setGeometry(435, 34, 415, 580);
-    lblSavedStoryPath = label("lblSavedStoryPath", QString(), {10, 24, 395, 36}, Frame2, true);
+    Frame2->setGeometry(395, 28, 375, 482);
+    lblSavedStoryPath = label("lblSavedStoryPath", QString(), {10, 22, 355, 32}, Frame2, true);
     Label5 = label("Label5",
                    "The Saved Speech folder is where pupils speech and pictures are saved when "
                    "they have been recorded. The default location is in the admin folder - if "
                    "that's pupil-writable it's a useful place to put it. However, it can be "
                    "located using any of the following options. ",
-                   {10, 64, 395, 96}, Frame2, true);
+                   {10, 56, 355, 98}, Frame2, true);
     const char* types[] = {
-        "Use each pupil's My Documents folder",
+        "Use each pupil's Documents folder",
         "Enter full folder location manually: ", "Choose an existing folder location below:"};
-    const int typeY[] = {164, 212, 276};
+    const int typeY[] = {156, 200, 260};
     for (int i = 0; i < 3; ++i) {
         optStoryLocationType[i] = new QRadioButton(types[i], Frame2);
         optStoryLocationType[i]->setObjectName(QString("optStoryLocationType(%1)").arg(i));
-        optStoryLocationType[i]->setGeometry(10, typeY[i], 395, 22);
+        optStoryLocationType[i]->setGeometry(10, typeY[i], 355, 22);
     }
-    Label15 = label("Label15", "Automatically creates folder in pupil's area.", {30, 186, 375, 18},
+    Label15 = label("Label15", "Automatically creates folder in pupil's area.", {30, 178, 335, 18},
                     Frame2);
     txtOwnPaths = new QLineEdit(Frame2);
     txtOwnPaths->setObjectName("txtOwnPaths");
-    txtOwnPaths->setGeometry(30, 238, 285, 26);
-    cmdUseManualStory = button("cmdUseManualStory", "Use it", {322, 236, 83, 30}, Frame2);
+    txtOwnPaths->setGeometry(30, 224, 250, 26);
+    cmdUseManualStory = button("cmdUseManualStory", "Use it", {286, 222, 79, 30}, Frame2);
     drvStories = new DriveChooser("drvStories", Frame2);
-    drvStories->setGeometry(30, 302, 375, 26);
+    drvStories->setGeometry(30, 284, 335, 26);
     dirStories = new FolderListBox("dirStories", Frame2);
-    dirStories->setGeometry(30, 332, 375, 240);
+    dirStories->setGeometry(30, 314, 335, 160);
 
-    Command1 = button("Command1", "Save and use", {560, 626, 140, 34}, this);
-    Command2 = button("Command2", "Cancel", {710, 626, 140, 34}, this);
+    Command1 = button("Command1", "Save and use", {480, 516, 140, 32}, this);
+    Command2 = button("Command2", "Cancel", {630, 516, 140, 32}, this);
 
     for (int i = 0; i < 3; ++i) {
         connect(optStoryLocationType[i], &QRadioButton::clicked, this,

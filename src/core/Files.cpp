@@ -214,8 +214,8 @@ QString SpecialFolder(int id) {
     return CleanPath(docs + "/");
 }
 
-void ShellOpen(const QString& path) {
-    platform::OpenWithDesktop(path);
+bool ShellOpen(const QString& path) {
+    return platform::OpenWithDesktop(path);
 }
 
 namespace {
@@ -396,6 +396,12 @@ bool IsFolder(const QString& path) {
     QString p = path.trimmed();
     if (p.isEmpty()) return false;
     return QFileInfo(p).isDir();
+}
+
+bool IsSymLink(const QString& path) {
+    struct stat st {};
+    const QString p = path.size() > 1 && path.endsWith('/') ? path.chopped(1) : path;
+    return ::lstat(QFile::encodeName(p).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 void SetUsualPermissions(const QString& path) {

@@ -56,6 +56,9 @@ struct AppState {
     QString DataLocationNote;
     // ExitProgram has run: the program is on its way out.
     bool Ending = false;
+    // The admin folder the pointer file names, while it cannot be reached this run (empty when
+    // it was found): the run uses the application folder's data and writes no settings file.
+    QString UnreachableAdminFolder;
 };
 
 AppState& app();

@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QSvgRenderer>
 
 #include "BuildConfig.h"
 #include "core/Admin.h"
 #include "core/ClickLabel.h"
+#include "core/WindowPlacement.h"
 
 namespace parlara {
 
@@ -48,9 +48,7 @@ IntroWindow::IntroWindow(QWidget* parent)
     lblVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
     Label1->raise();
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void IntroWindow::paintEvent(QPaintEvent*) {

@@ -198,6 +198,13 @@ void PictureOrganiser::SavePicture() {
         showWarning("Saving as...", "Please type a name for the picture.", this);
         return;
     }
+    if (IsHiddenName(name)) {
+        showWarning("Saving as...",
+                    "A picture's name cannot begin with a full stop: the picture would be hidden "
+                    "and no list would show it. Please choose another name.",
+                    this);
+        return;
+    }
     const QString path = CleanPath(filPics.Path + "/" + name + (SaveAsJpg ? ".jpg" : ".bmp"));
     if (ItemExists(path) &&
         dialogs().messageBox(this, "Saving as...",
@@ -277,6 +284,7 @@ void PictureOrganiser::DeletePic() {
     }
     // Only "hidden" itself is made (never the set's folder), and a refusal says why.
     const QString hidden = CleanPath(set + "/hidden");
+    if (hiddenIsLink(set)) return;
     if (!ItemExists(hidden) && ::mkdir(QFile::encodeName(hidden).constData(), 0777) != 0) {
         const NumberedError why = NumberedFileError(errno);
         showError(why.number, why.description, "DeletePic", Unit, true, this);
@@ -302,9 +310,21 @@ void PictureOrganiser::DeletePic() {
     CentreMainPic();
 }
 
+bool PictureOrganiser::hiddenIsLink(const QString& set) {
+    // Pictures move only into and out of the set's own folder, never where a link leads.
+    if (!IsSymLink(CleanPath(set + "/hidden"))) return false;
+    showPlain("The folder \"hidden\" of this picture set is a link to another place: " +
+                  CleanPath(set + "/hidden") +
+                  "\nParlara moves pictures only into a set's own \"hidden\" folder, so nothing "
+                  "was moved. Replace the link with an ordinary folder to take pictures out.",
+              this);
+    return true;
+}
+
 void PictureOrganiser::RestorePics() {
     if (SetGone()) return;
     const QString set = app().CurrentPictureSetFolder;
+    if (hiddenIsLink(set)) return;
     if (!ItemExists(CleanPath(set + "/hidden/"))) return;
     const QStringList failed = RestoreHiddenPictures(set, clashDraw);
     if (!failed.isEmpty()) {
@@ -335,6 +355,13 @@ void PictureOrganiser::CreateNewSet() {
     // Refused characters pasted into the box are taken out, so the set lands among the others.
     const QString name = CleanedName(txtNewSet->text());
     if (name.isEmpty()) return;
+    if (IsHiddenName(name)) {
+        showWarning("Create a new picture set",
+                    "A picture set's name cannot begin with a full stop: the set would be hidden "
+                    "and no list would show it. Please choose another name.",
+                    this);
+        return;
+    }
     if (dirPics.Path.isEmpty()) {
         // Opened without its picture sets folder: there is nowhere defined to put a set.
         dialogs().messageBox(this, "Parlara picture set problem",
@@ -363,7 +390,7 @@ void PictureOrganiser::CreateNewSet() {
     filPics.Path = folder;
     SetChosen = true;
     refreshPictures();
-    lblPicNumber->setText("No pictures yet");
+    lblPicNumber->setText(kNoPicturesYet);
     lblCurrentPicSet->setText(name);
     lblPicName->clear();
     if (!filPics.List.isEmpty()) {

@@ -19,6 +19,9 @@ extern "C" {
 #include <uwmf.h>
 }
 
+#include "pictures/MetafileReading.h"
+#include "pictures/MetafileText.h"
+
 namespace parlara {
 
 namespace {
@@ -113,6 +116,7 @@ struct Object {
     QBrush brush;
     QFont font;
     int escapement = 0;  // tenths of a degree
+    int charset = 0;     // how its text is written (see DecodeMetafileText)
 };
 
 struct DrawState {
@@ -120,6 +124,7 @@ struct DrawState {
     QBrush brush{Qt::white};
     QFont font;
     int escapement = 0;
+    int charset = 0;
     QColor textColour = Qt::black;
     QColor backColour = Qt::white;
     bool opaque = true;
@@ -177,6 +182,8 @@ class Player {
     void fillAndStroke(const QPainterPath& path);
     void arcPath(int type, const char* r);
     void text(QPointF at, const QString& text, const QRectF* box, uint16_t options);
+    // Sets the painter so that letters drawn at (0, 0) stand upright at the logical point.
+    void uprightAt(const QTransform& world, QPointF at);
     void bitmap(QRectF target, QRectF source, const char* dib, qsizetype available, uint32_t rop,
                 bool fromBottom);
     void addObject(const Object& o);
@@ -244,7 +251,9 @@ void Player::setPen(bool outline) {
     } else {
         pen.setWidthF(s_.pen.width);
     }
-    pen.setJoinStyle(Qt::MiterJoin);
+    // A wide pen's ends and corners are round unless its style asks for others.
+    pen.setCapStyle(MetafilePenCap(s_.pen.style));
+    pen.setJoinStyle(MetafilePenJoin(s_.pen.style));
     p_.setPen(pen);
 }
 
@@ -337,8 +346,8 @@ void Player::text(QPointF at, const QString& str, const QRectF* box, uint16_t op
     p_.setFont(s_.font);
     const QFontMetricsF metrics(s_.font);
     const double width = metrics.horizontalAdvance(str);
-    p_.translate(at);
-    if (s_.escapement != 0) p_.rotate(-s_.escapement / 10.0);
+    const QTransform world = p_.worldTransform();
+    uprightAt(world, at);
     double x = 0, y = 0;
     const int horizontal = s_.textAlign & U_TA_CENTER;
     if (horizontal == U_TA_CENTER) x = -width / 2;
@@ -352,7 +361,18 @@ void Player::text(QPointF at, const QString& str, const QRectF* box, uint16_t op
     p_.setPen(s_.textColour);
     p_.drawText(QPointF(x, y), str);
     p_.restore();
-    if (s_.textAlign & U_TA_UPDATECP) s_.position.rx() += width;
+    // The pen moves on along the line as it reads on the picture.
+    if (s_.textAlign & U_TA_UPDATECP) s_.position.rx() += world.m11() < 0 ? -width : width;
+}
+
+void Player::uprightAt(const QTransform& world, QPointF at) {
+    // A window extent of negative height (or width) turns the picture over: shapes follow it,
+    // letters do not. Only the anchor is mapped; the letters keep their size and stand upright,
+    // turned by the font's own escapement alone.
+    p_.setWorldTransform(QTransform());
+    p_.translate(world.map(at));
+    if (s_.escapement != 0) p_.rotate(-s_.escapement / 10.0);
+    p_.scale(std::abs(world.m11()), std::abs(world.m22()));
 }
 
 void Player::bitmap(QRectF target, QRectF source, const char* dib, qsizetype available,
@@ -572,7 +592,7 @@ bool Player::play(int type, const char* r, int bytes) {
             const int length = s16(r + 6);
             const int padded = (length + 1) & ~1;
             if (length <= 0 || bytes < 8 + padded + 4) break;
-            const QString str = QString::fromLatin1(r + 8, length);
+            const QString str = DecodeMetafileText(QByteArray(r + 8, length), s_.charset);
             text(QPointF(s16(r + 10 + padded), s16(r + 8 + padded)), str, nullptr, 0);
             break;
         }
@@ -585,7 +605,7 @@ bool Player::play(int type, const char* r, int bytes) {
             if (length < 0 || bytes < stringAt + length) break;
             QRectF rect;
             if (hasRect) rect = rectOf({s16(r + 14), s16(r + 16), s16(r + 18), s16(r + 20)});
-            const QString str = QString::fromLatin1(r + stringAt, length);
+            const QString str = DecodeMetafileText(QByteArray(r + stringAt, length), s_.charset);
             text(QPointF(s16(r + 8), s16(r + 6)), str, hasRect ? &rect : nullptr, options);
             break;
         }
@@ -690,6 +710,7 @@ bool Player::play(int type, const char* r, int bytes) {
                 o.font.setUnderline(data[11] != 0);
                 o.font.setStrikeOut(data[12] != 0);
                 o.escapement = s16(data + 4);
+                o.charset = static_cast<unsigned char>(data[13]);
             }
             addObject(o);
             break;
@@ -715,6 +736,7 @@ bool Player::play(int type, const char* r, int bytes) {
             if (o.kind == Object::FontKind) {
                 s_.font = o.font;
                 s_.escapement = o.escapement;
+                s_.charset = o.charset;
             }
             break;
         }
@@ -775,11 +797,16 @@ MetafileInfo ReadMetafileInfo(const QByteArray& data) {
             if (type == U_WMR_SETWINDOWEXT) extent = QSize(s16(r + 8), s16(r + 6));
             return extent.width() == 0 || extent.height() == 0;
         });
-        if (extent.width() == 0 || extent.height() == 0) {
+        if (extent.width() != 0 && extent.height() != 0) {
+            info.bounds = QRect(origin, QSize(std::abs(extent.width()), std::abs(extent.height())));
+        } else if (const auto drawn = MetafileRecordsBounds(data, layout.recordsStart)) {
+            // Nothing says how large it is: the frame is what its records draw on, as other
+            // renderers take it.
+            info.bounds = *drawn;
+        } else {
             info.error = "The metafile does not say how large it is.";
             return info;
         }
-        info.bounds = QRect(origin, QSize(std::abs(extent.width()), std::abs(extent.height())));
         pixels = QSizeF(info.bounds.size());
     }
     if (info.bounds.width() <= 0 || info.bounds.height() <= 0) {

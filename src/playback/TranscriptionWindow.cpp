@@ -2,10 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTextEdit>
 
 #include "core/Admin.h"
@@ -13,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/AccentKeys.h"
@@ -120,9 +119,7 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     keys->hide();
     watchKeys();
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 TranscriptionWindow::~TranscriptionWindow() {

@@ -2,13 +2,11 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <functional>
 
@@ -16,6 +14,7 @@
 #include "core/Dialogs.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
@@ -178,9 +177,7 @@ MainMenu::MainMenu(QWidget* parent)
     setTabOrder(cmdOptions, cmdOrgPics);
     setTabOrder(cmdOrgPics, imgFinished);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void MainMenu::paintEvent(QPaintEvent*) {

@@ -1,16 +1,15 @@
 #include "ui/PasswordPrompt.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "core/Password.h"
+#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/SecretLineEdit.h"
 
@@ -73,9 +72,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
         w->installEventFilter(this);
     }
     Text1->setFocus();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 bool PasswordPrompt::eventFilter(QObject* watched, QEvent* e) {
