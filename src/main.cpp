@@ -8,6 +8,7 @@
 #include "platform/TerminationSignals.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
+#include "recording/KeptRecordings.h"
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
 #include "sound/Recovery.h"
@@ -39,17 +40,17 @@ int main(int argc, char* argv[]) {
     parlara::InstallFontSubstitutes();
     RegisterScreens();
     // Off the window thread: the introduction answers at once however many recordings there are.
-    parlara::SetStartupRepair(parlara::KeepUnfinishedRecordingsInBackground);
+    // The kept recordings' list is a small local folder, read here.
+    parlara::SetStartupRepair([] {
+        parlara::KeepUnfinishedRecordingsInBackground();
+        parlara::ListKeptRecordingsOnce();
+    });
     // A logout or shutdown ends the program as its own finish button does: an unfinished
     // recording is kept with its timing.
-    bool ended = false;
-    parlara::platform::OnTerminationSignals([&ended] {
-        ended = true;
-        parlara::ExitProgram();
-    });
+    parlara::platform::OnTerminationSignals([] { parlara::ExitProgram(); });
     parlara::main();
     // Asked to end during a start-up question: the main loop would not hear the quit.
-    const int code = ended ? 0 : application.exec();
+    const int code = parlara::ProgramIsEnding() ? 0 : application.exec();
     parlara::platform::LetAudioSettle();
     return code;
 }

@@ -51,14 +51,14 @@ xdotool search --onlyvisible --name '^Parlara Options$' >/dev/null 2>&1 && {
 shot network-setup.png
 
 # The new admin folder is typed: select what the box holds, then type over it.
-click_in "$network" 217 457
+click_in "$network" 197 351
 xdotool key ctrl+a
 xdotool type --delay 20 "$moved?"
-click_in "$network" 115 591  # Use my new folder
+click_in "$network" 115 492  # Use my new folder
 answer '^Parlara Save setup$'  # Created Directory
 answer '^Changing saved speech location$'
 shot network-setup-moved.png
-click_in "$network" 630 643  # Save and use
+click_in "$network" 550 532  # Save and use
 wait_gone '^Parlara Networking$'
 options=$(wait_window '^Parlara Options$')
 click_in "$options" 635 511  # Save and use

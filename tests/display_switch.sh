@@ -71,14 +71,13 @@ source "$(dirname "$0")/support/x11_windows.sh"
 app=$work/app
 cp -r "$built/." "$app/"
 rm -f "$app/stpath.stp" "$app/parlara.options"
-printf '"%s"\r\n' "$app" >"$app/stpath.stp"
 start() {
     QT_QPA_PLATFORM=xcb "$app/parlara" >>"$work/out.log" 2>&1 &
     pid=$!
 }
 wait_mode 1024x768
-start  # the first start writes the default options once its warning is answered
-warning=$(wait_window '^Options File Problem$')
+start  # the first start writes the default options once its single-computer warning is answered
+warning=$(wait_window '^Parlara$')
 xdotool key --window "$warning" Return 2>/dev/null || true
 # The box closes on the press; a release that found no window leaves Return held down, and its
 # repeats would take every later start past the introduction.
@@ -102,6 +101,56 @@ for sig in TERM SEGV; do
     echo "SIG$sig: switched to 800x600, back to 1024x768"
 done
 [ ! -e "$record" ] || { echo "the mode record was left after a restore" >&2; exit 1; }
+
+# After the switch every window lies wholly on the 800 x 600 screen, the introduction centred on
+# it: the teacher's windows opened one after another from the menu.
+on_screen() {  # window id, what it is
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    if [ "$X" -lt 0 ] || [ "$Y" -lt 0 ] || [ $((X + WIDTH)) -gt 800 ] || [ $((Y + HEIGHT)) -gt 600 ]; then
+        echo "$2 at $X,$Y size ${WIDTH}x$HEIGHT is not wholly on the 800 x 600 screen" >&2
+        exit 1
+    fi
+}
+start
+intro=$(wait_window '^Parlara introduction$')
+wait_mode 800x600
+sleep 0.5
+on_screen "$intro" "the introduction"
+eval "$(xdotool getwindowgeometry --shell "$intro")"
+[ "$X,$Y" = "140,40" ] || { echo "the introduction is at $X,$Y, not centred" >&2; exit 1; }
+click_in "$intro" 5 5
+menu=$(window_of_size 600 600)
+on_screen "$menu" "the main menu"
+click_in "$menu" 390 561  # Organise pictures
+organiser=$(wait_window '^Organise picture sets$')
+on_screen "$organiser" "the organiser"
+point_at "$organiser"
+xdotool key Escape
+menu=$(window_of_size 600 600)
+click_in "$menu" 190 561  # Options (its title is empty while the screen is switched)
+options=$(window_of_size 720 540)
+on_screen "$options" "the options window"
+click_in "$options" 110 511  # Change network options
+network=$(wait_window '^Parlara Networking$')
+on_screen "$network" "network setup"
+eval "$(xdotool getwindowgeometry --shell "$network")"
+click_in "$network" $((WIDTH - 80)) $((HEIGHT - 20))  # Cancel
+wait_gone '^Parlara Networking$'
+click_in "$options" 300 511  # Teacher's guide
+guide=$(wait_window "^Parlara teacher's guide$")
+on_screen "$guide" "the teacher's guide"
+point_at "$guide"
+xdotool key Escape
+click_in "$options" 635 511  # Save and use
+menu=$(window_of_size 600 600)
+click_in "$menu" 300 473  # Test your microphone
+check=$(wait_window '^Check your microphone$')
+on_screen "$check" "the microphone check"
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+wait_mode 1024x768
+echo "after the switch: introduction, menu, organiser, options, network setup, guide and microphone check lie on the screen"
 
 # Killed: nothing runs at its end, so the screen stays switched and the record stays. The next
 # start puts 1024x768 back before its own switch, so its end restores 1024x768 again.

@@ -6,7 +6,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" >/dev/null
 prefix=$root/opt/parlara
-for item in parlara "parlara picture sets" "parlara saved speech" symbols endings; do
+for item in parlara "parlara picture sets" "parlara saved speech" symbols endings \
+    docs/teachers-guide.md; do
     [ -e "$prefix/$item" ] || { echo "missing $prefix/$item"; exit 1; }
 done
 [ -x "$prefix/parlara" ]

@@ -38,7 +38,7 @@ grep -qE '(pulseaudio|pipewire)' <<<"$recommends" && fail "Recommends names a so
 dpkg-deb -c "$deb" >"$work/contents"
 for path in ./opt/parlara/parlara ./opt/parlara/parlara-soundcheck "./opt/parlara/nopictures.gif" \
     "./opt/parlara/speakers work.wav" "./opt/parlara/parlara picture sets/A day at the park.storypics/" \
-    "./opt/parlara/parlara saved speech/" ./usr/bin/parlara \
+    "./opt/parlara/parlara saved speech/" ./opt/parlara/docs/teachers-guide.md ./usr/bin/parlara \
     ./usr/share/applications/io.github.parlara.Parlara.desktop \
     ./usr/share/metainfo/io.github.parlara.Parlara.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/io.github.parlara.Parlara.svg \

@@ -11,3 +11,6 @@ set_tests_properties(install_layout PROPERTIES TIMEOUT 120)
 add_test(NAME recording_keys_e2e
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/recording_keys_e2e.sh ${PARLARA_APP_DIR})
 set_tests_properties(recording_keys_e2e PROPERTIES TIMEOUT 180)
+add_test(NAME startup_signals
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/startup_signals.sh ${PARLARA_APP_DIR})
+set_tests_properties(startup_signals PROPERTIES TIMEOUT 180)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -120,15 +121,31 @@ class TestDisplayModeRecord : public QObject {
         qunsetenv("XDG_RUNTIME_DIR");
     }
 
-    // A record is left to its program while that runs (this one too); an ended one's is free.
+    // A record is left to its program while that runs (this one too, or another Parlara); an
+    // ended one's is free, and so is one whose number was given again to another program.
     void ownerRuns() {
         DisplayModeRecord r = sample();
         r.pid = ::getpid();
         QVERIFY(RecordOwnerRuns(r));
-        r.pid = ::getppid();
-        QVERIFY(RecordOwnerRuns(r));
         r.pid = endedPid();
         QVERIFY(!RecordOwnerRuns(r));
+
+        QTemporaryDir dir;
+        const QString parlara = dir.filePath("parlara");
+        QVERIFY(QFile::copy("/bin/sleep", parlara));
+        QVERIFY(QFile::setPermissions(parlara, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess anotherParlara, browser;
+        anotherParlara.start(parlara, {"60"});
+        browser.start("/bin/sleep", {"60"});
+        QVERIFY(anotherParlara.waitForStarted() && browser.waitForStarted());
+        r.pid = anotherParlara.processId();
+        QVERIFY(RecordOwnerRuns(r));
+        r.pid = browser.processId();
+        QVERIFY(!RecordOwnerRuns(r));
+        anotherParlara.kill();
+        browser.kill();
+        anotherParlara.waitForFinished();
+        browser.waitForFinished();
     }
 };
 

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -437,6 +438,45 @@ class FilesTest : public QObject {
         qputenv("HOME", oldHome);
         qunsetenv("XDG_CONFIG_HOME");
         QCOMPARE(docs, home.path() + "/Documents/");
+    }
+
+    // The desktop's opener gets the path as one argument, whatever it holds; an opener that
+    // finds nothing to show the folder with says so by its exit code, and that is a failure.
+    // One still busy after a moment has started a file manager: that is success.
+    void shellOpenTellsWhetherItOpened_data() {
+        QTest::addColumn<QByteArray>("ending");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("opened") << QByteArray("exit 0") << true;
+        QTest::newRow("no program to open it with") << QByteArray("exit 3") << false;
+        QTest::newRow("the opening failed") << QByteArray("exit 4") << false;
+        QTest::newRow("a file manager that stays") << QByteArray("sleep 5; exit 0") << true;
+    }
+    void shellOpenTellsWhetherItOpened() {
+        QFETCH(QByteArray, ending);
+        QFETCH(bool, opened);
+        QTemporaryDir bin;
+        const QString opener = bin.filePath("xdg-open");
+        touch(opener, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.args\"\n" + ending + "\n");
+        QVERIFY(
+            QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // Were it read by a shell, it would make the file "x".
+        const QString folder =
+            bin.filePath("a \"folder\"; $(touch " + bin.filePath("x") + ") & more");
+        QDir().mkpath(folder);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());  // never the real opener in a test
+        QElapsedTimer clock;
+        clock.start();
+        const bool result = ShellOpen(folder);
+        qputenv("PATH", oldPath);
+        QCOMPARE(result, opened);
+        QVERIFY(clock.elapsed() < 4000);
+        const auto given = [&opener] {
+            QFile f(opener + ".args");
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        QTRY_COMPARE(given(), folder + "|");
+        QVERIFY(!QFile::exists(bin.filePath("x")));
     }
 };
 

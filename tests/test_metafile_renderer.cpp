@@ -1,10 +1,13 @@
 // Hand-made Windows metafiles drawn by our renderer: colours and fills at known points.
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 
+#include "pictures/MetafileReading.h"
 #include "pictures/MetafileRenderer.h"
+#include "pictures/MetafileText.h"
 #include "pictures/PictureShow.h"
 #include "support/MetafileBuilder.h"
 
@@ -202,6 +205,197 @@ class TestMetafileRenderer : public QObject {
         QVERIFY(countNear(transparent, kBlue, {5, 20, 90, 40}) > 150);
         QCOMPARE(countNear(transparent, kYellow, transparent.rect()), 0);
         QCOMPARE(countNear(transparent, kBlue, {0, 62, 100, 38}), 0);
+    }
+
+    // Text records are written in the code page of their font's character set.
+    void textIsReadByItsCharacterSet_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Western quotes, dash, euro")
+            << QByteArray("\x92\x93\x96\x80") << 0 << QString::fromUtf8("’“–€");
+        QTest::newRow("default set is Western")
+            << QByteArray("\x92 \x80") << 1 << QString::fromUtf8("’ €");
+        QTest::newRow("Central European") << QByteArray(
+                                                 "\xa5\xea \xa3\xf3"
+                                                 "d\x9f")
+                                          << 238 << QString::fromUtf8("Ąę Łódź");
+        QTest::newRow("Cyrillic") << QByteArray("\xcf\xf0\xe8\xe2\xe5\xf2") << 204
+                                  << QString::fromUtf8("Привет");
+        QTest::newRow("Greek") << QByteArray("\xe1\xe2\xe3") << 161 << QString::fromUtf8("αβγ");
+        QTest::newRow("Turkish") << QByteArray("\xfe\xf0\xdd") << 162 << QString::fromUtf8("şğİ");
+        QTest::newRow("Hebrew") << QByteArray("\xf9\xec\xe5\xed") << 177
+                                << QString::fromUtf8("שלום");
+        QTest::newRow("Arabic") << QByteArray("\xd3\xe1\xc7\xe3") << 178
+                                << QString::fromUtf8("سلام");
+        QTest::newRow("Baltic") << QByteArray("\xe0\xe8") << 186 << QString::fromUtf8("ąč");
+        // A letter and its combining mark come out as the one letter they make.
+        QTest::newRow("Vietnamese")
+            << QByteArray("Vi\xd2t") << 163 << QString::fromUtf8("V\xe1\xbb\x89t");
+        QTest::newRow("Thai") << QByteArray("\xca\xc7\xd1\xca\xb4\xd5") << 222
+                              << QString::fromUtf8("สวัสดี");
+        QTest::newRow("Japanese") << QByteArray("\x93\xfa\x96\x7b") << 128
+                                  << QString::fromUtf8("日本");
+        QTest::newRow("Simplified Chinese")
+            << QByteArray("\xd6\xd0\xce\xc4") << 134 << QString::fromUtf8("中文");
+        QTest::newRow("Korean") << QByteArray("\xc7\xd1\xb1\xdb") << 129
+                                << QString::fromUtf8("한글");
+        QTest::newRow("Traditional Chinese")
+            << QByteArray("\xa4\xa4\xa4\xe5") << 136 << QString::fromUtf8("中文");
+        QTest::newRow("symbol set")
+            << QByteArray("abg\xe5 \xb3") << 2 << QString::fromUtf8("αβγ∑ ≥");
+        QTest::newRow("Mac") << QByteArray("caf\x8e") << 77 << QString::fromUtf8("café");
+        QTest::newRow("a cut double-byte letter")
+            << QByteArray("A\x93") << 128 << QString::fromUtf8("A\xEF\xBF\xBD");
+    }
+    void textIsReadByItsCharacterSet() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, charset);
+        QFETCH(QString, text);
+        QCOMPARE(DecodeMetafileText(bytes, charset), text);
+        // Read back from a metafile, through the font its text is drawn in.
+        MetafileBuilder m;
+        m.pen(Qt::black).select(0).font(-20, "Liberation Sans", 400, charset).select(1);
+        m.textOut({5, 50}, bytes).font(-20).select(2).textOut({5, 80}, "plain");
+        QCOMPARE(MetafileTexts(m.bytes()), (QStringList{text, "plain"}));
+    }
+
+    // What is drawn is the text as its character set reads: the same pixels as the letters
+    // drawn directly in that font.
+    void textIsDrawnAsItsCharacterSetSays_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("charset");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Central European") << QByteArray(
+                                                 "\xa5\xea \xa3\xf3"
+                                                 "d\x9f")
+                                          << 238 << QString::fromUtf8("Ąę Łódź");
+        QTest::newRow("Western") << QByteArray("\x91\x93x\x94 \x96 \x80") << 0
+                                 << QString::fromUtf8("‘“x” – €");
+        QTest::newRow("symbol set") << QByteArray("abgp") << 2 << QString::fromUtf8("αβγπ");
+    }
+    void textIsDrawnAsItsCharacterSetSays() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, charset);
+        QFETCH(QString, text);
+        const QSize size(240, 60);
+        MetafileBuilder m({0, 0, 240, 60});
+        m.font(-32, "Liberation Sans", 400, charset).select(0).bkMode(false).textAlign(24);
+        m.textOut({10, 44}, bytes);
+        const QImage drawn = RenderMetafile(m.bytes(), size);
+        QImage expected(size, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QFont font("Liberation Sans");
+        font.setPixelSize(32);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(10, 44), text);
+        p.end();
+        QVERIFY(countNear(drawn, Qt::black, drawn.rect()) > 50);
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                differing += drawn.pixel(x, y) != expected.pixel(x, y);
+            }
+        }
+        QVERIFY2(differing < 20, qPrintable(QString("%1 pixels differ").arg(differing)));
+    }
+
+    // A window extent of negative height turns the shapes over, never the letters: text drawn
+    // that way looks as it does with a positive extent and the anchor mirrored.
+    void negativeExtentKeepsTextUpright() {
+        auto picture = [](bool flipped) {
+            MetafileBuilder m;
+            if (flipped) m.windowOrg(0, 100).windowExt(100, -100);
+            m.pen(Qt::black, 1, 5).select(0).brush(kBlue).select(1);
+            m.rectangle(flipped ? QRect(0, 90, 100, 10) : QRect(0, 0, 100, 10));
+            m.font(-30).select(2).bkMode(false).textColour(kRed).textAlign(24);
+            m.textOut({10, 50}, "Fy");  // 50 from the top either way
+            return RenderMetafile(m.bytes(), {100, 100});
+        };
+        const QImage upright = picture(false);
+        const QImage flipped = picture(true);
+        QCOMPARE(flipped.pixelColor(50, 5).name(), kBlue.name());  // the bar is at the top
+        QVERIFY(countNear(upright, kRed, upright.rect()) > 40);
+        QCOMPARE(flipped, upright);
+    }
+
+    // Neither a placeable header nor a window extent: the frame is what the records draw on.
+    void withoutAnyFrameTheRecordsGiveIt() {
+        MetafileBuilder m({}, 96, false);
+        m.pen(Qt::black, 1, 5).select(0).brush(kRed).select(1).rectangle({10, 10, 50, 30});
+        m.brush(kBlue).select(2).ellipse({20, 20, 10, 10});
+        const QByteArray bytes = m.bytes();
+        const MetafileInfo info = ReadMetafileInfo(bytes);
+        QVERIFY2(info.ok(), qPrintable(info.error));
+        QCOMPARE(info.bounds, QRect(10, 10, 50, 30));
+        QCOMPARE(info.size, QSize(50, 30));
+        const QImage image = RenderMetafile(bytes, info.size);
+        QCOMPARE(image.pixelColor(3, 3).name(), kRed.name());
+        QCOMPARE(image.pixelColor(46, 26).name(), kRed.name());
+        QCOMPARE(image.pixelColor(15, 15).name(), kBlue.name());
+    }
+
+    // A wide pen draws round ends and corners unless its style asks for square, flat, bevel or
+    // mitre ones.
+    void widePenEndsAndJoins_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QColor>("outerCorner");  // beyond the corner's round
+        QTest::addColumn<QColor>("pastTheEnd");   // on the line, just past its end
+        QTest::addColumn<QColor>("endCorner");    // beside that, where only a square end reaches
+        QTest::newRow("defaults: round") << 0 << kWhite << kBlue << kWhite;
+        QTest::newRow("mitre joins, flat ends") << 0x2200 << kBlue << kWhite << kWhite;
+        QTest::newRow("bevel joins, square ends") << 0x1100 << kWhite << kBlue << kBlue;
+    }
+    void widePenEndsAndJoins() {
+        QFETCH(int, style);
+        QFETCH(QColor, outerCorner);
+        QFETCH(QColor, pastTheEnd);
+        QFETCH(QColor, endCorner);
+        const QImage image = draw([style](MetafileBuilder& m) {
+            m.pen(kBlue, 20, style).select(0).polygon({{20, 80}, {20, 20}, {80, 20}}, true);
+        });
+        QCOMPARE(image.pixelColor(20, 50).name(), kBlue.name());
+        QCOMPARE(image.pixelColor(11, 11).name(), outerCorner.name());
+        QCOMPARE(image.pixelColor(20, 86).name(), pastTheEnd.name());
+        QCOMPARE(image.pixelColor(12, 88).name(), endCorner.name());
+    }
+
+    // Metafiles written by LibreOffice and Inkscape (tests/data/metafiles, with how they were
+    // made): their text read by its fonts' character sets, their wide pens' joins and ends.
+    void metafilesOfRealDrawingPrograms() {
+        const QString folder = QString(PARLARA_SOURCE_DIR) + "/tests/data/metafiles/";
+        auto read = [&](const QString& name) {
+            QFile f(folder + name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray office = read("libreoffice-lettering.wmf");
+        QVERIFY(!office.isEmpty());
+        QCOMPARE(MetafileTexts(office),
+                 (QStringList{QString::fromUtf8("Ąę Łódź"), QString::fromUtf8("‘a’ “b” – €5")}));
+        const MetafileInfo info = ReadMetafileInfo(office);
+        QVERIFY2(info.ok(), qPrintable(info.error));
+        const QImage lettering = RenderMetafile(office, info.size);
+        QVERIFY(countNear(lettering, kRed, lettering.rect()) > 3000);              // the red box
+        QVERIFY(countNear(lettering, QColor(0, 128, 0), lettering.rect()) > 100);  // green text
+
+        for (const char* name : {"inkscape-mitre.wmf", "inkscape-round.wmf"}) {
+            const QByteArray ink = read(name);
+            const MetafileInfo inkInfo = ReadMetafileInfo(ink);
+            QVERIFY2(inkInfo.ok(), qPrintable(inkInfo.error));
+            QCOMPARE(inkInfo.size, QSize(400, 200));
+            const QImage image = RenderMetafile(ink, inkInfo.size);
+            const bool round = QByteArray(name).contains("round");
+            // The polyline (160,70)-(160,20)-(230,20), 16 wide: its outer corner and its open end.
+            QCOMPARE(image.pixelColor(160, 45).name(), kBlue.name());
+            QCOMPARE(image.pixelColor(153, 13).name(), (round ? kWhite : kBlue).name());
+            QCOMPARE(image.pixelColor(160, 75).name(), (round ? kBlue : kWhite).name());
+            QVERIFY(countNear(image, kRed, image.rect()) > 3000);
+        }
     }
 
     void bitmapsStretchIntoPlace() {

@@ -16,6 +16,7 @@
 #include "sound/MediaPlayer.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
+#include "ui/PictureButton.h"
 
 using namespace parlara;
 using namespace parlara::test;
@@ -330,6 +331,54 @@ class TestMicrophoneCheck : public QObject {
         QCOMPARE(w->capture().state(), Capture::State::Closed);
         QVERIFY(!QFile::exists(file));
         QTRY_VERIFY(guard.isNull());  // deleted on close
+    }
+
+    // A test recording stops by itself at its limit (a minute), says so in its line, can still
+    // be played, and is removed when the window closes.
+    void testRecordingStopsAtItsLimit() {
+        auto* w = new MicrophoneCheckWindow;
+        QPointer<MicrophoneCheckWindow> guard(w);
+        w->RecordingLimitMs = 1500;
+        w->show();
+        w->Command1->click();
+        const QString file = w->capture().streamFile();
+        QTRY_VERIFY_WITH_TIMEOUT(w->capture().state() != Capture::State::Recording, 5000);
+        QCOMPARE(w->capture().state(), Capture::State::Stopped);
+        QCOMPARE(w->lblStatus->text(), QString(MicrophoneCheckWindow::kMinuteIsUp));
+        QVERIFY(!w->timLevel->isActive());
+        const double kept = soundInfo(file).lengthMs();
+        QVERIFY2(kept >= 1400 && kept < 2200, qPrintable(QString::number(kept)));
+        const qint64 bytes = QFileInfo(file).size();
+        runFor(1000);
+        QCOMPARE(QFileInfo(file).size(), bytes);  // no longer growing
+        QCOMPARE(soundInfo(file).lengthMs(), kept);
+        w->Command2->click();
+        QCOMPARE(w->capture().state(), Capture::State::Playing);
+        QCOMPARE(w->lblStatus->text(), QString());
+        w->Command1->click();  // a new test recording starts from nothing
+        QVERIFY(!QFile::exists(file));
+        const QString second = w->capture().streamFile();
+        QVERIFY(w->close());
+        QVERIFY(!QFile::exists(second));
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // The menu button shows the one window again rather than a second one (and a second test
+    // recording); "Finished" and Escape close it.
+    void oneWindowLeftByFinishedOrEscape() {
+        QPointer<QWidget> first = CreateMicrophoneCheckWindow();
+        first->show();
+        QCOMPARE(CreateMicrophoneCheckWindow(), first.data());
+        auto* check = qobject_cast<MicrophoneCheckWindow*>(first.data());
+        QVERIFY(check);
+        QVERIFY(check->width() <= 800 && check->height() <= 600);
+        QTest::mouseClick(check->imgFinished, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(first.isNull());
+        QPointer<QWidget> second = CreateMicrophoneCheckWindow();
+        QVERIFY(second);
+        second->show();
+        QTest::keyClick(second, Qt::Key_Escape);
+        QTRY_VERIFY(second.isNull());
     }
 
   private:

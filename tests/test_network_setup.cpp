@@ -406,7 +406,8 @@ void TestNetworkSetup::newFolder() {
     QCOMPARE(o.PictureSetsFolder, moved + "/parlara picture sets");
     QCOMPARE(test::readFile(moved + "/parlara picture sets/animals.storypics/cat.gif"),
              QByteArray("GIF89a cat"));
-    QCOMPARE(o.SymbolsFolder, app_ + "/symbols");  // neither copied nor changed
+    QCOMPARE(o.SymbolsFolder, moved + "/symbols");  // copied along, as the endings are
+    QCOMPARE(o.EndingsFolder, moved + "/endings");
     if (type == 2) {
         QCOMPARE(o.SavedSpeechFolder, moved + "/parlara saved speech");
         QCOMPARE(test::entries(moved + "/parlara saved speech"), QStringList{"Ann.story"});

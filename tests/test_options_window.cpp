@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 #include <functional>
 
@@ -28,15 +29,15 @@ using test::visibleWindow;
 
 namespace {
 
-// Catches what the program asks the desktop to open.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-  public:
-    OpenedUrls() { QDesktopServices::setUrlHandler("file", this, "open"); }
-    ~OpenedUrls() { QDesktopServices::unsetUrlHandler("file"); }
+// Catches what the window asks the file manager to open; `opens` says whether one could.
+struct OpenedFolders {
+    explicit OpenedFolders(OptionsWindow* w, bool opens = true) {
+        w->shellOpen = [this, opens](const QString& path) {
+            paths << path;
+            return opens;
+        };
+    }
     QStringList paths;
-  public slots:
-    void open(const QUrl& url) { paths << url.toLocalFile(); }
 };
 
 // Answers the password prompt with the given text.
@@ -75,6 +76,10 @@ class TestOptionsWindow : public QObject {
     void deleteRecording();
     void deleteLeavesAFolderThatKeepsASubFolder();
     void openRecordingAndOpenAll();
+    void aFolderThatCannotBeOpenedIsNamed();
+    void deletingALinkedRecordingKeepsWhatItLinksTo();
+    void fontDialogOpensOnTheCurrentFont();
+    void teachersGuide();
     void missingSavedSpeechFolder();
     void mainMenuOpensItBehindThePassword();
     void networkOptionsHideAndReturn();
@@ -424,7 +429,7 @@ void TestOptionsWindow::deleteLeavesAFolderThatKeepsASubFolder() {
 void TestOptionsWindow::openRecordingAndOpenAll() {
     QDir(speech_).mkpath("My trip.story");
     OptionsWindow* w = open();
-    OpenedUrls opened;
+    OpenedFolders opened(w);
     ScopedDialogs seam;
     w->comOpenStory->click();
     QCOMPARE(seam->texts(), QStringList{"You need to choose a recording from the list to open."});
@@ -437,6 +442,84 @@ void TestOptionsWindow::openRecordingAndOpenAll() {
     QCOMPARE(seam->shown.size(), size_t(1));
 }
 
+// With no file manager to open it, the recording's folder is named for the teacher to find.
+void TestOptionsWindow::aFolderThatCannotBeOpenedIsNamed() {
+    QDir(speech_).mkpath("My trip.story");
+    OptionsWindow* w = open();
+    OpenedFolders opened(w, false);
+    ScopedDialogs seam;
+    w->lstGetStory->setCurrentRow(0);
+    w->comOpenStory->click();
+    w->comOpenAll->click();
+    QCOMPARE(opened.paths, (QStringList{speech_ + "/My trip.story", speech_}));
+    QCOMPARE(seam->titles(), (QStringList{"Parlara", "Parlara"}));
+    QCOMPARE(seam->shown[0].icon, MsgIcon::Exclamation);
+    QVERIFY(
+        seam->texts()[0].startsWith("Parlara could not open this folder in the file manager:\n" +
+                                    speech_ + "/My trip.story\n"));
+    QVERIFY(seam->texts()[1].contains("file manager:\n" + speech_ + "\n"));
+}
+
+// A listed recording that is a link to another folder: deleting it takes the link away and
+// leaves every file of that folder where it is.
+void TestOptionsWindow::deletingALinkedRecordingKeepsWhatItLinksTo() {
+    QTemporaryDir elsewhere;
+    for (const char* file : {"notes.txt", "Trap.wav", "timing"}) {
+        test::writeFile(elsewhere.filePath(file), "precious");
+    }
+    QVERIFY(QFile::link(elsewhere.path(), speech_ + "/Trap.story"));
+    OptionsWindow* w = open();
+    QCOMPARE(w->lstGetStory->count(), 1);
+    w->lstGetStory->setCurrentRow(0);
+    ScopedDialogs seam;
+    seam->answer(0);
+    w->comDeleteStory->click();
+    QCOMPARE(seam->texts(), QStringList{"Click Yes to delete 'Trap'"});
+    QVERIFY(!QFileInfo(speech_ + "/Trap.story").isSymLink());
+    QVERIFY(!QFileInfo::exists(speech_ + "/Trap.story"));
+    QCOMPARE(test::entries(elsewhere.path()), (QStringList{"Trap.wav", "notes.txt", "timing"}));
+    QCOMPARE(w->lstGetStory->count(), 0);
+}
+
+// The font dialog opens on the pupils' font and size, so choosing only another family keeps
+// the size.
+void TestOptionsWindow::fontDialogOpensOnTheCurrentFont() {
+    opts().TypeFontName = "Liberation Serif";
+    opts().TypeFontSize = 20;
+    OptionsWindow* w = open();
+    ScopedDialogs seam;
+    w->Command2->click();
+    QCOMPARE(seam->shown.size(), size_t(1));
+    QCOMPARE(seam->shown[0].kind, ShownMessage::Font);
+    QCOMPARE(seam->shown[0].text, QString("Liberation Serif, 20 pt"));
+    QCOMPARE(opts().TypeFontSize, 20);  // cancelled: nothing changes
+}
+
+// The teacher's guide opens from the options window, with its text, and closes by Escape.
+void TestOptionsWindow::teachersGuide() {
+    app().ApplicationFolder = PARLARA_APP_DIR;  // where the build lays out the guide
+    OptionsWindow* w = open();
+    QCOMPARE(w->cmdGuide->text(), QString("Teacher's guide"));
+    w->cmdGuide->click();
+    QWidget* guide = visibleWindow("frmGuide");
+    QVERIFY(guide);
+    auto* text = guide->findChild<QTextBrowser*>("txtGuide");
+    QVERIFY(text);
+    const QString shown = text->toPlainText();
+    for (const char* part : {"Setting up", "network", "Picture sets", "Where recordings live",
+                             "When a drive or network folder is missing"}) {
+        QVERIFY2(shown.contains(part), part);
+    }
+    QVERIFY(guide->width() <= 800 && guide->height() <= 600);
+    w->cmdGuide->click();  // one guide, shown again
+    int guides = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) guides += top->objectName() == "frmGuide";
+    QCOMPARE(guides, 1);
+    QTest::keyClick(guide, Qt::Key_Escape);
+    flushDeletes();
+    QVERIFY(!visibleWindow("frmGuide"));
+}
+
 void TestOptionsWindow::missingSavedSpeechFolder() {
     const QString gone = env_->file("gone");
     opts().SavedSpeechFolder = gone;
@@ -444,7 +527,7 @@ void TestOptionsWindow::missingSavedSpeechFolder() {
     OptionsWindow* w = open();
     QCOMPARE(w->lstGetStory->count(), 0);
     QCOMPARE(app().ChosenRecording, QString("/kept.story"));
-    OpenedUrls opened;
+    OpenedFolders opened(w);
     w->comOpenAll->click();
     QCOMPARE(opened.paths, QStringList{gone});
     w->chkKbdSupport->click();

@@ -8,12 +8,14 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "organiser/PictureOrganiser.h"
 #include "support/TestEnv.h"
+#include "support/Windows.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
@@ -64,7 +66,10 @@ class TestPictureOrganiser : public QObject {
 
     PictureOrganiser* openWindow() {
         auto* w = new PictureOrganiser;
-        w->shellOpen = [this](const QString& path) { opened << path; };
+        w->shellOpen = [this](const QString& path) {
+            opened << path;
+            return true;
+        };
         w->show();
         QCoreApplication::processEvents();
         return w;
@@ -201,18 +206,29 @@ class TestPictureOrganiser : public QObject {
         QCOMPARE(w->PicOwnSize, picture);
     }
 
-    void aSetWithOnlyHiddenPicturesIsEmpty() {
-        makeSet("Full", {"a.jpg", "b.jpg"});
+    // An empty set (its only pictures hidden) chosen after browsing picture 3 of another starts
+    // at its own beginning: nothing to go back or on to, and no picture number of the other set.
+    void anEmptySetStartsAtItsOwnBeginning() {
+        makeSet("Full", {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
         const QString folder = makeSet("Hidden only", {});
         savePicture(folder + "/hidden/a.jpg", {100, 100}, Qt::red);
+        ScopedDialogs d;
         auto* w = openWindow();
         choose(w, "Full");
         clickButton(w->imgNext);
+        clickButton(w->imgNext);
+        QCOMPARE(w->lblPicNumber->text(), QString("Picture 3 of 5"));
         choose(w, "Hidden only");
         QCOMPARE(w->ShownPicPath, dir->file("nopictures.gif"));
-        QCOMPARE(w->lblPicNumber->text(), QString("Picture 2 of 2"));  // keeps its text
+        QCOMPARE(w->lblPicNumber->text(), QString("No pictures yet"));
+        QCOMPARE(w->PicIndex, 0);
         QVERIFY(w->imgMainPic->isVisible());
         QCOMPARE(w->filPics.List, QStringList());
+        clickButton(w->imgPrev);
+        clickButton(w->imgNext);
+        QCOMPARE(w->ShownPicPath, dir->file("nopictures.gif"));
+        QCOMPARE(w->lblPicNumber->text(), QString("No pictures yet"));
+        QCOMPARE(d->shown.size(), size_t(0));
     }
 
     void unreadablePictureIsReportedAndBrowsingGoesOn() {
@@ -342,16 +358,16 @@ class TestPictureOrganiser : public QObject {
         QCOMPARE(entries(folder), QStringList({"a.jpg"}));
         // A pasted name with refused characters is cleaned; an existing picture is only replaced
         // when the teacher says so.
-        w->txtSaveFilename->setText("../a");
+        w->txtSaveFilename->setText("pic/nic");
         w->chkSaveJpg->setChecked(true);
         clickButton(w->imgOK_Save);
-        QCOMPARE(QImage(folder + "/..a.jpg").isNull(), false);
+        QCOMPARE(QImage(folder + "/picnic.jpg").isNull(), false);
         clickButton(w->imgSavePics);
-        w->txtSaveFilename->setText("..a");
+        w->txtSaveFilename->setText("picnic");
         clickButton(w->imgOK_Save);  // answered No
         clickButton(w->imgOK_Save);  // answered Yes
         QCOMPARE(d->titles(), QStringList({"Saving as...", "Saving as...", "Saving as..."}));
-        QCOMPARE(entries(folder), QStringList({"..a.jpg", "a.jpg"}));
+        QCOMPARE(entries(folder), QStringList({"a.jpg", "picnic.jpg"}));
         // A folder that cannot be written: said so, not "Picture added".
         QVERIFY(QDir(folder).removeRecursively());
         clickButton(w->imgSavePics);
@@ -531,6 +547,95 @@ class TestPictureOrganiser : public QObject {
         QVERIFY(!w->picNewSet->isVisible());
         QVERIFY(tabTo(w->imgDeletePic));
         QCOMPARE(d->shown.size(), size_t(0));
+    }
+
+    // Names beginning with a full stop would make hidden files and folders that no list shows:
+    // refused with a word, nothing is written, and the panel stays for another name.
+    void hiddenNamesAreRefused() {
+        const QString folder = makeSet("Park", {"a.jpg"});
+        ScopedDialogs d;
+        auto* w = openWindow();
+        choose(w, "Park");
+        QImage pasted(700, 500, QImage::Format_RGB32);
+        pasted.fill(Qt::green);
+        QApplication::clipboard()->setImage(pasted);
+        clickButton(w->imgPaste);
+        clickButton(w->imgSavePics);
+        for (const char* name : {".cat", "../cat", "..."}) {
+            w->txtSaveFilename->setText(name);
+            clickButton(w->imgOK_Save);
+            QVERIFY(w->picSavePicture->isVisible());
+            QVERIFY(w->lblPicNumber->text() != "Picture added");
+        }
+        QCOMPARE(entries(folder), QStringList({"a.jpg"}));
+        clickButton(w->imgNewSet);
+        w->txtNewSet->setText(".Farm");
+        clickButton(w->imgNewSet_OK);
+        QVERIFY(w->picNewSet->isVisible());
+        QCOMPARE(entries(sets), QStringList({"Park.storypics"}));
+        QCOMPARE(d->titles(), (QStringList{"Saving as...", "Saving as...", "Saving as...",
+                                           "Create a new picture set"}));
+        for (const ShownMessage& m : d->shown) {
+            QVERIFY2(m.text.contains("cannot begin with a full stop"), qPrintable(m.text));
+            QCOMPARE(m.icon, MsgIcon::Exclamation);
+        }
+    }
+
+    // "Finished" and Escape lead back to the main menu (Escape closes an open panel first); the
+    // window fits, frame and all, on an 800 x 600 screen.
+    void finishedAndEscapeLeave() {
+        ScopedDialogs d;
+        auto* w = openWindow();
+        QVERIFY(w->width() < 800 && w->height() < 600);
+        QPointer<PictureOrganiser> alive(w);
+        clickButton(w->imgNewSet);
+        QVERIFY(w->picNewSet->isVisible());
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->picNewSet->isVisible());
+        QVERIFY(w->isVisible());
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        QWidget* menu = test::visibleWindow("frmSplash");
+        QVERIFY(menu);
+        menu->close();
+        w = openWindow();
+        alive = w;
+        clickButton(w->imgFinished);
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        QVERIFY(test::visibleWindow("frmSplash"));
+    }
+
+    // A set whose "hidden" is a link to another folder: taking out and bringing back move
+    // nothing into or out of that folder.
+    void aHiddenFolderThatIsALinkMovesNothing() {
+        const QString folder = makeSet("Park", {"a.jpg", "b.jpg"});
+        QTemporaryDir elsewhere;
+        savePicture(elsewhere.filePath("private.jpg"), {10, 10}, Qt::black);
+        QVERIFY(QFile::link(elsewhere.path(), folder + "/hidden"));
+        ScopedDialogs d;
+        auto* w = openWindow();
+        choose(w, "Park");
+        clickButton(w->imgDeletePic);
+        clickButton(w->imgRestorePics);
+        QCOMPARE(entries(elsewhere.path()), QStringList({"private.jpg"}));
+        QCOMPARE(entries(folder), QStringList({"a.jpg", "b.jpg", "hidden"}));
+        QCOMPARE(d->shown.size(), size_t(2));
+        QVERIFY(d->texts().first().contains("is a link to another place"));
+    }
+
+    // A folder no file manager could open is named, so the teacher can go there by hand.
+    void aFolderThatCannotBeOpenedIsNamed() {
+        const QString folder = makeSet("Park", {"a.jpg"});
+        ScopedDialogs d;
+        auto* w = openWindow();
+        w->shellOpen = [](const QString&) { return false; };
+        choose(w, "Park");
+        clickButton(w->imgOpenSelected);
+        clickButton(w->imgOpenAll);
+        QCOMPARE(d->texts().size(), 2);
+        QVERIFY(
+            d->texts()[0].contains("could not open this folder in the file manager:\n" + folder));
+        QVERIFY(d->texts()[1].contains("in the file manager:\n" + sets + "\n"));
     }
 
     void aSetFolderThatCannotBeMadeIsReported() {

@@ -7,13 +7,18 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/Dialogs.h"
+#include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "platform/AudioSettle.h"
+#include "recording/KeptRecordings.h"
+#include "recording/MicrophoneCheckWindow.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
 #include "support/NamingScript.h"
@@ -21,6 +26,7 @@
 #include "support/SmallDisk.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
+#include "support/Windows.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
@@ -182,6 +188,111 @@ class TestRecordingInterruptions : public QObject {
         QVERIFY2(info.lengthMs() > 300, qPrintable(QString::number(info.lengthMs())));
         QVERIFY(test::entries(rec).contains("timing"));
         QVERIFY(test::entries(rec).contains("picture01.gif"));
+        for (QWidget* top : QApplication::topLevelWidgets()) top->close();
+    }
+
+    // The microphone check says in one line when the sound server goes away under it.
+    void microphoneCheckLosesTheSound_data() {
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("while recording") << false;
+        QTest::newRow("while playing") << true;
+    }
+    void microphoneCheckLosesTheSound() {
+        if (!server) return runInOwnProcess("microphoneCheckLosesTheSound");
+        QFETCH(bool, playing);
+        QVERIFY(server->feedTone(500));
+        ScopedDialogs d;
+        MicrophoneCheckWindow w;
+        w.show();
+        w.Command1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w.capture().CapturePosition() > 1500, 5000);
+        if (playing) {
+            w.Command2->click();
+            QCOMPARE(w.capture().state(), Capture::State::Playing);
+            test::runFor(300);
+        }
+        QCOMPARE(w.lblStatus->text(), QString());
+        server->kill();
+        const QString line = playing ? MicrophoneCheckWindow::kSpeakersStopped
+                                     : MicrophoneCheckWindow::kMicrophoneStopped;
+        QTRY_COMPARE_WITH_TIMEOUT(w.lblStatus->text(), line, 5000);
+        QVERIFY(w.isEnabled());
+        QVERIFY(d->shown.empty());  // a line in the window, no box
+    }
+
+    // The drive of the recordings folder is pulled out while a pupil records, or while the
+    // recording is being named: the recording is kept on this computer (sound, the pictures
+    // shown, timing), the pupil is told where, and the window ends in the main menu.
+    void drivePulledOut_data() {
+        QTest::addColumn<bool>("whileNaming");
+        QTest::newRow("while recording") << false;
+        QTest::newRow("while naming") << true;
+    }
+    void drivePulledOut() {
+        if (!server) return runInOwnProcess("drivePulledOut");
+        QFETCH(bool, whileNaming);
+        QVERIFY(server->feedTone(500));
+        QTemporaryDir dataHome;
+        qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+        test::TempAppFolder savedDir;
+        const QString drive = savedDir.file("drive");
+        const QString saved = drive + "/parlara saved speech";
+        QDir().mkpath(saved);
+        // The drive's folder goes away from its place; what is open on it stays reachable, as on
+        // a drive unmounted while in use.
+        auto pull = [&] { QVERIFY(QDir().rename(drive, savedDir.file("pulled"))); };
+        ScopedDialogs d;
+        Recording r;
+        startRecording(r, saved, 1);
+        if (QTest::currentTestFailed()) return;
+        RecordingWindow* w = r.window;
+        QPointer<RecordingWindow> alive(w);
+        const QString slice = RecordingName(CleanPath(r.temp + "/").chopped(1));
+        QTRY_VERIFY_WITH_TIMEOUT(w->imgNextPicMessage->isVisible(), 3000);
+        test::runFor(1000);
+        QTest::mouseClick(w->imgNextPicMessage, Qt::LeftButton);
+        clickButton(w->ImgRecord);
+        test::runFor(1500);
+        if (whileNaming) {
+            d->answer(0);  // "Stop recording?" Yes
+            d->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
+                pull();
+                return nameIt("Lost drive")(dialog);
+            }));
+            clickButton(w->imgEndNow);
+        } else {
+            pull();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(d->titles().contains("Your recording was kept"), 5000);
+        const QString kept = dataHome.path() + "/parlara/kept recordings/" + slice + ".story";
+        const ShownMessage& m = d->shown.back();
+        QCOMPARE(m.title, QString("Your recording was kept"));
+        QCOMPARE(m.text, "Your recording was kept on this computer in " + kept +
+                             ". Please tell your teacher.");
+        for (const QString& title : d->titles())
+            QVERIFY2(!title.startsWith("Error"), qPrintable(title));
+        for (const QString& text : d->texts()) QVERIFY2(!text.contains("Error "), qPrintable(text));
+        QTRY_VERIFY(!alive || !alive->isVisible());
+        QVERIFY(test::visibleWindow("frmSplash"));
+
+        QStringList expected{"picture01.gif", "picture02.jpg", slice + ".wav", "timing"};
+        expected.sort();
+        QCOMPARE(test::entries(kept), expected);
+        const test::SoundInfo info = test::soundInfo(kept + "/" + slice + ".wav");
+        QVERIFY(info.ok);
+        QVERIFY2(info.lengthMs() > 2000, qPrintable(QString::number(info.lengthMs())));
+        QVERIFY(test::rms(test::readMono(kept + "/" + slice + ".wav")) > 0.05);
+        const QStringList fields = ReadTimingFields(kept).value_or(QStringList());
+        QCOMPARE(fields.size(), 3);
+        QVERIFY(TimingFieldSeconds(fields[1]) >= 1);
+
+        // The next start lists it once for the teacher, and only once.
+        app().StartupProblems.clear();
+        ListKeptRecordingsOnce();
+        QVERIFY2(app().StartupProblems.contains(kept), qPrintable(app().StartupProblems));
+        app().StartupProblems.clear();
+        ListKeptRecordingsOnce();
+        QCOMPARE(app().StartupProblems, QString());
         for (QWidget* top : QApplication::topLevelWidgets()) top->close();
     }
 };

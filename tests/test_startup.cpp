@@ -26,10 +26,8 @@ namespace {
 
 const QString kSinglePc =
     "Parlara is currently set up for a single PC. If you are running on a network, please refer "
-    "to the Network Options via the Options screen and the manual.";
-const QString kNoAdmin =
-    "The program wasn't able to find the admin folder you set. It may have been deleted or moved. "
-    "Starting in application folder.";
+    "to the Network Options via the Options screen and the teacher's guide (its button is in the "
+    "Options screen).";
 const QString kNoOptions = "Could not find your options file - starting with defaults.";
 const QString kSetsMoved =
     "Unable to find the picture sets folder in the current location. Changing to original "
@@ -91,12 +89,8 @@ class StartupTest : public QObject {
             << QByteArray("\"%A\"\r\n") << true << QStringList{} << true;
         QTest::newRow("existing folder, no options")
             << QByteArray("\"%A\"\r\n") << false << QStringList{kNoOptions} << true;
-        QTest::newRow("missing folder")
-            << QByteArray("\"%A/gone\"\r\n") << true << QStringList{kNoAdmin, kSinglePc} << false;
         QTest::newRow("no value") << QByteArray("\r\n") << true << QStringList{kSinglePc} << false;
         QTest::newRow("empty file") << QByteArray() << true << QStringList{kSinglePc} << false;
-        QTest::newRow("names a file") << QByteArray("\"%A/parlara.options\"\r\n") << true
-                                      << QStringList{kNoAdmin, kSinglePc} << false;
     }
     void pointerCases() {
         QFETCH(QByteArray, pointer);
@@ -117,17 +111,98 @@ class StartupTest : public QObject {
         ScopedDialogs seam;
         Initialise();
         QCOMPARE(seam->texts(), messages);
-        if (!messages.isEmpty() && messages[0] == kNoAdmin) {
-            QCOMPARE(seam->shown[0].kind, ShownMessage::Mine);
-            QCOMPARE(seam->shown[0].title, QString("Unable to find admin folder"));
-            QVERIFY(seam->shown[0].ok && !seam->shown[0].yes && !seam->shown[0].no);
-        }
         QCOMPARE(app().AdminFolder, usesAdmin ? admin.path() : folder.path());
         if (usesAdmin && adminHasOptions) QCOMPARE(opts().TypeFontName, QString("Verdana"));
         if (!usesAdmin) {
             QCOMPARE(ParsePointerFile(folder.read("stpath.stp")), folder.path());
             QCOMPARE(opts().TypeFontName, QString("Arial"));
         }
+    }
+
+    // An admin folder that cannot be reached (a drive not plugged in, a network not there yet)
+    // passes: the pointer file keeps naming it, this run uses the application folder's data
+    // without replacing any file, says which folder it could not reach, and keeps the teachers'
+    // windows behind a password (the built-in one at least).
+    void unreachableAdminFolderPasses_data() {
+        QTest::addColumn<QByteArray>("pointer");  // "%A" stands for a scratch folder
+        QTest::addColumn<bool>("localOptions");   // the application folder has its own
+        QTest::addColumn<bool>("localPassword");  // and they have the password on ("lemon")
+        QTest::addColumn<QString>("password");    // that lets a teacher in afterwards
+        QTest::addColumn<QString>("font");
+        const QByteArray drive("\"%A/drive/parlara\"\r\n");
+        QTest::newRow("drive not there, no local options") << drive << false << false << "quince"
+                                                           << "Arial";
+        QTest::newRow("local options, password off") << drive << true << false << "quince"
+                                                     << "Verdana";
+        QTest::newRow("local options, password on") << drive << true << true << "lemon"
+                                                    << "Verdana";
+        QTest::newRow("names a file")
+            << QByteArray("\"%A/a file\"\r\n") << false << false << "quince"
+            << "Arial";
+    }
+    void unreachableAdminFolderPasses() {
+        QFETCH(QByteArray, pointer);
+        QFETCH(bool, localOptions);
+        QFETCH(bool, localPassword);
+        QFETCH(QString, password);
+        QFETCH(QString, font);
+        QTemporaryDir scratch;
+        test::writeFile(scratch.filePath("a file"), "not a folder");
+        test::TempAppFolder folder;
+        const QByteArray named = pointer.replace("%A", scratch.path().toUtf8());
+        folder.write("stpath.stp", named);
+        QByteArray local;
+        if (localOptions) {
+            Options o;
+            o.PictureSetsFolder = folder.file("parlara picture sets");
+            o.SavedSpeechFolder = folder.file("parlara saved speech");
+            o.TypeFontName = "Verdana";
+            o.UsePassword = localPassword;
+            o.Password = "lemon";
+            local = SerializeOptions(o);
+            folder.write("parlara.options", local);
+        }
+        const QString unreachable = ParsePointerFile(named);
+        ScopedDialogs seam;
+        Initialise();
+        QCOMPARE(seam->shown.size(), size_t(1));
+        const ShownMessage& m = seam->shown[0];
+        QCOMPARE(m.kind, ShownMessage::Mine);
+        QCOMPARE(m.title, QString("Unable to find admin folder"));
+        QVERIFY(m.ok && !m.yes && !m.no);
+        QVERIFY2(m.text.startsWith("Parlara could not reach the admin folder you set:\n" +
+                                   unreachable + "\n"),
+                 qPrintable(m.text));
+        QVERIFY(m.text.contains("This time Parlara uses its own folder " + folder.path()));
+        // Nothing replaced: the pointer still names the folder, the local options are as they were.
+        QCOMPARE(folder.read("stpath.stp"), named);
+        QCOMPARE(folder.read("parlara.options"), local);
+        QCOMPARE(app().AdminFolder, folder.path());
+        QCOMPARE(app().UnreachableAdminFolder, unreachable);
+        QCOMPARE(opts().TypeFontName, font);
+        QCOMPARE(opts().PictureSetsFolder, folder.path() + "/parlara picture sets");
+        QVERIFY(opts().UsePassword);
+        QVERIFY(PasswordMatches(password));
+        QVERIFY(!PasswordMatches(""));
+        CheckFolders();
+        QCOMPARE(app().StartupProblems, QString());
+
+        // Back at the next start: the named folder is used again, without a word.
+        if (QFileInfo(unreachable).isFile()) return;
+        QVERIFY(QDir().mkpath(unreachable + "/parlara picture sets"));
+        QVERIFY(QDir().mkpath(unreachable + "/parlara saved speech"));
+        Options there;
+        there.TypeFontName = "Liberation Mono";
+        test::writeFile(unreachable + "/parlara.options", SerializeOptions(there));
+        resetAppState();
+        app().ApplicationFolder = folder.path();
+        seam->shown.clear();
+        Initialise();
+        QCOMPARE(seam->texts(), QStringList{});
+        QCOMPARE(app().AdminFolder, unreachable);
+        QCOMPARE(app().UnreachableAdminFolder, QString());
+        QCOMPARE(opts().TypeFontName, QString("Liberation Mono"));
+        QVERIFY(!opts().UsePassword);
     }
 
     // An admin folder whose name holds double quotes is found again at the next start.

@@ -1,24 +1,28 @@
 #include "admin/NetworkSetupWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTemporaryFile>
+#include <memory>
 
 #include "admin/FolderChoosers.h"
 #include "admin/OptionButtons.h"
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
+#include "core/AdminMove.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 
 namespace parlara {
 
@@ -53,12 +57,6 @@ QString withoutTrailingSlash(QString path) {
     return path;
 }
 
-// Both paths name the same existing folder (links and spelling aside).
-bool sameFolder(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath(), cb = QFileInfo(b).canonicalFilePath();
-    return !ca.isEmpty() && ca == cb;
-}
-
 QString pointerFilePath() {
     return JoinPath(app().ApplicationFolder, kPointerFileName);
 }
@@ -91,85 +89,84 @@ NetworkSetupWindow::NetworkSetupWindow(OptionsWindow* options)
     setObjectName("frmNetworking");
     setWindowTitle("Parlara Networking");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(860, 668);
+    // Small enough to lie wholly, frame and all, on an 800 x 600 screen.
+    setFixedSize(780, 556);
     build();
     Form_Load();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void NetworkSetupWindow::build() {
     Label2 = label("Label2", "If Parlara is working the way you want, don't touch any of this.",
-                   {10, 8, 840, 22}, this);
+                   {10, 6, 760, 20}, this);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
 
     Frame1 = new QGroupBox("Admin folder (pupil-readable, teacher-writable)", this);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(10, 34, 415, 580);
-    lblBasePath = label("lblBasePath", QString(), {10, 24, 395, 36}, Frame1, true);
+    Frame1->setGeometry(10, 28, 375, 482);
+    lblBasePath = label("lblBasePath", QString(), {10, 22, 355, 32}, Frame1, true);
     Label4 = label("Label4",
                    "To run Parlara on a network, you must set its administration folder to a "
                    "pupil-readable/teacher-writable area.  You need to be able to write once to "
                    "its application folder to do this. On a stand-alone machine, or if your "
                    "network allows writing in the application folder, all you do is click 'Use "
                    "application folder'.",
-                   {10, 64, 395, 96}, Frame1, true);
-    cmdUseAppDir = button("cmdUseAppDir", "Use application folder", {10, 164, 190, 30}, Frame1);
-    Label3 = label("Label3", "Select a Network Admin folder:", {10, 204, 395, 18}, Frame1);
+                   {10, 56, 355, 86}, Frame1, true);
+    cmdUseAppDir = button("cmdUseAppDir", "Use application folder", {10, 146, 190, 28}, Frame1);
+    Label3 = label("Label3", "Select a Network Admin folder:", {10, 180, 355, 18}, Frame1);
     drvAdminFolder = new DriveChooser("drvAdminFolder", Frame1);
-    drvAdminFolder->setGeometry(10, 224, 395, 26);
+    drvAdminFolder->setGeometry(10, 198, 355, 26);
     DirAdminFolder = new FolderListBox("DirAdminFolder", Frame1);
-    DirAdminFolder->setGeometry(10, 254, 395, 150);
+    DirAdminFolder->setGeometry(10, 226, 355, 80);
     txtNewAdminFolder = new QLineEdit(Frame1);
     txtNewAdminFolder->setObjectName("txtNewAdminFolder");
-    txtNewAdminFolder->setGeometry(10, 410, 395, 26);
+    txtNewAdminFolder->setGeometry(10, 310, 355, 26);
     Label14 =
         label("Label14", "You can type in a folder location here - it will be created for you.",
-              {10, 440, 395, 18}, Frame1);
+              {10, 338, 355, 32}, Frame1, true);
     Label1 = label("Label1",
                    "When you click the button below, all picture sets will be copied to the new "
                    "location. Saved speech will be copied and the saved speech location changed "
                    "if the speech folder is accessible - see the column to the right. This may "
                    "take several minutes. ",
-                   {10, 462, 395, 76}, Frame1, true);
-    cmdNewAdminDir = button("cmdNewAdminDir", "Use my new folder", {10, 542, 190, 30}, Frame1);
+                   {10, 372, 355, 76}, Frame1, true);
+    cmdNewAdminDir = button("cmdNewAdminDir", "Use my new folder", {10, 450, 190, 28}, Frame1);
     cmdNewAdminDir->setToolTip("Set the new directory to that chosen in the window above");
 
     Frame2 = new QGroupBox("Saved Recordings folder  (pupil-writable)", this);
     Frame2->setObjectName("Frame2");
-    Frame2->setGeometry(435, 34, 415, 580);
-    lblSavedStoryPath = label("lblSavedStoryPath", QString(), {10, 24, 395, 36}, Frame2, true);
+    Frame2->setGeometry(395, 28, 375, 482);
+    lblSavedStoryPath = label("lblSavedStoryPath", QString(), {10, 22, 355, 32}, Frame2, true);
     Label5 = label("Label5",
                    "The Saved Speech folder is where pupils speech and pictures are saved when "
                    "they have been recorded. The default location is in the admin folder - if "
                    "that's pupil-writable it's a useful place to put it. However, it can be "
                    "located using any of the following options. ",
-                   {10, 64, 395, 96}, Frame2, true);
+                   {10, 56, 355, 98}, Frame2, true);
     const char* types[] = {
-        "Use each pupil's My Documents folder",
+        "Use each pupil's Documents folder",
         "Enter full folder location manually: ", "Choose an existing folder location below:"};
-    const int typeY[] = {164, 212, 276};
+    const int typeY[] = {156, 200, 260};
     for (int i = 0; i < 3; ++i) {
         optStoryLocationType[i] = new QRadioButton(types[i], Frame2);
         optStoryLocationType[i]->setObjectName(QString("optStoryLocationType(%1)").arg(i));
-        optStoryLocationType[i]->setGeometry(10, typeY[i], 395, 22);
+        optStoryLocationType[i]->setGeometry(10, typeY[i], 355, 22);
     }
-    Label15 = label("Label15", "Automatically creates folder in pupil's area.", {30, 186, 375, 18},
+    Label15 = label("Label15", "Automatically creates folder in pupil's area.", {30, 178, 335, 18},
                     Frame2);
     txtOwnPaths = new QLineEdit(Frame2);
     txtOwnPaths->setObjectName("txtOwnPaths");
-    txtOwnPaths->setGeometry(30, 238, 285, 26);
-    cmdUseManualStory = button("cmdUseManualStory", "Use it", {322, 236, 83, 30}, Frame2);
+    txtOwnPaths->setGeometry(30, 224, 250, 26);
+    cmdUseManualStory = button("cmdUseManualStory", "Use it", {286, 222, 79, 30}, Frame2);
     drvStories = new DriveChooser("drvStories", Frame2);
-    drvStories->setGeometry(30, 302, 375, 26);
+    drvStories->setGeometry(30, 284, 335, 26);
     dirStories = new FolderListBox("dirStories", Frame2);
-    dirStories->setGeometry(30, 332, 375, 240);
+    dirStories->setGeometry(30, 314, 335, 160);
 
-    Command1 = button("Command1", "Save and use", {560, 626, 140, 34}, this);
-    Command2 = button("Command2", "Cancel", {710, 626, 140, 34}, this);
+    Command1 = button("Command1", "Save and use", {480, 516, 140, 32}, this);
+    Command2 = button("Command2", "Cancel", {630, 516, 140, 32}, this);
 
     for (int i = 0; i < 3; ++i) {
         connect(optStoryLocationType[i], &QRadioButton::clicked, this,
@@ -357,11 +354,10 @@ void NetworkSetupWindow::cmdUseAppDir_Click() {
 
 void NetworkSetupWindow::cmdNewAdminDir_Click() {
     AppState& s = app();
-    Options& o = s.options;
     PreviousAdminFolder = s.AdminFolder;
     txtNewAdminFolder->setText(CleanPath(txtNewAdminFolder->text() + "/"));
     const QString typed = txtNewAdminFolder->text();
-    s.AdminFolder = withoutTrailingSlash(typed);
+    const QString target = withoutTrailingSlash(typed);
     auto refuse = [&] {
         MyMessageBox("Not a writable folder",
                      "The folder you have chosen does not have write access. The new path has "
@@ -371,8 +367,8 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
         pointAdminChoosers(s.AdminFolder);
     };
     // Only a full path names a folder: an empty box or a relative path is not one to write to.
-    if (!s.AdminFolder.startsWith('/')) return refuse();
-    const bool moving = PreviousAdminFolder != s.AdminFolder;
+    if (!target.startsWith('/')) return refuse();
+    const bool moving = PreviousAdminFolder != target;
     // Without the pointer file the move would be lost at the next start: check before anything.
     if (moving) {
         const QString problem = pointerFolderProblem();
@@ -385,68 +381,105 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
                             "still " +
                             PreviousAdminFolder + ".",
                         this);
-            s.AdminFolder = PreviousAdminFolder;
             return;
         }
     }
-    if (!QFileInfo::exists(s.AdminFolder)) {
-        MakeAnyDirectory(CleanPath(s.AdminFolder + "/"));
-        if (QFileInfo(s.AdminFolder).isDir()) {
-            inform(this, "Parlara Save setup", "Created Directory: " + typed);
-        }
+    if (QFileInfo::exists(target) && !QFileInfo(target).isDir()) return refuse();  // a file
+    // A move that cannot be made (into its own sub-folder, too little room) is refused before
+    // anything is made or copied.
+    AdminMovePlan plan;
+    if (moving) {
+        const QString problem = PlanAdminMove(target, &plan);
+        if (!problem.isEmpty()) return notMoved(problem, false);
     }
-    if (!QFileInfo(s.AdminFolder).isDir() || !OkToWrite(s.AdminFolder, true, this)) {
-        return refuse();
+    bool made = false;
+    if (!QFileInfo::exists(target)) {
+        MakeAnyDirectory(CleanPath(target + "/"));
+        made = QFileInfo(target).isDir();
+        if (made) inform(this, "Parlara Save setup", "Created Directory: " + typed);
     }
+    if (!QFileInfo(target).isDir() || !OkToWrite(target, true, this)) return refuse();
     changed();
-    for (const char* name : {kSavedSpeech, kPictureSets}) {
-        const QString folder = CleanPath(typed + "/" + name);
-        if (!ItemExists(folder)) MakeAnyDirectory(folder + "/");
-    }
     if (!moving) {
+        for (const char* name : {kSavedSpeech, kPictureSets}) {
+            const QString folder = CleanPath(typed + "/" + name);
+            if (!ItemExists(folder)) MakeAnyDirectory(folder + "/");
+        }
         inform(this, "Parlara admin message",
-               "Your previous admin path and your new one are the same: " + s.AdminFolder +
+               "Your previous admin path and your new one are the same: " + target +
                    ". No change required");
         return;
     }
-    if (!writePointerFile()) {
-        s.AdminFolder = PreviousAdminFolder;
-        pointAdminChoosers(s.AdminFolder);
-        return;
+    // Counted again: the folder may have been made since, on another drive than its parent.
+    const QString problem = PlanAdminMove(target, &plan);
+    if (!problem.isEmpty()) {
+        if (made) QDir().rmdir(target);
+        return notMoved(problem, true);
     }
-    s.AdminFolder = CleanPath(s.AdminFolder);
+    plan.made = made;
+    moveAdminFolder(plan);
+}
+
+void NetworkSetupWindow::notMoved(const QString& problem, bool afterChange) {
+    showWarning("Parlara Save setup",
+                "Parlara couldn't move its data to " +
+                    withoutTrailingSlash(txtNewAdminFolder->text()) + ": " + problem +
+                    (afterChange ? QString(" What was copied has been removed.") : QString()) +
+                    " Nothing has been changed: the admin folder is still " + PreviousAdminFolder +
+                    ".",
+                this);
+    app().AdminFolder = PreviousAdminFolder;
+    pointAdminChoosers(PreviousAdminFolder);
+}
+
+void NetworkSetupWindow::moveAdminFolder(const AdminMovePlan& plan) {
+    AppState& s = app();
+    // Nothing is switched until everything is copied and checked; on any failure the teacher
+    // stays here with the admin folder as it was (and a folder made for the move is gone).
+    const AdminMoveOutcome outcome = runMove(plan);
+    if (!outcome.moved) return notMoved(outcome.problem + ".", true);
+
+    Options& o = s.options;
+    s.AdminFolder = plan.to;
+    o = plan.options;
     lblBasePath->setText("Current admin folder is: " + s.AdminFolder);
     lblBasePath->setToolTip(s.AdminFolder);
     pointAdminChoosers(s.AdminFolder);
-
-    QStringList notCopied;
-    // Copies a folder into another, never onto itself, and notes what failed.
-    auto copy = [&](const QString& source, const QString& into) {
-        if (!QFileInfo(source).isDir()) return;
-        if (sameFolder(QFileInfo(source).path(), into)) return;
-        if (!CopyFolder(source, into, this)) notCopied << source;
-    };
-    copy(CleanPath(PreviousAdminFolder + "/" + kPictureSets), s.AdminFolder);
-    o.PictureSetsFolder = CleanPath(s.AdminFolder + "/" + kPictureSets);
     if (!o.UseMyDocuments && !o.UseManualLocation) {
-        const QString speech = CleanPath(s.AdminFolder + "/" + kSavedSpeech);
-        for (const QString& name : lstGetStory) {
-            copy(CleanPath(o.SavedSpeechFolder + "/" + name), speech);
-        }
-        o.SavedSpeechFolder = speech;
-        pointStoryChoosers(speech);
-        lblSavedStoryPath->setText(speech);
+        pointStoryChoosers(o.SavedSpeechFolder);
+        lblSavedStoryPath->setText(o.SavedSpeechFolder);
         inform(this, "Changing saved speech location",
                "The saved speech folder has been changed to " + s.AdminFolder + "/" + kSavedSpeech +
                    ". If this is not pupil writeable, change the settings in the right-hand box.");
     }
-    if (!notCopied.isEmpty()) {
-        showWarning("Parlara Save setup",
-                    "Parlara couldn't copy everything into " + s.AdminFolder +
-                        ". The originals are still in:\n" + notCopied.join('\n'),
-                    this);
+}
+
+AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
+    // A copy that takes longer than half a second shows how far it got, and can be cancelled.
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QProgressDialog> progress;
+    auto copied = [&](qint64 bytes, const QString& file) {
+        if (!progress && clock.elapsed() > 500) {
+            progress = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 1000, this);
+            progress->setWindowTitle("Parlara");
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->setMinimumDuration(0);
+            progress->show();
+        }
+        if (!progress) return true;
+        progress->setLabelText("Copying " + file);
+        progress->setValue(plan.bytes > 0 ? int(std::min<qint64>(1000, bytes * 1000 / plan.bytes))
+                                          : 0);
+        QCoreApplication::processEvents();
+        // Cancelled, or closed by the program ending: the move is undone.
+        return !progress->wasCanceled() && progress->isVisible();
+    };
+    AdminMoveOutcome outcome = MoveAdminFolder(plan, copied);
+    if (!outcome.moved && progress && progress->wasCanceled()) {
+        outcome.problem = "the copying was stopped";
     }
-    SaveOptions();
+    return outcome;
 }
 
 void NetworkSetupWindow::Command1_Click() {

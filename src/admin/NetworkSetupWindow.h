@@ -12,6 +12,8 @@ class QRadioButton;
 
 namespace parlara {
 
+struct AdminMovePlan;
+struct AdminMoveOutcome;
 class DriveChooser;
 class FolderListBox;
 class OptionsWindow;
@@ -74,6 +76,11 @@ class NetworkSetupWindow : public QWidget {
     void openDrive(DriveChooser* drives, FolderListBox* folders, const QString& drive);
     void cmdUseAppDir_Click();
     void cmdNewAdminDir_Click();
+    // Moves the data to the new folder, all or nothing, and says how it went.
+    void moveAdminFolder(const AdminMovePlan& plan);
+    // Says why the data was not moved and leaves the admin folder as it was.
+    void notMoved(const QString& problem, bool afterChange);
+    AdminMoveOutcome runMove(const AdminMovePlan& plan);
     void Command1_Click();
     void Command2_Click();
     void changed();

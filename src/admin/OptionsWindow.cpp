@@ -7,23 +7,24 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <cerrno>
 
+#include "admin/GuideWindow.h"
 #include "admin/NetworkSetupWindow.h"
 #include "admin/OptionButtons.h"
 #include "admin/SaveAsVideo.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
+#include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/WindowPlacement.h"
 
 namespace parlara {
 
@@ -73,6 +74,13 @@ qint32 OptionFromColour(const QColor& colour) {
 }
 
 bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* description) {
+    // A listed recording that is a link to another folder: the link goes, never what it
+    // points to.
+    if (IsSymLink(folder)) {
+        if (QFile::remove(folder)) return true;
+        failure(kPermissionDenied, "Permission denied", errorNumber, description);
+        return false;
+    }
     const QDir dir(folder);
     // Dot files count as the recording's own (a desktop's thumbnails); sub-folders do not.
     const QStringList files =
@@ -102,9 +110,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setFixedSize(720, 540);
     build();
     Form_Load();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void OptionsWindow::build() {
@@ -174,6 +180,8 @@ void OptionsWindow::build() {
                             "Make a video of the selected recording to share with families");
 
     Command5 = button<QPushButton>("Command5", "Change network options", {10, 494, 200, 34}, this);
+    cmdGuide = button<QPushButton>("cmdGuide", "Teacher's guide", {220, 494, 160, 34}, this,
+                                   "How to set up Parlara, its folders and picture sets");
     Command1 = button<QPushButton>("Command1", "Save and use", {560, 494, 150, 34}, this);
     Command1->setDefault(true);
 
@@ -210,6 +218,7 @@ void OptionsWindow::build() {
     connect(comOpenAll, &QPushButton::clicked, this, &OptionsWindow::comOpenAll_Click);
     connect(comSaveVideo, &QPushButton::clicked, this, &OptionsWindow::comSaveVideo_Click);
     connect(Command5, &QPushButton::clicked, this, &OptionsWindow::Command5_Click);
+    connect(cmdGuide, &QPushButton::clicked, this, [] { ShowTeachersGuide(); });
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
 }
 
@@ -260,7 +269,10 @@ void OptionsWindow::UpDateStoryList() {
 }
 
 void OptionsWindow::Command2_Click() {
-    const auto chosen = dialogs().getFont(this, QFont());
+    // Opens on the pupils' current font and size: choosing only another family keeps the size.
+    QFont current(opts().TypeFontName);
+    current.setPointSize(qMax(1, opts().TypeFontSize));
+    const auto chosen = dialogs().getFont(this, current);
     if (!chosen) return;
     Options& o = opts();
     o.TypeFontName = chosen->family();
@@ -322,11 +334,11 @@ void OptionsWindow::comOpenStory_Click() {
                      false, true, this);
         return;
     }
-    ShellOpen(recordingFolder(selected->text()));
+    OpenFolderOrSay(recordingFolder(selected->text()), this, shellOpen);
 }
 
 void OptionsWindow::comOpenAll_Click() {
-    ShellOpen(CleanPath(opts().SavedSpeechFolder));
+    OpenFolderOrSay(CleanPath(opts().SavedSpeechFolder), this, shellOpen);
 }
 
 void OptionsWindow::comSaveVideo_Click() {

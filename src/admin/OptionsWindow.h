@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -56,7 +57,11 @@ class OptionsWindow : public QWidget {
     QPushButton* comOpenAll;
     QPushButton* comSaveVideo;
     QPushButton* Command5;
+    QPushButton* cmdGuide;  // the teacher's guide
     QPushButton* Command1;
+
+    // How folders are opened in the file manager (tests replace it); false when they could not.
+    std::function<bool(const QString&)> shellOpen;
 
     // Points the recording list at the saved speech folder and fills it (clearing the chosen
     // recording); empty when the folder is missing.

@@ -1,6 +1,8 @@
 #include "core/Admin.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <cerrno>
 
 #include "BuildConfig.h"
+#include "core/AdminMove.h"
 #include "core/Dialogs.h"
 #include "core/DisplayMode.h"
 #include "core/Files.h"
@@ -19,6 +22,8 @@
 #include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
 #include "core/Password.h"
+#include "core/RegularFiles.h"
+#include "core/WindowPlacement.h"
 #include "platform/Display.h"
 
 namespace parlara {
@@ -61,20 +66,61 @@ void seedDataFolder(const QString& folder) {
     }
     MakeAnyDirectory(JoinPath(folder, "parlara saved speech") + "/");
     const QString nopics = JoinPath(folder, "nopictures.gif");
-    if (!ItemExists(nopics)) QFile::copy(JoinPath(source, "nopictures.gif"), nopics);
+    if (!ItemExists(nopics)) CopyRegularFile(JoinPath(source, "nopictures.gif"), nopics);
 }
 
 void warnSinglePc() {
     showWarning("Parlara",
                 "Parlara is currently set up for a single PC. If you are running on a network, "
-                "please refer to the Network Options via the Options screen and the manual.");
+                "please refer to the Network Options via the Options screen and the teacher's "
+                "guide (its button is in the Options screen).");
+}
+
+// The admin folder the pointer file names cannot be reached: a network drive not mounted yet, a
+// cable out, a USB drive not plugged in. That passes, so nothing is replaced: the pointer file
+// keeps naming the folder for the next start, and this run uses the application folder's data
+// (the user's own when the application folder cannot be written).
+void useFallbackThisRun(const QString& unreachable) {
+    AppState& s = app();
+    const bool applicationWritable = OkToWrite(s.ApplicationFolder, true);
+    QString fallback = CleanPath(s.ApplicationFolder);
+    if (fallback.size() > 1 && fallback.endsWith('/')) fallback.chop(1);
+    if (!applicationWritable) {
+        fallback = userDataFolder();
+        seedDataFolder(fallback);  // makes only what is missing
+    }
+    s.AdminFolder = fallback;
+    s.UnreachableAdminFolder = unreachable;
+    MyMessageBox("Unable to find admin folder",
+                 "Parlara could not reach the admin folder you set:\n" + unreachable +
+                     "\nIt may be on a network or a drive that is not connected yet, or it may "
+                     "have been moved. This time Parlara uses its own folder " +
+                     fallback +
+                     " and changes no settings; recordings made now are saved there. The next "
+                     "start uses the admin folder again once it can be reached. If it is gone for "
+                     "good, choose another with \"Change network options\" in the Options "
+                     "screen.",
+                 false, false, true);
+}
+
+// Until the admin folder is back, pupils must not get into the options and network setup
+// through settings that were never meant for them: the password is on, the built-in one at
+// least. Nothing of it is written unless a teacher saves the options.
+void guardTeacherWindowsMeanwhile() {
+    Options& o = app().options;
+    if (o.UsePassword) return;
+    o.UsePassword = true;
+    try {
+        SetPassword(build::DefaultPassword);
+    } catch (const std::exception&) {
+        o.Password = build::DefaultPassword;  // the plain form is matched as well
+    }
 }
 
 }  // namespace
 
 void FindAdminFolder() {
     AppState& s = app();
-    bool namedFolderMissing = false;
     if (OkToRead(pointerPath(), true)) {
         // Only a regular file is read: anything else yields no value (a FIFO would block).
         QByteArray contents;
@@ -86,21 +132,13 @@ void FindAdminFolder() {
             s.AdminFolder = named;
             // A file of that name is no admin folder.
             if (OkToRead(s.AdminFolder, true) && IsFolder(s.AdminFolder)) return;
-            namedFolderMissing = true;
+            return useFallbackThisRun(named);
         }
     }
 
     // A system install that pupils cannot write to keeps its data in the user's own folder.
     const bool applicationWritable = OkToWrite(s.ApplicationFolder, true);
     const QString data = applicationWritable ? QString() : userDataFolder();
-    if (namedFolderMissing) {
-        MyMessageBox("Unable to find admin folder",
-                     "The program wasn't able to find the admin folder you set. It may have "
-                     "been deleted or moved. " +
-                         (applicationWritable ? QString("Starting in application folder.")
-                                              : "Starting in the data folder " + data + "."),
-                     false, false, true);
-    }
 
     if (!applicationWritable) {
         s.AdminFolder = data;
@@ -123,23 +161,30 @@ void FindAdminFolder() {
 
 void Initialise() {
     AppState& s = app();
+    // A move of the admin folder cut short (killed, power gone) is finished or undone first.
+    TidyAfterInterruptedMove();
     FindAdminFolder();
+    if (ProgramIsEnding()) return;  // told to end during a start-up question
     s.options.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
     s.options.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     s.options.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
     s.ExtraKeys = DefaultExtraKeys();
     if (OptionsFileFound()) {
         LoadOptions();
+    } else if (!s.UnreachableAdminFolder.isEmpty()) {
+        SetDefaultOptions();  // for this run only: this folder is not where the settings live
     } else {
         showWarning("Options File Problem",
                     "Could not find your options file - starting with defaults.");
         StartWithDefaults();
     }
+    if (!s.UnreachableAdminFolder.isEmpty()) guardTeacherWindowsMeanwhile();
 }
 
 void DefaultStartup() {
     SetDefaultOptions();
-    SaveOptions();
+    // While the admin folder cannot be reached, no file is replaced by defaults.
+    if (app().UnreachableAdminFolder.isEmpty()) SaveOptions();
 }
 
 bool IsNewAdminFolder() {
@@ -254,6 +299,7 @@ void LoadOptions() {
 }
 
 bool SaveOptions() {
+    if (ProgramIsEnding()) return false;  // told to end: nothing is written on the way out
     Options& o = app().options;
     QString problem;
     try {
@@ -272,6 +318,7 @@ bool SaveOptions() {
 }
 
 bool WriteAdminPathFile(QString* problem) {
+    if (ProgramIsEnding()) return false;
     const QString folder = app().AdminFolder;
     if (folder.contains('\n') || folder.contains('\r')) {
         // Its one line cannot hold a line break: refuse rather than store a cut path.
@@ -326,7 +373,33 @@ void CheckFolders() {
     if (!s.StartupProblems.isEmpty()) ShowFolderProblems();
 }
 
+namespace {
+// A question on screen when the program is told to end is answered by its ending: its loop
+// returns (a box that only an answer closes would otherwise keep the program alive for ever).
+void endOpenQuestions() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) {
+            dialog->done(QDialog::Rejected);
+        }
+    }
+}
+}  // namespace
+
+bool ProgramIsEnding() {
+    return app().Ending;
+}
+
+bool EndOnOutsideClose(QCloseEvent* e) {
+    if (!e->spontaneous()) return false;
+    e->ignore();
+    QMetaObject::invokeMethod(
+        qApp, [] { ExitProgram(); }, Qt::QueuedConnection);
+    return true;
+}
+
 void ExitProgram() {
+    app().Ending = true;
+    endOpenQuestions();
     // Closing may itself open nothing new; hidden windows are closed too.
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
@@ -345,12 +418,17 @@ void main() {
     if (s.ApplicationFolder.isEmpty()) {
         s.ApplicationFolder = QCoreApplication::applicationDirPath();
     }
+    // The program ends only through ExitProgram: closing the last window shown (an error box in
+    // front of network setup, whose options window waits hidden) must not end it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     Initialise();
+    if (ProgramIsEnding()) return;
     // At every start, ticked or not: a school may have unticked the switch since.
     RestoreLeftOverResolution();
     s.ResolutionChanged = false;
     if (s.options.ChangeRes) {
-        ChangeResolution(800, 600);
+        // Windows are placed on the new size, not on the one the window system had before.
+        if (ChangeResolution(800, 600)) WaitForScreenSize(QSize(800, 600));
         s.ResolutionChanged = true;
     }
     auto* intro = new IntroWindow();

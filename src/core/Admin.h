@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QCloseEvent;
 class QWidget;
 
 namespace parlara {
@@ -52,6 +53,14 @@ void CheckFolders();
 void SetStartupRepair(std::function<void()> repair);
 // Closes every window and restores the display mode; the program then ends.
 void ExitProgram();
+// From ExitProgram on (the finish button, a logout, SIGTERM during a start-up question): no
+// question is asked any more, nothing of the options or the pointer file is written, and a
+// start-up under way stops.
+bool ProgramIsEnding();
+// For the windows that stand for the whole program (the introduction, the main menu): a close
+// from outside (a window manager's close) ends the program as its finish button does. True when
+// the close was taken so.
+bool EndOnOutsideClose(QCloseEvent* e);
 
 // The start-up sequence: finds the folders, loads the options, shows the introduction.
 void main();

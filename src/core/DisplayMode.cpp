@@ -63,30 +63,32 @@ void releaseGuard() {
 
 }  // namespace
 
-void ChangeResolution(int width, int height) {
+bool ChangeResolution(int width, int height) {
     using platform::ModeChange;
     const ModeChange answer = platform::displayModes().change(width, height);
     if (answer != ModeChange::NoSuchMode) guardSwitchedDisplay();
     switch (answer) {
         case ModeChange::Done:
+            return true;
         case ModeChange::NoSuchMode:
-            return;
+            return false;
         case ModeChange::RestartNeeded:
             dialogs().messageBox(
                 nullptr, "Parlara",
                 "The computer must be restarted in order for the graphics mode to work",
                 MsgIcon::Question, MsgButtons::Ok);
-            return;
+            return false;
         case ModeChange::DriverFailed:
             dialogs().messageBox(nullptr, "Parlara",
                                  "The display driver failed the specified graphics mode",
                                  MsgIcon::Critical, MsgButtons::Ok);
-            return;
+            return false;
         case ModeChange::NotSupported:
             dialogs().messageBox(nullptr, "Parlara", "The graphics mode is not supported",
                                  MsgIcon::Critical, MsgButtons::Ok);
-            return;
+            return false;
     }
+    return false;
 }
 
 void RestoreResolution() {

@@ -6,8 +6,8 @@ namespace parlara {
 
 // Switches to the first listed mode of the size at the current colour depth, noting the current
 // mode for RestoreResolution; a refusal is told in a box titled "Parlara". No such mode: nothing
-// changes and nothing is said.
-void ChangeResolution(int width, int height);
+// changes and nothing is said. True when the display now shows that mode.
+bool ChangeResolution(int width, int height);
 // Puts back the mode noted by ChangeResolution; says nothing.
 void RestoreResolution();
 // Puts back a mode an earlier run left switched (it was killed, or the power went), when the

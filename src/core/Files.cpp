@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "core/Dialogs.h"
+#include "core/RegularFiles.h"
 #include "platform/Drives.h"
 #include "platform/Shell.h"
 
@@ -189,10 +190,11 @@ bool CopyFolder(const QString& source, const QString& destination, QWidget* pare
                 ok;
         } else if (info.isDir()) {
             ok = QDir().mkpath(to) && ok;
-        } else {
+        } else if (info.isFile()) {
             if (QFileInfo::exists(to)) QFile::remove(to);
-            ok = QFile::copy(from, to) && ok;
+            ok = CopyRegularFile(from, to) && ok;
         }
+        // FIFOs, sockets and devices hold nothing to copy (and opening a FIFO would wait).
         if (!progress && clock.elapsed() > 500) {
             progress = std::make_unique<QProgressDialog>("Copying " + src, QString(), 0, 0, parent);
             progress->setWindowTitle("Parlara");
@@ -212,8 +214,8 @@ QString SpecialFolder(int id) {
     return CleanPath(docs + "/");
 }
 
-void ShellOpen(const QString& path) {
-    platform::OpenWithDesktop(path);
+bool ShellOpen(const QString& path) {
+    return platform::OpenWithDesktop(path);
 }
 
 namespace {
@@ -394,6 +396,12 @@ bool IsFolder(const QString& path) {
     QString p = path.trimmed();
     if (p.isEmpty()) return false;
     return QFileInfo(p).isDir();
+}
+
+bool IsSymLink(const QString& path) {
+    struct stat st {};
+    const QString p = path.size() > 1 && path.endsWith('/') ? path.chopped(1) : path;
+    return ::lstat(QFile::encodeName(p).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 void SetUsualPermissions(const QString& path) {

@@ -37,8 +37,8 @@ QString TrimAtNull(const QString& text);
 bool CopyFolder(const QString& source, const QString& destination, QWidget* parent = nullptr);
 // 5: the user's documents folder, with a trailing "/"; empty text when there is none.
 QString SpecialFolder(int id);
-// Opens a folder or file with the desktop's default handler.
-void ShellOpen(const QString& path);
+// Opens a folder or file with the desktop's default handler; false when nothing could open it.
+bool ShellOpen(const QString& path);
 
 // Replaces the file's contents atomically: a new file beside it, flushed and closed, renamed over
 // the old one. A rename refused while another computer holds the file is tried again for a moment;
@@ -82,6 +82,9 @@ bool RenameNoReplace(const QString& from, const QString& to, QString* errorText 
 // Gives a file made as a private temporary file the permissions of an ordinarily created one
 // (0666 less the umask), so that teachers and other computers can read a pupil's recording.
 void SetUsualPermissions(const QString& path);
+// A symbolic link stands at the path (whatever it points to, if anything). Deleting or moving it
+// acts on the link itself, never on what it points to.
+bool IsSymLink(const QString& path);
 // Joins a folder and a name with "/" and cleans the result.
 QString JoinPath(const QString& folder, const QString& name);
 

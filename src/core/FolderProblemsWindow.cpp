@@ -1,16 +1,15 @@
 #include "core/FolderProblemsWindow.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/Admin.h"
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 
 namespace parlara {
 
@@ -58,9 +57,7 @@ FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt
     layout->addWidget(Text1, 1);
     layout->addLayout(buttons);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 FolderProblemsWindow* ShowFolderProblems() {

@@ -54,6 +54,11 @@ struct AppState {
     QString EnteredPassword;
     // Where the data lives when the application folder could not be written; told once.
     QString DataLocationNote;
+    // ExitProgram has run: the program is on its way out.
+    bool Ending = false;
+    // The admin folder the pointer file names, while it cannot be reached this run (empty when
+    // it was found): the run uses the application folder's data and writes no settings file.
+    QString UnreachableAdminFolder;
 };
 
 AppState& app();

@@ -1,15 +1,16 @@
 #include "core/IntroWindow.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include "BuildConfig.h"
 #include "core/Admin.h"
 #include "core/ClickLabel.h"
 #include "core/IntroArt.h"
+#include "core/WindowPlacement.h"
 #include "platform/StoredPixels.h"
 
 namespace parlara {
@@ -45,9 +46,7 @@ IntroWindow::IntroWindow(QWidget* parent)
     setAccessibleDescription("Parlara " + lblVersion->text());
     Label1->raise();
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void IntroWindow::paintEvent(QPaintEvent*) {
@@ -91,6 +90,11 @@ void IntroWindow::keyPressEvent(QKeyEvent* e) {
         default:
             QWidget::keyPressEvent(e);
     }
+}
+
+void IntroWindow::closeEvent(QCloseEvent* e) {
+    // Closing the last window never ends the program by itself; a close from outside does.
+    if (!EndOnOutsideClose(e)) QWidget::closeEvent(e);
 }
 
 void IntroWindow::Label1_Click() {

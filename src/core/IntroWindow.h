@@ -29,6 +29,7 @@ class IntroWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void Label1_Click();

@@ -40,7 +40,9 @@ bool StoredPasswordMatches(const QString& stored, const QString& entered) {
                                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
         return false;
     }
-    QByteArray text = entered.toLower().toUtf8();
+    QString lowered = entered.toLower();
+    QByteArray text = lowered.toUtf8();
+    WipeText(lowered);
     const bool match = crypto_pwhash_str_verify(hash.constData(), text.constData(),
                                                 static_cast<unsigned long long>(text.size())) == 0;
     sodium_memzero(text.data(), static_cast<size_t>(text.size()));

@@ -208,6 +208,8 @@ bool WriteTimingFile(const QString& recordingFolder, const QStringList& timingLi
 bool DiscardRecordingFolder(const QString& recordingFolder) {
     const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
     if (folder.isEmpty() || !ItemExists(folder)) return true;
+    // A link put in its place is taken away itself; what it points to is none of ours.
+    if (IsSymLink(folder)) return QFile::remove(folder);
     QDir dir(folder);
     bool ok = true;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {

@@ -72,8 +72,10 @@ QString ScriptedDialogs::getExistingDirectory(QWidget*, const QString& caption, 
     return take<QString>().value_or(QString());
 }
 
-std::optional<QFont> ScriptedDialogs::getFont(QWidget*, const QFont&) {
-    shown.push_back({ShownMessage::Font, QString(), QString()});
+std::optional<QFont> ScriptedDialogs::getFont(QWidget*, const QFont& initial) {
+    // The font it opens on: "<family>, <size> pt".
+    shown.push_back({ShownMessage::Font, QString(),
+                     QString("%1, %2 pt").arg(initial.family()).arg(initial.pointSize())});
     return take<QFont>();
 }
 

@@ -4,18 +4,18 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
+#include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
@@ -26,7 +26,9 @@ namespace {
 
 const QColor kNavy("#2B3A55");
 // Where the picture area stands in the window.
-constexpr QPoint kPictureHome{180, 40};
+constexpr QPoint kPictureHome{180, 32};
+// Small enough to lie wholly, frame and all, on an 800 x 600 screen.
+constexpr QSize kWindowSize{792, 568};
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& at,
               const QString& style = {}) {
@@ -54,18 +56,16 @@ PictureOrganiser::PictureOrganiser(QWidget* parent) : QWidget(parent, Qt::Window
     setObjectName(Unit);
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(800, 630);
+    setFixedSize(kWindowSize);
     setAcceptDrops(true);
-    shellOpen = [](const QString& path) { ShellOpen(path); };
+    shellOpen = [](const QString& path) { return ShellOpen(path); };
     clashDraw = DrawClashNumber;
 
     buildSetColumn();
     buildPictureArea();
     buildSavePanel();
     buildNewSetPanel();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 
     // Opening.
     const QString setsFolder = opts().PictureSetsFolder;
@@ -99,11 +99,11 @@ PictureOrganiser::PictureOrganiser(QWidget* parent) : QWidget(parent, Qt::Window
 }
 
 void PictureOrganiser::buildSetColumn() {
-    Label7 = label(this, "Label7", "Select a picture set to browse...", {12, 10, 156, 24},
+    Label7 = label(this, "Label7", "Select a picture set to browse...", {12, 6, 156, 34},
                    "font-weight: bold;");
     lstCurrentStoryPicFolders = new QListWidget(this);
     lstCurrentStoryPicFolders->setObjectName("lstCurrentStoryPicFolders");
-    lstCurrentStoryPicFolders->setGeometry(12, 40, 156, 250);
+    lstCurrentStoryPicFolders->setGeometry(12, 42, 156, 228);
     lstCurrentStoryPicFolders->setStyleSheet(
         "QListWidget { font: 11pt 'Arial'; color: #2B3A55; border: 2px solid #2B3A55;"
         " border-radius: 6px; background: white; }"
@@ -115,23 +115,24 @@ void PictureOrganiser::buildSetColumn() {
     connect(lstCurrentStoryPicFolders, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ChooseSet(item->text()); });
 
-    Label5 = label(this, "Label5", "You are browsing:", {12, 298, 156, 18});
+    Label5 = label(this, "Label5", "You are browsing:", {12, 276, 156, 18});
     lblCurrentPicSet =
-        label(this, "lblCurrentPicSet", "nothing", {12, 316, 156, 22}, "font: bold 12pt 'Arial';");
-    Label9 = label(this, "Label9", "Open picture set folders in Windows to access files directly",
-                   {12, 346, 156, 48});
+        label(this, "lblCurrentPicSet", "nothing", {12, 294, 156, 22}, "font: bold 12pt 'Arial';");
+    Label9 = label(this, "Label9",
+                   "Open picture set folders in the file manager to access files directly",
+                   {12, 320, 156, 48});
     imgOpenSelected = button(this, "imgOpenSelected", "imgOpenSelectedUp", "imgOpenSelectedDown",
-                             "Open the chosen picture set's folder", {24, 398});
+                             "Open the chosen picture set's folder", {24, 370});
     imgOpenAll = button(this, "imgOpenAll", "imgOpenAll(0)", "imgOpenAll(1)",
-                        "Open top level of story folders in Windows", {24, 434});
+                        "Open top level of story folders in the file manager", {24, 406});
     connect(imgOpenSelected, &PictureButton::clicked, this, &PictureOrganiser::OpenSelected);
     connect(imgOpenAll, &PictureButton::clicked, this, &PictureOrganiser::OpenAll);
 
     imgDeletePic =
         button(this, "imgDeletePic", "imgDeletePicUp", "imgDeletePicDown",
-               "Take the shown picture out of the set (it is kept in \"hidden\")", {24, 500});
+               "Take the shown picture out of the set (it is kept in \"hidden\")", {24, 478});
     imgRestorePics = button(this, "imgRestorePics", "imgRestorePicUp", "imgRestoreDown",
-                            "Bring back every picture taken out of the set", {24, 536});
+                            "Bring back every picture taken out of the set", {24, 514});
     connect(imgDeletePic, &PictureButton::clicked, this,
             [this] { SetChosen ? DeletePic() : BrowsingProblem(); });
     connect(imgRestorePics, &PictureButton::clicked, this,
@@ -141,7 +142,7 @@ void PictureOrganiser::buildSetColumn() {
 void PictureOrganiser::buildPictureArea() {
     Label6 = label(this, "Label6",
                    "Drag and drop new pictures here... Click 'Save picture' to add them ",
-                   {kPictureHome.x(), 12, 600, 22}, "font: italic 10pt 'Arial';");
+                   {kPictureHome.x(), 8, 600, 22}, "font: italic 10pt 'Arial';");
     imgMainPic = new QLabel(this);
     imgMainPic->setObjectName("imgMainPic");
     imgMainPic->setGeometry(QRect(kPictureHome, kFrameCanvas));
@@ -149,31 +150,34 @@ void PictureOrganiser::buildPictureArea() {
     imgMainPic->setAccessibleName("Picture");
 
     imgPrev = button(this, "imgPrev", "imgPrevUp", "imgPrevDown", "Previous picture",
-                     {kPictureHome.x(), 472});
+                     {kPictureHome.x(), 462});
     imgNext = button(this, "imgNext", "imgNextUp", "imgNextDown", "Next picture",
-                     {kPictureHome.x() + 530, 472});
+                     {kPictureHome.x() + 530, 462});
     connect(imgPrev, &PictureButton::clicked, this, &PictureOrganiser::PreviousPicture);
     connect(imgNext, &PictureButton::clicked, this, &PictureOrganiser::NextPicture);
     lblPicNumber = label(this, "lblPicNumber", "Picture Number",
-                         {kPictureHome.x() + 80, 470, 440, 22}, "font: bold 12pt 'Arial';");
+                         {kPictureHome.x() + 80, 462, 440, 22}, "font: bold 12pt 'Arial';");
     lblPicNumber->setAlignment(Qt::AlignCenter);
     lblPicName = label(this, "lblPicName", "Picture File Name",
-                       {kPictureHome.x() + 80, 492, 440, 20}, "font: 8pt 'Arial'; color: #555555;");
+                       {kPictureHome.x() + 80, 484, 440, 20}, "font: 8pt 'Arial'; color: #555555;");
     lblPicName->setAlignment(Qt::AlignCenter);
     lblPicName->setWordWrap(false);
 
     Label10 =
         label(this, "Label10", "Use these buttons to add pictures and create new picture sets:",
-              {kPictureHome.x(), 530, 600, 20}, "font-weight: bold;");
+              {kPictureHome.x(), 508, 600, 20}, "font-weight: bold;");
     imgPaste = button(this, "imgPaste", "imgPasteUp", "imgPasteDown",
-                      "Paste a picture from the clipboard", {kPictureHome.x(), 556});
+                      "Paste a picture from the clipboard", {kPictureHome.x(), 530});
     imgSavePics = button(this, "imgSavePics", "imgSavePicsUp", "imgSavePicsDown",
-                         "Save the new picture into the set", {kPictureHome.x() + 150, 556});
+                         "Save the new picture into the set", {kPictureHome.x() + 150, 530});
     imgNewSet = button(this, "imgNewSet", "imgNewSetUp", "imgNewSetDown",
-                       "Create a new picture set", {kPictureHome.x() + 300, 556});
+                       "Create a new picture set", {kPictureHome.x() + 300, 530});
+    imgFinished = button(this, "imgFinished", "imgFinishedUP", "imgFinishedDOWN",
+                         "Back to the main menu", {kWindowSize.width() - 12 - 105, 530});
     connect(imgPaste, &PictureButton::clicked, this, &PictureOrganiser::PastePicture);
     connect(imgSavePics, &PictureButton::clicked, this, &PictureOrganiser::OpenSavePanel);
     connect(imgNewSet, &PictureButton::clicked, this, &PictureOrganiser::OpenNewSetPanel);
+    connect(imgFinished, &PictureButton::clicked, this, &PictureOrganiser::Finish);
 }
 
 void PictureOrganiser::paintEvent(QPaintEvent*) {
@@ -189,6 +193,19 @@ void PictureOrganiser::closeEvent(QCloseEvent* e) {
     // ExitProgram closes every window (not spontaneously) and shows nothing.
     if (e->spontaneous()) ShowMainMenu();
     QWidget::closeEvent(e);
+}
+
+void PictureOrganiser::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape) return QWidget::keyPressEvent(e);
+    // An open panel goes first, as its Back button would; then the window itself.
+    if (picSavePicture->isVisible()) return CloseSavePanel();
+    if (picNewSet->isVisible()) return CloseNewSetPanel();
+    Finish();
+}
+
+void PictureOrganiser::Finish() {
+    ShowMainMenu();
+    close();
 }
 
 bool PictureOrganiser::NewPictureWaiting() const {
@@ -222,12 +239,16 @@ void PictureOrganiser::ChooseSet(const QString& name) {
     refreshPictures();
     lblCurrentPicSet->setText(name);
     LoadThisPic(CleanPath(app().AdminFolder + "/nopictures.gif"));
+    // The place in the set left before belongs to that set: an empty one starts at its own
+    // beginning, so Previous and Next have nothing to go to.
+    PicIndex = 0;
     if (!filPics.List.isEmpty()) {
         LoadThisPic(picturePath(0));
-        PicIndex = 0;
         ShowPicNumber();
         setSaveActive(false);
         picSavePicture->hide();
+    } else {
+        lblPicNumber->setText(kNoPicturesYet);
     }
     imgOpenSelected->setEnabled(true);
     imgMainPic->show();
@@ -337,11 +358,11 @@ void PictureOrganiser::PreviousPicture() {
 
 void PictureOrganiser::OpenSelected() {
     if (!SetChosen) return BrowsingProblem();
-    shellOpen(CleanPath(app().CurrentPictureSetFolder));
+    OpenFolderOrSay(CleanPath(app().CurrentPictureSetFolder), this, shellOpen);
 }
 
 void PictureOrganiser::OpenAll() {
-    shellOpen(CleanPath(opts().PictureSetsFolder));
+    OpenFolderOrSay(CleanPath(opts().PictureSetsFolder), this, shellOpen);
 }
 
 QWidget* CreatePictureOrganiser() {

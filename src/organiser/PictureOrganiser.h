@@ -17,6 +17,9 @@ namespace parlara {
 
 class PictureButton;
 
+// What the picture label says while the chosen set holds no picture.
+inline constexpr const char* kNoPicturesYet = "No pictures yet";
+
 // A folder or file list that is never shown: its folder and its sorted entries.
 struct FolderListing {
     QString Path;
@@ -56,6 +59,7 @@ class PictureOrganiser : public QWidget {
     PictureButton* imgPaste;
     PictureButton* imgSavePics;
     PictureButton* imgNewSet;
+    PictureButton* imgFinished;
     // Save panel.
     QWidget* picSavePicture;
     QLineEdit* txtSaveFilename;
@@ -83,8 +87,8 @@ class PictureOrganiser : public QWidget {
     bool SaveAsJpg = false;
     QString NewPicName;
 
-    // How folders are opened in the file browser (tests replace it).
-    std::function<void(const QString&)> shellOpen;
+    // How folders are opened in the file browser (tests replace it); false when it could not.
+    std::function<bool(const QString&)> shellOpen;
     // The clash prefix's draw (tests replace it).
     ClashDraw clashDraw;
 
@@ -111,6 +115,8 @@ class PictureOrganiser : public QWidget {
     void OpenNewSetPanel();
     void CreateNewSet();
     void CloseNewSetPanel();
+    // Back to the main menu ("Finished", Escape).
+    void Finish();
 
     // "Save picture" active: a dropped or pasted picture waits to be saved.
     bool NewPictureWaiting() const;
@@ -122,6 +128,7 @@ class PictureOrganiser : public QWidget {
     bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void buildSetColumn();
@@ -130,10 +137,14 @@ class PictureOrganiser : public QWidget {
     void buildNewSetPanel();
     void refreshPictures();
     void setSaveActive(bool active);
+    // When the chosen set's folder is gone: says so, reads the list again and chooses nothing.
+    bool SetGone();
     void showSetPicture(int index);
     void showFittedPicture();
     void reportLoadFailure(const QString& path, int number, const QString& description);
     QString picturePath(int index) const;
+    // The set's "hidden" is a link: said, and nothing is moved.
+    bool hiddenIsLink(const QString& set);
 
     QImage shownBefore_;
     QSize shownBeforeSize_;

@@ -1,10 +1,13 @@
 // The organiser's panels: adding pictures (drops, paste, save panel), taking pictures out and
 // bringing them back, and new sets.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/RegularFiles.h"
 #include "organiser/PictureOrganiser.h"
 #include "pictures/PictureShow.h"
 #include "ui/PictureButton.h"
@@ -194,6 +198,13 @@ void PictureOrganiser::SavePicture() {
         showWarning("Saving as...", "Please type a name for the picture.", this);
         return;
     }
+    if (IsHiddenName(name)) {
+        showWarning("Saving as...",
+                    "A picture's name cannot begin with a full stop: the picture would be hidden "
+                    "and no list would show it. Please choose another name.",
+                    this);
+        return;
+    }
     const QString path = CleanPath(filPics.Path + "/" + name + (SaveAsJpg ? ".jpg" : ".bmp"));
     if (ItemExists(path) &&
         dialogs().messageBox(this, "Saving as...",
@@ -233,7 +244,34 @@ void PictureOrganiser::CloseSavePanel() {
     picSavePicture->hide();
 }
 
+bool PictureOrganiser::SetGone() {
+    const QString set = app().CurrentPictureSetFolder;
+    if (IsFolder(set)) return false;
+    // Removed while it was browsed (in the file manager, from another computer): said, never
+    // made again by what the teacher does next.
+    dialogs().messageBox(this, "Parlara picture set problem",
+                         "The picture set " + lblCurrentPicSet->text() + " is no longer in " +
+                             dirPics.Path +
+                             ". It may have been moved or deleted. The list of picture sets has "
+                             "been read again.",
+                         MsgIcon::Information, MsgButtons::Ok);
+    FillSetList();
+    SetChosen = false;
+    filPics = {};
+    PicIndex = 0;
+    app().CurrentPictureSetFolder.clear();
+    lblCurrentPicSet->setText("nothing");
+    lblPicNumber->setText("Picture Number");
+    lblPicName->clear();
+    imgMainPic->hide();
+    imgOpenSelected->setEnabled(false);
+    setSaveActive(false);
+    picSavePicture->hide();
+    return true;
+}
+
 void PictureOrganiser::DeletePic() {
+    if (SetGone()) return;
     const QString set = app().CurrentPictureSetFolder;
     if (NewPictureWaiting()) {
         // An empty set has no picture to go back to; the new picture stays on show.
@@ -244,8 +282,14 @@ void PictureOrganiser::DeletePic() {
         CentreMainPic();
         return;
     }
-    const QString hidden = CleanPath(set + "/hidden/");
-    if (!ItemExists(hidden)) MakeAnyDirectory(hidden);
+    // Only "hidden" itself is made (never the set's folder), and a refusal says why.
+    const QString hidden = CleanPath(set + "/hidden");
+    if (hiddenIsLink(set)) return;
+    if (!ItemExists(hidden) && ::mkdir(QFile::encodeName(hidden).constData(), 0777) != 0) {
+        const NumberedError why = NumberedFileError(errno);
+        showError(why.number, why.description, "DeletePic", Unit, true, this);
+        return;
+    }
     if (filPics.List.size() < 2) {
         MyMessageBox("Delete Pictures Problem", "You must have at least one picture in a folder.",
                      false, false, true, this);
@@ -255,7 +299,8 @@ void PictureOrganiser::DeletePic() {
     int number = 0;
     if (!MoveWithoutReplacing(ShownPicPath, CleanPath(set + "/hidden"), clashDraw, &reason,
                               &number)) {
-        showError(number, reason, "DeletePic", Unit, true, this);
+        const NumberedError why = NumberedFileError(number);
+        showError(why.number, why.description, "DeletePic", Unit, true, this);
         return;
     }
     refreshPictures();
@@ -265,8 +310,21 @@ void PictureOrganiser::DeletePic() {
     CentreMainPic();
 }
 
+bool PictureOrganiser::hiddenIsLink(const QString& set) {
+    // Pictures move only into and out of the set's own folder, never where a link leads.
+    if (!IsSymLink(CleanPath(set + "/hidden"))) return false;
+    showPlain("The folder \"hidden\" of this picture set is a link to another place: " +
+                  CleanPath(set + "/hidden") +
+                  "\nParlara moves pictures only into a set's own \"hidden\" folder, so nothing "
+                  "was moved. Replace the link with an ordinary folder to take pictures out.",
+              this);
+    return true;
+}
+
 void PictureOrganiser::RestorePics() {
+    if (SetGone()) return;
     const QString set = app().CurrentPictureSetFolder;
+    if (hiddenIsLink(set)) return;
     if (!ItemExists(CleanPath(set + "/hidden/"))) return;
     const QStringList failed = RestoreHiddenPictures(set, clashDraw);
     if (!failed.isEmpty()) {
@@ -297,6 +355,13 @@ void PictureOrganiser::CreateNewSet() {
     // Refused characters pasted into the box are taken out, so the set lands among the others.
     const QString name = CleanedName(txtNewSet->text());
     if (name.isEmpty()) return;
+    if (IsHiddenName(name)) {
+        showWarning("Create a new picture set",
+                    "A picture set's name cannot begin with a full stop: the set would be hidden "
+                    "and no list would show it. Please choose another name.",
+                    this);
+        return;
+    }
     if (dirPics.Path.isEmpty()) {
         // Opened without its picture sets folder: there is nowhere defined to put a set.
         dialogs().messageBox(this, "Parlara picture set problem",
@@ -325,7 +390,7 @@ void PictureOrganiser::CreateNewSet() {
     filPics.Path = folder;
     SetChosen = true;
     refreshPictures();
-    lblPicNumber->setText("No pictures yet");
+    lblPicNumber->setText(kNoPicturesYet);
     lblCurrentPicSet->setText(name);
     lblPicName->clear();
     if (!filPics.List.isEmpty()) {

@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QTransform>
 #include <QVector>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -16,6 +18,9 @@
 extern "C" {
 #include <uwmf.h>
 }
+
+#include "pictures/MetafileReading.h"
+#include "pictures/MetafileText.h"
 
 namespace parlara {
 
@@ -111,6 +116,7 @@ struct Object {
     QBrush brush;
     QFont font;
     int escapement = 0;  // tenths of a degree
+    int charset = 0;     // how its text is written (see DecodeMetafileText)
 };
 
 struct DrawState {
@@ -118,6 +124,7 @@ struct DrawState {
     QBrush brush{Qt::white};
     QFont font;
     int escapement = 0;
+    int charset = 0;
     QColor textColour = Qt::black;
     QColor backColour = Qt::white;
     bool opaque = true;
@@ -126,7 +133,7 @@ struct DrawState {
     QPointF position;
     QPointF windowOrigin, windowExtent, viewportOrigin, viewportExtent;
     bool viewportSet = false;
-    std::optional<QPainterPath> clip;  // in image pixels
+    std::optional<QRegion> clip;  // in image pixels
 };
 
 QImage decodeDib(const char* dib, qsizetype available) {
@@ -154,7 +161,8 @@ QImage decodeDib(const char* dib, qsizetype available) {
 
 class Player {
   public:
-    Player(QPainter& painter, QRectF frame, QSize size) : p_(painter), frame_(frame), size_(size) {}
+    Player(QPainter& painter, QRectF frame, QSize size, MetafileSpending& spending)
+        : p_(painter), frame_(frame), size_(size), spending_(spending) {}
 
     void start(int objectCount) {
         objects_.assign(std::max(objectCount, 1), Object{});
@@ -174,6 +182,8 @@ class Player {
     void fillAndStroke(const QPainterPath& path);
     void arcPath(int type, const char* r);
     void text(QPointF at, const QString& text, const QRectF* box, uint16_t options);
+    // Sets the painter so that letters drawn at (0, 0) stand upright at the logical point.
+    void uprightAt(const QTransform& world, QPointF at);
     void bitmap(QRectF target, QRectF source, const char* dib, qsizetype available, uint32_t rop,
                 bool fromBottom);
     void addObject(const Object& o);
@@ -185,6 +195,9 @@ class Player {
     DrawState s_;
     std::vector<DrawState> saved_;
     std::vector<Object> objects_;
+    MetafileSpending& spending_;
+    bool affordable(const QPainterPath& path, bool outline);
+    void clipTo(int type, const U_RECT16& box);
 };
 
 QTransform Player::transform() const {
@@ -218,7 +231,7 @@ void Player::applyClip() {
     }
     const QTransform world = p_.worldTransform();
     p_.setWorldTransform(QTransform());
-    p_.setClipPath(*s_.clip);
+    p_.setClipRegion(*s_.clip);
     p_.setWorldTransform(world);
 }
 
@@ -238,11 +251,24 @@ void Player::setPen(bool outline) {
     } else {
         pen.setWidthF(s_.pen.width);
     }
-    pen.setJoinStyle(Qt::MiterJoin);
+    // A wide pen's ends and corners are round unless its style asks for others.
+    pen.setCapStyle(MetafilePenCap(s_.pen.style));
+    pen.setJoinStyle(MetafilePenJoin(s_.pen.style));
     p_.setPen(pen);
 }
 
+// Whether the path may still be drawn within the budget (filled, and outlined with the pen).
+bool Player::affordable(const QPainterPath& path, bool outline) {
+    const QTransform t = p_.worldTransform();
+    double pen = 0;
+    if (outline && !s_.pen.null && s_.pen.width > 1) {
+        pen = s_.pen.width * std::max(std::abs(t.m11()), std::abs(t.m22()));
+    }
+    return spending_.draw(path, t, pen);
+}
+
 void Player::fillAndStroke(const QPainterPath& path) {
+    if (!affordable(path, true)) return;
     if (s_.brush.style() != Qt::NoBrush) {
         if (s_.opaque && s_.brush.style() != Qt::SolidPattern &&
             s_.brush.style() != Qt::TexturePattern) {
@@ -293,6 +319,7 @@ void Player::arcPath(int type, const char* r) {
         if (type == U_WMR_CHORD) path.closeSubpath();
     }
     if (type == U_WMR_ARC) {
+        if (!affordable(path, true)) return;
         setPen(true);
         p_.setBrush(Qt::NoBrush);
         p_.drawPath(path);
@@ -309,11 +336,18 @@ void Player::text(QPointF at, const QString& str, const QRectF* box, uint16_t op
     p_.save();
     if (box && (options & U_ETO_OPAQUE)) p_.fillRect(*box, s_.backColour);
     if (box && (options & U_ETO_CLIPPED)) p_.setClipRect(*box, Qt::IntersectClip);
+    const QTransform world = p_.worldTransform();
+    const double letterPixels =
+        s_.font.pixelSize() * std::max(std::abs(world.m22()), std::abs(world.m12()));
+    if (!spending_.text(str.size(), letterPixels, size_)) {
+        p_.restore();
+        return;
+    }
     p_.setFont(s_.font);
     const QFontMetricsF metrics(s_.font);
     const double width = metrics.horizontalAdvance(str);
-    p_.translate(at);
-    if (s_.escapement != 0) p_.rotate(-s_.escapement / 10.0);
+    const QTransform world = p_.worldTransform();
+    uprightAt(world, at);
     double x = 0, y = 0;
     const int horizontal = s_.textAlign & U_TA_CENTER;
     if (horizontal == U_TA_CENTER) x = -width / 2;
@@ -327,7 +361,18 @@ void Player::text(QPointF at, const QString& str, const QRectF* box, uint16_t op
     p_.setPen(s_.textColour);
     p_.drawText(QPointF(x, y), str);
     p_.restore();
-    if (s_.textAlign & U_TA_UPDATECP) s_.position.rx() += width;
+    // The pen moves on along the line as it reads on the picture.
+    if (s_.textAlign & U_TA_UPDATECP) s_.position.rx() += world.m11() < 0 ? -width : width;
+}
+
+void Player::uprightAt(const QTransform& world, QPointF at) {
+    // A window extent of negative height (or width) turns the picture over: shapes follow it,
+    // letters do not. Only the anchor is mapped; the letters keep their size and stand upright,
+    // turned by the font's own escapement alone.
+    p_.setWorldTransform(QTransform());
+    p_.translate(world.map(at));
+    if (s_.escapement != 0) p_.rotate(-s_.escapement / 10.0);
+    p_.scale(std::abs(world.m11()), std::abs(world.m22()));
 }
 
 void Player::bitmap(QRectF target, QRectF source, const char* dib, qsizetype available,
@@ -340,6 +385,7 @@ void Player::bitmap(QRectF target, QRectF source, const char* dib, qsizetype ava
         }
         return;
     }
+    if (!spending_.pixels(DibPixels(dib, available))) return;
     QImage image = decodeDib(dib, available);
     if (image.isNull()) return;
     if (fromBottom) source.moveTop(image.height() - source.bottom());
@@ -425,6 +471,7 @@ bool Player::play(int type, const char* r, int bytes) {
             apply();
             break;
         case U_WMR_SAVEDC:
+            if (!spending_.points(1)) break;  // each saved state costs memory like a corner
             saved_.push_back(s_);
             break;
         case U_WMR_RESTOREDC: {
@@ -443,15 +490,7 @@ bool Player::play(int type, const char* r, int bytes) {
             if (!need(14)) break;
             type == U_WMR_INTERSECTCLIPRECT ? U_WMRINTERSECTCLIPRECT_get(r, &box)
                                             : U_WMREXCLUDECLIPRECT_get(r, &box);
-            QPainterPath area;
-            area.addPolygon(transform().map(QPolygonF(rectOf(box))));
-            area.closeSubpath();
-            QPainterPath whole;
-            whole.addRect(QRectF(QPointF(), QSizeF(size_)));
-            const QPainterPath current = s_.clip.value_or(whole);
-            s_.clip = type == U_WMR_INTERSECTCLIPRECT ? current.intersected(area)
-                                                      : current.subtracted(area);
-            applyClip();
+            clipTo(type, box);
             break;
         }
         case U_WMR_SELECTCLIPREGION:
@@ -463,6 +502,9 @@ bool Player::play(int type, const char* r, int bytes) {
             break;
         case U_WMR_LINETO:
             if (need(10) && U_WMRLINETO_get(r, &a)) {
+                QPainterPath line(s_.position);
+                line.lineTo(a.x, a.y);
+                if (!affordable(line, true)) break;
                 setPen(true);
                 p_.drawLine(s_.position, QPointF(a.x, a.y));
                 s_.position = QPointF(a.x, a.y);
@@ -507,6 +549,9 @@ bool Player::play(int type, const char* r, int bytes) {
                 polygon << QPointF(s16(r + 8 + 4 * i), s16(r + 10 + 4 * i));
             }
             if (type == U_WMR_POLYLINE) {
+                QPainterPath line;
+                line.addPolygon(polygon);
+                if (!affordable(line, true)) break;
                 setPen(true);
                 p_.drawPolyline(polygon);
             } else {
@@ -527,6 +572,7 @@ bool Player::play(int type, const char* r, int bytes) {
             qint64 total = 0;
             for (int i = 0; i < polys; ++i) total += u16(r + 8 + 2 * i);
             if (bytes < 8 + 2 * qint64(polys) + 4 * total) break;
+            if (!spending_.points(total)) break;  // before building what may be millions
             QPainterPath path;
             const char* pt = r + 8 + 2 * polys;
             for (int i = 0; i < polys; ++i) {
@@ -546,7 +592,7 @@ bool Player::play(int type, const char* r, int bytes) {
             const int length = s16(r + 6);
             const int padded = (length + 1) & ~1;
             if (length <= 0 || bytes < 8 + padded + 4) break;
-            const QString str = QString::fromLatin1(r + 8, length);
+            const QString str = DecodeMetafileText(QByteArray(r + 8, length), s_.charset);
             text(QPointF(s16(r + 10 + padded), s16(r + 8 + padded)), str, nullptr, 0);
             break;
         }
@@ -559,7 +605,7 @@ bool Player::play(int type, const char* r, int bytes) {
             if (length < 0 || bytes < stringAt + length) break;
             QRectF rect;
             if (hasRect) rect = rectOf({s16(r + 14), s16(r + 16), s16(r + 18), s16(r + 20)});
-            const QString str = QString::fromLatin1(r + stringAt, length);
+            const QString str = DecodeMetafileText(QByteArray(r + stringAt, length), s_.charset);
             text(QPointF(s16(r + 8), s16(r + 6)), str, hasRect ? &rect : nullptr, options);
             break;
         }
@@ -664,6 +710,7 @@ bool Player::play(int type, const char* r, int bytes) {
                 o.font.setUnderline(data[11] != 0);
                 o.font.setStrikeOut(data[12] != 0);
                 o.escapement = s16(data + 4);
+                o.charset = static_cast<unsigned char>(data[13]);
             }
             addObject(o);
             break;
@@ -689,6 +736,7 @@ bool Player::play(int type, const char* r, int bytes) {
             if (o.kind == Object::FontKind) {
                 s_.font = o.font;
                 s_.escapement = o.escapement;
+                s_.charset = o.charset;
             }
             break;
         }
@@ -702,7 +750,19 @@ bool Player::play(int type, const char* r, int bytes) {
         default:
             break;  // records clip art does not need are skipped
     }
-    return true;
+    return !spending_.over();
+}
+
+void Player::clipTo(int type, const U_RECT16& box) {
+    // Clipping rectangles stay rectangles in the picture's pixels (the transform only scales and
+    // moves), so a region of rectangles holds them: cheap to combine, cheap to draw through.
+    const QRect area = transform().mapRect(rectOf(box)).toRect();
+    const QRegion current = s_.clip.value_or(QRegion(QRect(QPoint(), size_)));
+    const QRegion next =
+        type == U_WMR_INTERSECTCLIPRECT ? current.intersected(area) : current.subtracted(area);
+    if (!spending_.clip(next)) return;
+    s_.clip = next;
+    applyClip();
 }
 
 }  // namespace
@@ -737,11 +797,16 @@ MetafileInfo ReadMetafileInfo(const QByteArray& data) {
             if (type == U_WMR_SETWINDOWEXT) extent = QSize(s16(r + 8), s16(r + 6));
             return extent.width() == 0 || extent.height() == 0;
         });
-        if (extent.width() == 0 || extent.height() == 0) {
+        if (extent.width() != 0 && extent.height() != 0) {
+            info.bounds = QRect(origin, QSize(std::abs(extent.width()), std::abs(extent.height())));
+        } else if (const auto drawn = MetafileRecordsBounds(data, layout.recordsStart)) {
+            // Nothing says how large it is: the frame is what its records draw on, as other
+            // renderers take it.
+            info.bounds = *drawn;
+        } else {
             info.error = "The metafile does not say how large it is.";
             return info;
         }
-        info.bounds = QRect(origin, QSize(std::abs(extent.width()), std::abs(extent.height())));
         pixels = QSizeF(info.bounds.size());
     }
     if (info.bounds.width() <= 0 || info.bounds.height() <= 0) {
@@ -756,7 +821,8 @@ MetafileInfo ReadMetafileInfo(const QByteArray& data) {
     return info;
 }
 
-QImage RenderMetafile(const QByteArray& data, QSize size, QString* error) {
+QImage RenderMetafile(const QByteArray& data, QSize size, QString* error,
+                      const MetafileBudget& budget) {
     const MetafileInfo info = ReadMetafileInfo(data);
     if (!info.ok() || size.isEmpty()) {
         if (error) *error = info.ok() ? QString("Nothing to draw.") : info.error;
@@ -770,10 +836,17 @@ QImage RenderMetafile(const QByteArray& data, QSize size, QString* error) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    Player player(painter, QRectF(info.bounds), size);
+    MetafileSpending spending(budget);
+    Player player(painter, QRectF(info.bounds), size, spending);
     player.start(objectCount);
-    forEachRecord(data, layout.recordsStart,
-                  [&](int type, const char* r, int bytes) { return player.play(type, r, bytes); });
+    forEachRecord(data, layout.recordsStart, [&](int type, const char* r, int bytes) {
+        return spending.record() && player.play(type, r, bytes);
+    });
+    painter.end();
+    if (spending.over()) {
+        if (error) *error = kMetafileTooComplex;
+        return {};
+    }
     return image;
 }
 

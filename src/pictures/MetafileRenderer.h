@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include "pictures/MetafileBudget.h"
+
 namespace parlara {
 
 // Windows metafiles (WMF), parsed with libuemf and drawn with QPainter: the records clip art
@@ -25,7 +27,8 @@ struct MetafileInfo {
 MetafileInfo ReadMetafileInfo(const QByteArray& data);
 
 // Draws the metafile on white at the given size. A null image, with the reason, when the file
-// cannot be read; damaged or unknown records on the way are skipped.
-QImage RenderMetafile(const QByteArray& data, QSize size, QString* error = nullptr);
+// cannot be read or goes beyond the budget; damaged or unknown records on the way are skipped.
+QImage RenderMetafile(const QByteArray& data, QSize size, QString* error = nullptr,
+                      const MetafileBudget& budget = {});
 
 }  // namespace parlara

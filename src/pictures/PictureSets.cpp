@@ -99,6 +99,10 @@ QString CleanedName(const QString& name) {
     return cleaned;
 }
 
+bool IsHiddenName(const QString& name) {
+    return name.startsWith('.');
+}
+
 bool SaveBmpPicture(const QImage& picture, const QString& path, QString* error) {
     if (picture.isNull()) {
         if (error) *error = "There is no picture to save.";
@@ -150,6 +154,8 @@ QStringList RestoreHiddenPictures(const QString& setFolder, const ClashDraw& dra
     QStringList failed;
     QStringList tried;
     if (!ItemExists(hidden + "/")) return failed;
+    // Only the set's own folder: the files a link leads to are none of the set's.
+    if (IsSymLink(hidden)) return {"hidden: a link to another folder, not the set's own"};
     for (;;) {
         // Re-read each time; a file that could not move is passed over, so the loop ends.
         const QStringList names = QDir(hidden).entryList(QDir::Files | QDir::Hidden | QDir::System,

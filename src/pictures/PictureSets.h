@@ -38,6 +38,8 @@ bool DropAccepted(const QString& path);
 bool IsRefusedNameCharacter(QChar c);
 // The name with every refused character (and control character) taken out.
 QString CleanedName(const QString& name);
+// A name beginning with "." makes a hidden file or folder, which no list of the program shows.
+bool IsHiddenName(const QString& name);
 
 // Writes the picture as a Windows bitmap, replacing the file atomically. False with a reason.
 bool SaveBmpPicture(const QImage& picture, const QString& path, QString* error = nullptr);

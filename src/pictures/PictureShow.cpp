@@ -1,12 +1,16 @@
 #include "pictures/PictureShow.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
 #include "core/RecordingFolder.h"
+#include "core/RegularFiles.h"
 #include "pictures/MetafileRenderer.h"
 
 namespace parlara {
@@ -53,18 +57,58 @@ QPoint CentreOffset(QSize fitted, QSize area) {
 
 namespace {
 
-// The metafile's bytes when the file is one; nothing otherwise (or when it cannot be read).
-std::optional<QByteArray> readMetafile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !LooksLikeMetafile(file.peek(6))) return std::nullopt;
-    return file.readAll();
+// An opened picture file: its bytes when it is a metafile, else a reader on the open file.
+// Only regular files are opened, and opening never waits (a link to a FIFO must not hang).
+struct OpenedPicture {
+    QFile file;
+    std::optional<QByteArray> metafile;
+    QString error;
+};
+
+bool openPicture(const QString& path, OpenedPicture* opened) {
+    int error = 0;
+    qint64 size = 0;
+    const int fd = OpenRegularFile(path, &error, &size);
+    if (fd < 0) {
+        opened->error =
+            error == EINVAL ? QString("This is not a picture file.") : SystemErrorText(error);
+        return false;
+    }
+    if (!opened->file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        opened->error = opened->file.errorString();
+        return false;
+    }
+    if (!LooksLikeMetafile(opened->file.peek(6))) return true;
+    // Read only up to a sane size: a huge (or sparse) file is refused before anything is read.
+    if (size > kLargestMetafileBytes) {
+        opened->error = "The metafile is too large to be a picture.";
+        return false;
+    }
+    opened->metafile = opened->file.read(kLargestMetafileBytes);
+    return true;
+}
+
+// Whether a picture of that size may be decoded; the reason when not.
+QString refusedSize(QSize size) {
+    if (qint64(size.width()) * size.height() > kLargestPicturePixels) {
+        return QString("The picture is too large (%1 x %2 pixels).")
+            .arg(size.width())
+            .arg(size.height());
+    }
+    return {};
 }
 
 }  // namespace
 
 FittedPicture LoadFittedPicture(const QString& path, QSize area) {
     FittedPicture result;
-    if (const auto metafile = readMetafile(path)) {
+    OpenedPicture opened;
+    if (!openPicture(path, &opened)) {
+        result.error = opened.error;
+        return result;
+    }
+    if (const auto& metafile = opened.metafile) {
         const MetafileInfo info = ReadMetafileInfo(*metafile);
         if (!info.ok()) {
             result.error = info.error;
@@ -76,13 +120,16 @@ FittedPicture LoadFittedPicture(const QString& path, QSize area) {
         result.image = RenderMetafile(*metafile, result.fitted, &result.error);
         return result;
     }
-    QImageReader reader(path);
+    QImageReader reader(&opened.file);
     reader.setAutoTransform(true);
     result.natural = reader.size();
     if (!result.natural.isValid() || result.natural.isEmpty()) {
         result.error = reader.errorString();
         return result;
     }
+    // Refused at once from the header, before any decoding.
+    result.error = refusedSize(result.natural);
+    if (!result.error.isEmpty()) return result;
     if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
         result.natural.transpose();
     }
@@ -98,13 +145,21 @@ FittedPicture LoadFittedPicture(const QString& path, QSize area) {
 }
 
 QImage LoadWholePicture(const QString& path, QString* error) {
-    if (const auto metafile = readMetafile(path)) {
+    OpenedPicture opened;
+    auto refuse = [&](const QString& why) {
+        if (error) *error = why;
+        return QImage();
+    };
+    if (!openPicture(path, &opened)) return refuse(opened.error);
+    if (const auto& metafile = opened.metafile) {
         return RenderMetafile(*metafile, ReadMetafileInfo(*metafile).size, error);
     }
-    QImageReader reader(path);
+    QImageReader reader(&opened.file);
     reader.setAutoTransform(true);
+    const QString tooLarge = refusedSize(reader.size());
+    if (!tooLarge.isEmpty()) return refuse(tooLarge);
     QImage image = reader.read();
-    if (image.isNull() && error) *error = reader.errorString();
+    if (image.isNull()) return refuse(reader.errorString());
     return image;
 }
 

@@ -23,6 +23,11 @@ QSize FitPicture(QSize picture, QSize area = kPictureArea);
 // How far the fitted picture moves from the area's top-left corner to stand in its centre.
 QPoint CentreOffset(QSize fitted, QSize area = kPictureArea);
 
+// Pictures beyond these are refused as damaged ones are, before they are decoded: a picture of
+// 30000 x 30000 pixels would take seconds and gigabytes, a metafile of gigabytes all memory.
+inline constexpr qint64 kLargestPicturePixels = 100'000'000;
+inline constexpr qint64 kLargestMetafileBytes = 64 << 20;
+
 // A picture decoded at the size it is shown at.
 struct FittedPicture {
     QImage image;   // null when the picture could not be read
@@ -33,7 +38,8 @@ struct FittedPicture {
     bool ok() const { return !image.isNull(); }
 };
 // The one loader of pictures: GIF, JPEG and BMP through Qt's readers, Windows metafiles
-// through our own renderer (recognised by their contents).
+// through our own renderer (recognised by their contents). Only regular files are read, and
+// opening one never waits. Safe to call away from the window's thread.
 FittedPicture LoadFittedPicture(const QString& path, QSize area = kPictureArea);
 // The whole picture at its own size (for saving); null with the reason when it cannot be read.
 QImage LoadWholePicture(const QString& path, QString* error = nullptr);

@@ -132,8 +132,27 @@ std::optional<DisplayModeRecord> ReadDisplayModeRecord(const QString& path) {
     return ParseDisplayModeRecord(text);
 }
 
+namespace {
+
+// The program a process runs, by its executable's name ("parlara"); empty when it cannot be seen.
+QString executableName(qint64 pid) {
+    QString target = QFile::symLinkTarget(QString("/proc/%1/exe").arg(pid));
+    // A program replaced on disk (an update) while it runs.
+    if (target.endsWith(" (deleted)")) target.chop(10);
+    return QFileInfo(target).fileName();
+}
+
+}  // namespace
+
+bool ParlaraProcessRuns(qint64 pid) {
+    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno != EPERM)) return false;
+    // The number may have been given to another program since (a browser).
+    const QString name = executableName(pid);
+    return !name.isEmpty() && (name == "parlara" || name == executableName(qint64(::getpid())));
+}
+
 bool RecordOwnerRuns(const DisplayModeRecord& record) {
-    return ::kill(pid_t(record.pid), 0) == 0 || errno == EPERM;
+    return ParlaraProcessRuns(record.pid);
 }
 
 }  // namespace parlara::platform

@@ -34,7 +34,11 @@ QString DisplayModeRecordPath(const QByteArray& displayName);
 bool WriteDisplayModeRecord(const QString& path, const DisplayModeRecord& record);
 // The record in the file; nothing when there is no file or it holds no whole record.
 std::optional<DisplayModeRecord> ReadDisplayModeRecord(const QString& path);
+// Whether the process runs a Parlara program (this one, or another copy by its executable's
+// name): a process number given again to another program does not count.
+bool ParlaraProcessRuns(qint64 pid);
 // Whether the program that switched still runs (this one included): the record is then its own.
+// A process that now has the recorded number but runs another program does not count.
 bool RecordOwnerRuns(const DisplayModeRecord& record);
 
 }  // namespace parlara::platform

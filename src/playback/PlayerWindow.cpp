@@ -2,11 +2,9 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QSlider>
 #include <QSvgRenderer>
 
@@ -15,6 +13,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/RecordingPicker.h"
@@ -23,6 +22,7 @@
 #include "ui/ImageStore.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
+#include "ui/PictureLoader.h"
 
 namespace parlara {
 
@@ -109,9 +109,7 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     MMControlPlayOnly = new MediaPlayer(this);
     MMControlPlayOnly->setObjectName("MMControlPlayOnly");
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 
     // Opening.
     picVolControl->SetUp();
@@ -199,18 +197,14 @@ void PlayerWindow::showFirstPicture() {
 void PlayerWindow::LoadMainPic(const QString& path) {
     if (path.endsWith('/')) return;
     imgMainPic->hide();
-    const FittedPicture shown = LoadFittedPicture(path);
-    imgMainPic->setGeometry(QRect(PictureHome, kPictureArea));
-    if (!shown.ok()) {
-        picGetPicSize = QSize();
-        showPlain(errorText(481, "Invalid picture", "LoadMainPic", kUnit, true) + ": " + path,
-                  this);
-        return;
-    }
-    picGetPicSize = shown.natural;
-    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
-    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
-    imgMainPic->show();
+    // Drawn away from the window's thread: a slow picture never stops the sound or the window.
+    ShowPictureIn(
+        imgMainPic, PictureHome, kPictureArea, path, [this, path](const FittedPicture& shown) {
+            picGetPicSize = shown.ok() ? shown.natural : QSize();
+            if (shown.ok()) return;
+            showPlain(errorText(481, "Invalid picture", "LoadMainPic", kUnit, true) + ": " + path,
+                      this);
+        });
 }
 
 void PlayerWindow::ResetPlayButtons() {

@@ -2,10 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTextEdit>
 
 #include "core/Admin.h"
@@ -13,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/AccentKeys.h"
@@ -20,6 +19,7 @@
 #include "playback/VolumePanel.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
+#include "ui/PictureLoader.h"
 
 namespace parlara {
 
@@ -119,9 +119,7 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     keys->hide();
     watchKeys();
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 TranscriptionWindow::~TranscriptionWindow() {
@@ -241,14 +239,10 @@ void TranscriptionWindow::GetTiming() {
 
 void TranscriptionWindow::LoadMainPic(const QString& path) {
     imgMainPic->hide();
-    const FittedPicture shown = LoadFittedPicture(path, PictureBox);
-    if (!shown.ok()) {
-        showError(2, shown.error, "LoadMainPic", kUnit, true, this);
-        return;
-    }
-    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
-    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
-    imgMainPic->show();
+    // Drawn away from the window's thread: a slow picture never stops the pupil's typing.
+    ShowPictureIn(imgMainPic, PictureHome, PictureBox, path, [this](const FittedPicture& shown) {
+        if (!shown.ok()) showError(2, shown.error, "LoadMainPic", kUnit, true, this);
+    });
 }
 
 void TranscriptionWindow::showFirstPicture() {

@@ -1,13 +1,9 @@
 #include "playback/TypingOutput.h"
 
 #include <QClipboard>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -123,42 +119,5 @@ void CopyTyping(const QString& text) {
     clipboard->clear();
     clipboard->setText(text);
 }
-
-namespace drafts {
-
-QString Folder() {
-    return CleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                     "/parlara/typing drafts");
-}
-
-QString PathFor(const QString& recordingFolder) {
-    const QByteArray key = CleanPath(recordingFolder).toUtf8();
-    return Folder() + "/" +
-           QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) +
-           ".txt";
-}
-
-std::optional<QString> Load(const QString& recordingFolder) {
-    QFile f(PathFor(recordingFolder));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QString text = QString::fromUtf8(f.readAll());
-    if (text.isEmpty()) return std::nullopt;
-    return text;
-}
-
-bool Keep(const QString& recordingFolder, const QString& text) {
-    if (text.isEmpty()) {
-        Clear(recordingFolder);
-        return true;
-    }
-    if (!QDir().mkpath(Folder())) return false;
-    return WriteFileAtomically(PathFor(recordingFolder), text.toUtf8());
-}
-
-void Clear(const QString& recordingFolder) {
-    QFile::remove(PathFor(recordingFolder));
-}
-
-}  // namespace drafts
 
 }  // namespace parlara

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "playback/TypingDrafts.h"
+
 class QPrinter;
 class QTextDocument;
 class QTextEdit;
@@ -38,18 +40,5 @@ QString PrintNotice(const QString& printer, bool sent);
 
 // Replaces the clipboard's contents by the text (also an empty one).
 void CopyTyping(const QString& text);
-
-// Drafts of the typing, one per recording, in the user's own data folder, so that a crash or a
-// closed window loses at most the last few seconds.
-namespace drafts {
-// The folder that holds them: "<XDG data home>/parlara/typing drafts".
-QString Folder();
-QString PathFor(const QString& recordingFolder);
-// The draft of the recording, if there is one.
-std::optional<QString> Load(const QString& recordingFolder);
-// Keeps the text (atomically); an empty text removes the draft. False when it could not be kept.
-bool Keep(const QString& recordingFolder, const QString& text);
-void Clear(const QString& recordingFolder);
-}  // namespace drafts
 
 }  // namespace parlara

@@ -3,21 +3,27 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 #include "recording/LevelMeterBar.h"
 #include "sound/MediaPlayer.h"
 #include "ui/Fonts.h"
+#include "ui/MainMenu.h"
+#include "ui/PictureButton.h"
 
 namespace parlara {
 
 namespace {
 
 constexpr int kLevelTickMs = 40;
+constexpr int kPlayWatchMs = 200;
+// Narrow enough to stand beside the 600-pixel main menu on a 1024-pixel screen.
+constexpr QSize kWindowSize{412, 470};
+QPointer<MicrophoneCheckWindow> theCheck;
 
 QLabel* text(QWidget* parent, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
@@ -32,7 +38,7 @@ QPushButton* greenButton(QWidget* parent, const char* name, const QString& capti
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setFont(NamedFont("Comic Sans MS", 12, true));
-    button->setFixedSize(170, 56);
+    button->setFixedSize(160, 56);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -45,7 +51,7 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     setObjectName("frmCheckMic");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Title);
-    setFixedSize(540, 380);
+    setFixedSize(kWindowSize);
     setStyleSheet(
         "QWidget#frmCheckMic { background: #DDF5D6; }"
         "QLabel { color: #24402A; }"
@@ -67,11 +73,19 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     levelMeter = new LevelMeterBar(this);
     levelMeter->setObjectName("levelMeter");
     levelMeter->setFixedHeight(34);
+    lblStatus = text(this, "lblStatus", QString());
+    lblStatus->setStyleSheet("color: #B3261E; font-weight: bold;");
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setMinimumHeight(44);
+    imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
+                                    "Close the microphone check", this);
+    imgFinished->setFocusPolicy(Qt::TabFocus);
+    connect(imgFinished, &PictureButton::clicked, this, &QWidget::close);
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(24, 20, 24, 20);
-    grid->setHorizontalSpacing(20);
-    grid->setVerticalSpacing(12);
+    grid->setContentsMargins(16, 16, 16, 14);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(10);
     grid->addWidget(Label3, 0, 0);
     grid->addWidget(Command3, 0, 1, Qt::AlignVCenter);
     grid->addWidget(Label1, 1, 0);
@@ -79,6 +93,8 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     grid->addWidget(levelMeter, 2, 0, 1, 2);
     grid->addWidget(Label2, 3, 0);
     grid->addWidget(Command2, 3, 1, Qt::AlignVCenter);
+    grid->addWidget(lblStatus, 4, 0, 1, 2);
+    grid->addWidget(imgFinished, 5, 0, 1, 2, Qt::AlignRight);
     grid->setColumnStretch(0, 1);
     for (int row : {0, 1, 3}) grid->setRowStretch(row, 1);
 
@@ -89,6 +105,11 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     timLevel->setObjectName("timLevel");
     timLevel->setInterval(kLevelTickMs);
     connect(timLevel, &QTimer::timeout, this, &MicrophoneCheckWindow::showLevel);
+    timPlayWatch = new QTimer(this);
+    timPlayWatch->setObjectName("timPlayWatch");
+    timPlayWatch->setInterval(kPlayWatchMs);
+    connect(timPlayWatch, &QTimer::timeout, this, &MicrophoneCheckWindow::watchPlaying);
+    connect(&capture_, &Capture::interrupted, this, &MicrophoneCheckWindow::recordingInterrupted);
     clock_.start();
     capture_.setSampleTap([this](const int16_t* samples, qint64 frames, int channels) {
         onSamples(samples, frames, channels);
@@ -99,10 +120,9 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &MicrophoneCheckWindow::Command2_Click);
     setTabOrder(Command3, Command1);
     setTabOrder(Command1, Command2);
+    setTabOrder(Command2, imgFinished);
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 MicrophoneCheckWindow::~MicrophoneCheckWindow() {
@@ -116,14 +136,20 @@ void MicrophoneCheckWindow::PlayTestSound(const QString& path) {
     const QPointer<QWidget> focused = focusWidget();
     setEnabled(false);
     playingTestSound_ = true;
+    say(QString());
     MMControlPlayOnly->setFileName(CleanPath(path));
-    MMControlPlayOnly->Command("open");
+    const bool opened = MMControlPlayOnly->Command("open");
     MMControlPlayOnly->setWait(true);
-    MMControlPlayOnly->Command("play");
+    const bool played = MMControlPlayOnly->Command("play");
+    // A sound that ended before its end, or never ended: the speakers went away meanwhile.
+    const bool cut = opened && played &&
+                     (MMControlPlayOnly->Mode() == MediaPlayer::kModePlaying ||
+                      MMControlPlayOnly->Position() + kPlayWatchMs < MMControlPlayOnly->Length());
     MMControlPlayOnly->setWait(true);
     MMControlPlayOnly->Command("close");
     QCoreApplication::processEvents();
     if (!self) return;
+    if (cut) say(kSpeakersStopped);
     playingTestSound_ = false;
     setEnabled(true);
     if (focused) focused->setFocus(Qt::OtherFocusReason);
@@ -135,6 +161,8 @@ void MicrophoneCheckWindow::Command3_Click() {
 }
 
 void MicrophoneCheckWindow::Command1_Click() {
+    say(QString());
+    timPlayWatch->stop();
     capture_.CloseCapture();
     capture_.StartCapture(opts().RecordQuality);
     ballistics_.reset();
@@ -142,10 +170,39 @@ void MicrophoneCheckWindow::Command1_Click() {
 }
 
 void MicrophoneCheckWindow::Command2_Click() {
+    say(QString());
     capture_.PauseCapture();
     capture_.StopCapture();
-    capture_.PlayCaptureFromStart();
+    const bool playing = capture_.PlayCaptureFromStart();
     stopMeter();
+    if (playing) {
+        timPlayWatch->start();
+    } else if (capture_.state() == Capture::State::Stopped) {
+        say(kSpeakersStopped);  // something was recorded, but nothing can play it
+    }
+}
+
+void MicrophoneCheckWindow::say(const QString& line) {
+    lblStatus->setText(line);
+}
+
+void MicrophoneCheckWindow::recordingInterrupted() {
+    stopMeter();
+    say(kMicrophoneStopped);
+}
+
+void MicrophoneCheckWindow::watchPlaying() {
+    if (capture_.state() != Capture::State::Playing) {
+        timPlayWatch->stop();  // played to its end, or stopped by Record
+        return;
+    }
+    // Still meant to play, but the player stopped by itself: the speakers went away.
+    const MediaPlayer* player = capture_.player();
+    if (!player || player->Mode() != MediaPlayer::kModePlaying) {
+        timPlayWatch->stop();
+        capture_.StopCapture();
+        say(kSpeakersStopped);
+    }
 }
 
 void MicrophoneCheckWindow::onSamples(const int16_t* samples, qint64 frames, int channels) {
@@ -153,6 +210,15 @@ void MicrophoneCheckWindow::onSamples(const int16_t* samples, qint64 frames, int
 }
 
 void MicrophoneCheckWindow::showLevel() {
+    if (capture_.state() == Capture::State::Recording &&
+        capture_.CapturePosition() >= RecordingLimitMs) {
+        // Kept for Play; removed when the window closes or the next Record starts.
+        capture_.PauseCapture();
+        capture_.StopCapture();
+        stopMeter();
+        say(kMinuteIsUp);
+        return;
+    }
     const qint64 now = clock_.elapsed();
     levelMeter->setLevels(ballistics_.level(now), ballistics_.peak(now));
 }
@@ -171,12 +237,41 @@ void MicrophoneCheckWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     stopMeter();
+    timPlayWatch->stop();
     capture_.CloseCapture();
+    // The menu goes back where it was, unless someone moved it since.
+    if (movedMenu_ && movedMenu_->pos() == menuMovedTo_) movedMenu_->move(menuHome_);
     QWidget::closeEvent(e);
 }
 
+void MicrophoneCheckWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void MicrophoneCheckWindow::PlaceBesideMenu() {
+    QWidget* menu = CurrentMainMenu();
+    if (!menu || !menu->isVisible()) return CentreOnScreen(this);
+    const QRect home = menu->frameGeometry();
+    const BesidePlacement place = PlaceBeside(ScreenAreaOf(menu), home, frameGeometry().size());
+    if (place.other.topLeft() != home.topLeft()) {
+        movedMenu_ = menu;
+        menuHome_ = home.topLeft();
+        menuMovedTo_ = place.other.topLeft();
+        menu->move(menuMovedTo_);
+    }
+    move(place.window.topLeft());
+}
+
 QWidget* CreateMicrophoneCheckWindow() {
-    return new MicrophoneCheckWindow();
+    // One window: a second press shows it again rather than starting a second test recording.
+    if (theCheck) return theCheck;
+    theCheck = new MicrophoneCheckWindow();
+    theCheck->PlaceBesideMenu();
+    return theCheck;
 }
 
 }  // namespace parlara

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -13,10 +14,16 @@ namespace parlara {
 
 class LevelMeterBar;
 class MediaPlayer;
+class PictureButton;
+
+// A test recording stops by itself after this long: it would otherwise grow for as long as the
+// window stays open.
+inline constexpr int kTestRecordingLimitMs = 60 * 1000;
 
 // The microphone check: the pupil plays a known sound to check the speakers, records a few
 // words while a bar shows how loud they are, and listens to them again. Its test recording is
-// its own: it never touches a recording of the recording window, and nothing is saved.
+// its own: it never touches a recording of the recording window, and nothing is saved. One short
+// line in the window says when the test recording stopped by itself or the sound went away.
 class MicrophoneCheckWindow : public QWidget {
     Q_OBJECT
 
@@ -34,8 +41,24 @@ class MicrophoneCheckWindow : public QWidget {
     QLabel* Label2;
     QPushButton* Command2;
     LevelMeterBar* levelMeter;
+    QLabel* lblStatus;
+    PictureButton* imgFinished;
     QTimer* timLevel;
+    QTimer* timPlayWatch;
     MediaPlayer* MMControlPlayOnly;
+
+    // How long a test recording may grow (tests shorten it).
+    int RecordingLimitMs = kTestRecordingLimitMs;
+    static constexpr const char* kMicrophoneStopped =
+        "The microphone has stopped working. Please tell your teacher.";
+    static constexpr const char* kSpeakersStopped =
+        "The speakers have stopped working. Please tell your teacher.";
+    static constexpr const char* kMinuteIsUp =
+        "That was a minute, so the test recording has stopped. Press Play to hear it.";
+
+    // Opens beside the main menu where the screen has room, moving the menu aside if that makes
+    // room for both; it puts the menu back when it closes.
+    void PlaceBesideMenu();
 
     // Plays the sound file to its end with the window disabled (it stays painted).
     void PlayTestSound(const QString& path);
@@ -47,20 +70,27 @@ class MicrophoneCheckWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void onSamples(const int16_t* samples, qint64 frames, int channels);
     void showLevel();
     void stopMeter();
+    void say(const QString& line);
+    void recordingInterrupted();
+    void watchPlaying();
 
     Capture capture_;
     LevelBallistics ballistics_;
     QElapsedTimer clock_;
     bool playingTestSound_ = false;
     bool closeWhenDone_ = false;
+    QPointer<QWidget> movedMenu_;
+    QPoint menuHome_, menuMovedTo_;
 };
 
-// Creates the microphone check (not yet shown).
+// The microphone check: the one that is open, or a new one placed beside the menu (not yet
+// shown).
 QWidget* CreateMicrophoneCheckWindow();
 
 }  // namespace parlara

@@ -123,6 +123,11 @@ void NamingWindow::DoSave(const QString& name) {
                                      true);
     }
     if (!out.ok) {
+        if (keepElsewhere && !IsFolder(app().CurrentRecordingFolder)) {
+            keepElsewhere();
+            accept();  // kept or not, there is nothing left here to name
+            return;
+        }
         showError(out.error.number, out.error.description, "DoSave", kUnit, true, this);
         if (++failures_ >= kAttemptsBeforeKeeping) keepUnderTemporaryName();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,10 @@ class NamingWindow : public QDialog {
 
     // After this many failed saves the recording is kept under its temporary name.
     static constexpr int kAttemptsBeforeKeeping = 3;
+
+    // Where the recording's folder has gone (a drive pulled out), this keeps it elsewhere and
+    // says where; true when it did. The window then closes instead of asking again.
+    std::function<bool()> keepElsewhere;
 
   public slots:
     void reject() override;

@@ -2,21 +2,21 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 #include <QSvgRenderer>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
+#include "ui/PictureLoader.h"
 
 namespace parlara {
 
@@ -105,9 +105,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     }
     connect(&capture_, &Capture::interrupted, this, &RecordingWindow::CaptureInterrupted);
     PictureHome = imgMainPic->pos();
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-        move(s->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
     FillPictureSetList();
     lstCurrentStoryPicFolders->setFocus();
 }
@@ -183,19 +181,16 @@ void RecordingWindow::paintEvent(QPaintEvent*) {
 void RecordingWindow::ShowPicture(const QString& path) {
     imgMainPic->hide();
     CurrentPicture = CleanPath(path);
-    const FittedPicture shown = LoadFittedPicture(CurrentPicture);
-    imgMainPic->setGeometry(QRect(PictureHome, kPictureArea));
-    if (!shown.ok()) {
-        // Damaged or gone: a friendly stand-in; the pupil talks on and the recording goes on.
-        picGetPicSize = QSize();
-        imgMainPic->setPixmap(art("pictureMissing", kPictureArea));
-        imgMainPic->show();
-        return;
-    }
-    picGetPicSize = shown.natural;
-    imgMainPic->setGeometry(QRect(PictureHome + shown.offset, shown.fitted));
-    imgMainPic->setPixmap(QPixmap::fromImage(shown.image));
-    imgMainPic->show();
+    // Drawn away from the window's thread: a slow picture never stops the pupil's window.
+    ShowPictureIn(imgMainPic, PictureHome, kPictureArea, CurrentPicture,
+                  [this](const FittedPicture& shown) {
+                      picGetPicSize = shown.ok() ? shown.natural : QSize();
+                      if (shown.ok()) return;
+                      // Damaged or gone: a friendly stand-in; the pupil talks on and the
+                      // recording goes on.
+                      imgMainPic->setPixmap(art("pictureMissing", kPictureArea));
+                      imgMainPic->show();
+                  });
 }
 
 void RecordingWindow::ShowNextPicture() {
@@ -206,6 +201,7 @@ void RecordingWindow::ShowNextPicture() {
     FsError error;
     if (!SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber, &target,
                             &error)) {
+        if (recordingFolderGone()) return endKeptOnThisComputer();
         showPlain(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true) +
                       ".    Current Picture Displayed:" + CurrentPicture +
                       "     Tried to save as: " + target,
@@ -252,6 +248,7 @@ void RecordingWindow::ShowNextPictureMessage() {
 
 void RecordingWindow::TakeNextPicture() {
     if (!visible(imgNextPicMessage)) return;
+    if (recordingFolderGone()) return endKeptOnThisComputer();
     capture_.PauseCapture();
     NotePictureTime(TimingList, capture_.CapturePosition());
     // Kept current, so a recording cut short by a crash still places its pictures.
@@ -370,6 +367,57 @@ void RecordingWindow::keepUnfinishedRecording() {
     capture_.SaveCapture(JoinPath(folder, RecordingName(folder) + ".wav"));
     WriteTimingFile(app().CurrentRecordingFolder, TimingList);
     saved_ = true;
+}
+
+bool RecordingWindow::recordingFolderGone() const {
+    const QString folder = app().CurrentRecordingFolder;
+    return !folder.isEmpty() && !IsFolder(folder);
+}
+
+QList<ShownPicture> RecordingWindow::picturesShown() const {
+    QList<ShownPicture> shown;
+    for (int number = 1; number < PictureNumber && number <= PictureOrder.size(); ++number) {
+        shown.append({number, JoinPath(filePictureFolder.Path, PictureOrder.value(number - 1))});
+    }
+    return shown;
+}
+
+bool RecordingWindow::keepOnThisComputer() {
+    timStage->stop();
+    timerRecord->stop();
+    // Nothing on the window may say it still records or offers a next picture.
+    const std::initializer_list<QWidget*> signs = {imgNextPicMessage, imgFinishedStoryMessage,
+                                                   imgAnimateRecording, imgAnimatePaused, imgSpace};
+    for (QWidget* sign : signs) sign->hide();
+    // The sound stays in the file it was recorded into, which the folder's handle still reaches.
+    capture_.PauseCapture();
+    capture_.CloseCapture();
+    saved_ = true;
+    const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
+    const KeptRecording kept = KeepRecordingOnThisComputer(folderHandle_, RecordingName(folder),
+                                                           TimingList, picturesShown());
+    folderHandle_.close();
+    app().ChosenRecording.clear();
+    if (kept.folder.isEmpty()) {
+        MyMessageBox("Your recording could not be kept",
+                     "The place your recording was being saved to has gone, and Parlara could not "
+                     "keep it on this computer either (" +
+                         kept.why + "). Please tell your teacher.",
+                     false, false, true, this);
+        return false;
+    }
+    MyMessageBox("Your recording was kept",
+                 "Your recording was kept on this computer in " + kept.folder +
+                     ". Please tell your teacher." +
+                     (kept.sound ? QString() : QString(" Its sound could not be saved.")),
+                 false, false, true, this);
+    return true;
+}
+
+void RecordingWindow::endKeptOnThisComputer() {
+    if (leaving_) return;
+    keepOnThisComputer();
+    leaveToMenu();
 }
 
 QWidget* CreateRecordingWindow() {

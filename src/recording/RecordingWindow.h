@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include "core/ClickLabel.h"
+#include "core/FolderHandle.h"
 #include "core/RecordingFolder.h"
+#include "recording/KeptRecordings.h"
 #include "recording/RecordingKeys.h"
 #include "sound/Capture.h"
 
@@ -123,9 +125,19 @@ class RecordingWindow : public QWidget {
     void leaveToMenu();
     // Keeps the sound and timing of a recording left without finishing.
     void keepUnfinishedRecording();
+    // The recording's folder has gone (a drive pulled out, the network lost).
+    bool recordingFolderGone() const;
+    // Keeps what the pupil has recorded on this computer and says where; true when kept.
+    bool keepOnThisComputer();
+    // Keeps it so and goes back to the main menu: the pupil is never left stuck.
+    void endKeptOnThisComputer();
+    QList<ShownPicture> picturesShown() const;
     bool visible(const QWidget* w) const { return w->isVisibleTo(this); }
 
     Capture capture_;
+    // Open on the recording's folder while it is made: what it holds stays reachable through it
+    // when the folder's path goes away.
+    FolderHandle folderHandle_;
     QPixmap background_;
     bool leaving_ = false;
     bool finishing_ = false;

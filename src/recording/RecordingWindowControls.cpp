@@ -176,6 +176,7 @@ void RecordingWindow::PrepareRecording() {
         GoBack();
         return;
     }
+    folderHandle_ = FolderHandle(app().CurrentRecordingFolder);
     imgStartMessage->show();
     if (opts().KbdSupport) {
         imgSpace->move(imgStartMessage->x(), imgStartMessage->geometry().bottom() + 3);
@@ -196,6 +197,10 @@ void RecordingWindow::PrepareRecording() {
 
 void RecordingWindow::StartRecording() {
     if (!NotStarted || !visible(imgStartMessage)) return;
+    if (recordingFolderGone()) {
+        // Nothing said yet, but the pictures seen and the way back are the pupil's.
+        return endKeptOnThisComputer();
+    }
     const Options& o = opts();
     Paused = false;
     if (o.PauseAvailable) {
@@ -276,6 +281,9 @@ void RecordingWindow::ResumeRecording() {
 }
 
 void RecordingWindow::SignTick() {
+    if (!NotStarted && !finishing_ && !saved_ && recordingFolderGone()) {
+        return endKeptOnThisComputer();
+    }
     const QString frame = QString::number(SignFrame);
     imgAnimateRecording->setPixmap(Graphics().picture("imgRecording(" + frame + ")"));
     imgAnimatePaused->setPixmap(Graphics().picture("imgPaused(" + frame + ")"));
@@ -303,6 +311,8 @@ void RecordingWindow::EndNow() {
 
 void RecordingWindow::CaptureInterrupted() {
     if (NotStarted || finishing_ || saved_) return;
+    // A drive pulled out stops the sound too: that is no full disk, and nothing is lost.
+    if (recordingFolderGone()) return endKeptOnThisComputer();
     if (!Paused) pauseAction();
     timStage->stop();
     imgNextPicMessage->hide();
@@ -318,6 +328,7 @@ void RecordingWindow::CaptureInterrupted() {
 
 void RecordingWindow::FinishRecording() {
     if (NotStarted || finishing_ || saved_) return;
+    if (recordingFolderGone()) return endKeptOnThisComputer();
     finishing_ = true;
     imgFinishedStoryMessage->hide();
     imgSpace->hide();
@@ -341,6 +352,8 @@ void RecordingWindow::FinishRecording() {
     NamingWindow naming(this);
     // The success text is only for a sound saved whole.
     naming.setSoundIncomplete(!soundSaved);
+    // Its folder gone while the pupil types the name: the recording stays on this computer.
+    naming.keepElsewhere = [this] { return keepOnThisComputer(); };
     dialogs().execDialog(&naming);
     if (failure.number != 0) {
         showError(failure.number, failure.description, "imgFinishedStoryMessage_Click", kUnit, true,

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/RegularFiles.h"
+
 namespace parlara {
 
 SoundFileReader::SoundFileReader(QObject* parent) : QIODevice(parent) {}
@@ -17,8 +19,10 @@ SoundFileReader::~SoundFileReader() {
 bool SoundFileReader::openFile(const QString& path) {
     closeFile();
     SF_INFO info{};
-    const QByteArray name = QFile::encodeName(path);
-    SNDFILE* f = sf_open(name.constData(), SFM_READ, &info);
+    // Opened by us, never waiting: a recording's sound that is a link to a FIFO must not hang.
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
+    SNDFILE* f = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);  // closes it, also on failure
     if (!f) return false;
     if (info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0 || info.channels > 8) {
         sf_close(f);

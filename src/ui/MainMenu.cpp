@@ -1,13 +1,12 @@
 #include "ui/MainMenu.h"
 
+#include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <functional>
 
@@ -15,6 +14,7 @@
 #include "core/Dialogs.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
@@ -177,9 +177,7 @@ MainMenu::MainMenu(QWidget* parent)
     setTabOrder(cmdOptions, cmdOrgPics);
     setTabOrder(cmdOrgPics, imgFinished);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 void MainMenu::paintEvent(QPaintEvent*) {
@@ -232,6 +230,11 @@ void MainMenu::imgCheckMic_Click() {
 
 void MainMenu::imgFinished_Click() {
     ExitProgram();
+}
+
+void MainMenu::closeEvent(QCloseEvent* e) {
+    // Closing the last window never ends the program by itself; a close from outside does.
+    if (!EndOnOutsideClose(e)) QWidget::closeEvent(e);
 }
 
 void MainMenu::cmdOptions_Click() {

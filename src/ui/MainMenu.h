@@ -48,6 +48,7 @@ class MainMenu : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void imgStartTelling_Click();

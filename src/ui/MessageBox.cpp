@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "core/Globals.h"
+#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
@@ -97,7 +98,12 @@ void MessageBox::showEvent(QShowEvent* e) {
     } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
         around = screen->availableGeometry();
     }
-    if (around.isValid()) move(around.center() - rect().center());
+    // Wholly on the screen, whatever the opener hangs off.
+    if (around.isValid()) {
+        QRect placed(QPoint(), size());
+        placed.moveCenter(around.center());
+        move(MovedWithin(ScreenAreaOf(opener ? opener : this), placed).topLeft());
+    }
     QDialog::showEvent(e);
 }
 

@@ -1,17 +1,17 @@
 #include "ui/PasswordPrompt.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "core/Password.h"
+#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
+#include "ui/SecretLineEdit.h"
 
 namespace parlara {
 
@@ -48,9 +48,10 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     Label1->setGeometry(30, 20, 340, 40);
     Label1->setAlignment(Qt::AlignCenter);
 
-    Text1 = new QLineEdit(this);
+    // The line edit itself never holds the password (see SecretLineEdit).
+    secret_ = new SecretLineEdit(this);
+    Text1 = secret_;
     Text1->setObjectName("Text1");
-    Text1->setEchoMode(QLineEdit::Password);
     Text1->setGeometry(50, 70, 300, 50);
     Text1->setAccessibleName("Teacher password");
 
@@ -71,9 +72,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
         w->installEventFilter(this);
     }
     Text1->setFocus();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
 }
 
 bool PasswordPrompt::eventFilter(QObject* watched, QEvent* e) {
@@ -93,14 +92,15 @@ void PasswordPrompt::keyPressEvent(QKeyEvent* e) {
 }
 
 void PasswordPrompt::Command1_Click() {
-    app().EnteredPassword = Text1->text().toLower();
-    Text1->clear();
+    WipeText(app().EnteredPassword);
+    app().EnteredPassword = secret_->takeLowerCased();
+    secret_->wipe();
     accept();
 }
 
 void PasswordPrompt::Command2_Click() {
-    app().EnteredPassword.clear();
-    Text1->clear();
+    WipeText(app().EnteredPassword);
+    secret_->wipe();
     QDialog::reject();
 }
 

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace parlara {
 
+class SecretLineEdit;
+
 // The teacher password prompt. "Enter" (or the Enter key anywhere in the window) keeps the
 // lower-cased entry in EnteredPassword; "Cancel" (or Escape) empties it.
 class PasswordPrompt : public QDialog {
@@ -28,6 +30,7 @@ class PasswordPrompt : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    SecretLineEdit* secret_;
     void Command1_Click();
     void Command2_Click();
 };

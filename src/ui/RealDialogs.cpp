@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
+#include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "ui/OwnMessageBox.h"
 
@@ -32,6 +33,9 @@ class RealDialogs : public DialogSeam {
   public:
     MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                          MsgButtons buttons) override {
+        // The program is ending: nobody is there to answer (a chain of start-up questions would
+        // otherwise keep it alive).
+        if (ProgramIsEnding()) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
         QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
         switch (buttons) {
             case MsgButtons::Ok:
@@ -67,7 +71,9 @@ class RealDialogs : public DialogSeam {
     int myMessageBox(QWidget* parent, const QString& title, const QString& message, bool showYes,
                      bool showNo, bool showOK) override;
 
-    int execDialog(QDialog* dialog) override { return dialog->exec(); }
+    int execDialog(QDialog* dialog) override {
+        return ProgramIsEnding() ? int(QDialog::Rejected) : dialog->exec();
+    }
 
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override {
@@ -100,6 +106,7 @@ class RealDialogs : public DialogSeam {
 
 int RealDialogs::myMessageBox(QWidget* parent, const QString& title, const QString& message,
                               bool showYes, bool showNo, bool showOK) {
+    if (ProgramIsEnding()) return -1;  // unanswered
     return ShowOwnMessageBox(parent, title, message, showYes, showNo, showOK);
 }
 

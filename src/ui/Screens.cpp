@@ -1,13 +1,12 @@
 #include "ui/Screens.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/Admin.h"
+#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
 
@@ -59,9 +58,7 @@ class PlaceholderScreen : public QWidget {
         layout->addSpacing(30);
         layout->addWidget(imgGoBack, 0, Qt::AlignCenter);
         layout->addStretch();
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
-            move(s->availableGeometry().center() - rect().center());
-        }
+        CentreOnScreen(this);
     }
 
     PictureButton* imgGoBack;

@@ -55,11 +55,13 @@ class MetafileBuilder {
         return record(0x02FC,
                       QVector<qint16>{qint16(style)} + colour(c) + QVector<qint16>{qint16(hatch)});
     }
-    MetafileBuilder& font(int height, const QByteArray& face = "Liberation Sans",
-                          int weight = 400) {
+    // `charset` says how the text drawn in it is written (0 Western, 238 Central European...).
+    MetafileBuilder& font(int height, const QByteArray& face = "Liberation Sans", int weight = 400,
+                          int charset = 0) {
         QByteArray name = face.left(31);
         name += '\0';
-        return record(0x02FB, {qint16(height), 0, 0, 0, qint16(weight), 0, 0, 0, 0}, name);
+        return record(
+            0x02FB, {qint16(height), 0, 0, 0, qint16(weight), 0, qint16(charset << 8), 0, 0}, name);
     }
     MetafileBuilder& select(int index) { return record(0x012D, {qint16(index)}); }
     MetafileBuilder& deleteObject(int index) { return record(0x01F0, {qint16(index)}); }

@@ -1,0 +1,126 @@
+#include "recording/KeptRecordings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "core/Files.h"
+#include "core/FolderHandle.h"
+#include "core/FolderProblemsWindow.h"
+#include "core/Globals.h"
+#include "core/RecordingFolder.h"
+#include "sound/Recovery.h"
+
+namespace parlara {
+
+namespace {
+
+// The names of the kept recordings some start has listed already, one a line.
+constexpr const char* kListedFile = "listed";
+constexpr qint64 kListedReadLimit = 1 << 20;
+
+bool isPictureName(const QString& name) {
+    const QString lower = name.toLower();
+    for (const char* ext : {".gif", ".jpg", ".wmf", ".bmp"}) {
+        if (lower.endsWith(ext)) return true;
+    }
+    return false;
+}
+
+// A new folder "<name>.story" (or "<name> (2).story", ...) in the kept recordings folder.
+QString newKeptFolder(const QString& name, QString* why) {
+    const QString kept = KeptRecordingsFolder();
+    if (!QDir().mkpath(kept)) {
+        *why = "cannot make " + kept;
+        return {};
+    }
+    for (int n = 1; n < 1000; ++n) {
+        const QString base = n == 1 ? name : QString("%1 (%2)").arg(name).arg(n);
+        const QString folder = JoinPath(kept, base + kRecordingSuffix);
+        if (QDir().mkdir(folder)) return folder;
+        if (!QFileInfo::exists(folder)) break;
+    }
+    *why = "cannot make a folder in " + kept;
+    return {};
+}
+
+// The sound to keep: the finished one, else the one that was being recorded, else any.
+QString soundToKeep(const QStringList& files) {
+    if (files.contains(kStorySoundName)) return kStorySoundName;
+    QString any;
+    for (const QString& name : files) {
+        if (!name.endsWith(".wav", Qt::CaseInsensitive)) continue;
+        if (name.startsWith("capture-")) return name;
+        if (any.isEmpty()) any = name;
+    }
+    return any;
+}
+
+}  // namespace
+
+QString KeptRecordingsFolder() {
+    return CleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                     "/parlara/kept recordings");
+}
+
+KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const QString& name,
+                                          const QStringList& timing,
+                                          const QList<ShownPicture>& shown) {
+    KeptRecording kept;
+    kept.folder = newKeptFolder(name, &kept.why);
+    if (kept.folder.isEmpty()) return kept;
+    const QStringList files = recording.files();
+    const QString sound = soundToKeep(files);
+    if (!sound.isEmpty()) {
+        const QString target = JoinPath(kept.folder, name + ".wav");
+        kept.sound = recording.copyOut(sound, target, &kept.why);
+        // A stream's header may lag behind its data, or not have reached the drive at all.
+        if (kept.sound) RepairWavHeader(target);
+    } else {
+        kept.why = "no sound was found";
+    }
+    for (const QString& file : files) {
+        if (isPictureName(file)) recording.copyOut(file, JoinPath(kept.folder, file));
+    }
+    for (const ShownPicture& picture : shown) {
+        const QString copy = JoinPath(kept.folder, PictureCopyName(picture.number, picture.source));
+        if (!QFileInfo::exists(copy))
+            SaveCurrentPicture(picture.source, kept.folder, picture.number);
+    }
+    WriteTimingFile(kept.folder, timing);
+    return kept;
+}
+
+QStringList KeptRecordingsNotListedYet() {
+    const QString kept = KeptRecordingsFolder();
+    const QStringList folders = ListRecordings(kept);
+    if (folders.isEmpty()) return {};
+    const QString listedPath = JoinPath(kept, kListedFile);
+    QByteArray contents;
+    ReadRegularFile(listedPath, &contents, kListedReadLimit);
+    QStringList listed = QString::fromUtf8(contents).split('\n', Qt::SkipEmptyParts);
+    QStringList fresh;
+    for (const QString& folder : folders) {
+        const QString folderName = QFileInfo(folder).fileName();
+        if (listed.contains(folderName)) continue;
+        fresh << folder;
+        listed << folderName;
+    }
+    if (!fresh.isEmpty()) WriteFileAtomically(listedPath, listed.join('\n').toUtf8() + '\n');
+    return fresh;
+}
+
+void ListKeptRecordingsOnce() {
+    const QStringList fresh = KeptRecordingsNotListedYet();
+    if (fresh.isEmpty()) return;
+    AppState& s = app();
+    for (const QString& folder : fresh) {
+        s.StartupProblems +=
+            "\nA recording was kept on this computer because its recordings "
+            "folder could not be reached: " +
+            folder + " (copy it into the recordings folder to hear it).";
+    }
+    ShowFolderProblems();
+}
+
+}  // namespace parlara
