@@ -346,7 +346,6 @@ void Player::text(QPointF at, const QString& str, const QRectF* box, uint16_t op
     p_.setFont(s_.font);
     const QFontMetricsF metrics(s_.font);
     const double width = metrics.horizontalAdvance(str);
-    const QTransform world = p_.worldTransform();
     uprightAt(world, at);
     double x = 0, y = 0;
     const int horizontal = s_.textAlign & U_TA_CENTER;
