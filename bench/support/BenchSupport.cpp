@@ -62,6 +62,18 @@ bool SpeakerMonitor::waitForSound(int timeoutMs, int threshold) {
     return false;
 }
 
+QByteArray SpeakerMonitor::readFor(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray heard;
+    while (clock.elapsed() < ms) {
+        monitor_.waitForReadyRead(2);
+        heard += monitor_.readAll();
+        QCoreApplication::processEvents();
+    }
+    return heard;
+}
+
 void RunFor(int ms) {
     QElapsedTimer clock;
     clock.start();

@@ -20,6 +20,9 @@ class SpeakerMonitor {
     // Reads until a sample is louder than `threshold`, letting this thread's events run (the
     // sound may be fed from them); false when none came within the time.
     bool waitForSound(int timeoutMs, int threshold = 3000);
+    // What the speakers play over the next `ms` (16-bit samples), letting this thread's events
+    // run meanwhile.
+    QByteArray readFor(int ms);
 
   private:
     QProcess monitor_;

@@ -4,21 +4,19 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QTimer>
 
 #include "BuildConfig.h"
 #include "core/Admin.h"
 #include "core/ClickLabel.h"
+#include "core/IntroArt.h"
 #include "core/WindowPlacement.h"
+#include "platform/StoredPixels.h"
 
 namespace parlara {
 
-namespace {
-constexpr int kSide = 520;
-}
-
 QString IntroWindow::VersionText(int major, int minor, int patch) {
-    return QString("%1 - %2 - %3").arg(major).arg(minor).arg(patch);
+    return intro::VersionText(major, minor, patch);
 }
 
 IntroWindow::IntroWindow(QWidget* parent)
@@ -29,23 +27,23 @@ IntroWindow::IntroWindow(QWidget* parent)
     // A window without a taskbar entry does not keep the program running by itself; the
     // introduction must, or answering the errors window beside it would end the program.
     setAttribute(Qt::WA_QuitOnClose, true);
-    setFixedSize(kSide, kSide);
-    setCursor(Qt::PointingHandCursor);
+    setFixedSize(intro::kSide, intro::kSide);
     setFocusPolicy(Qt::StrongFocus);  // keyboard users leave it with a key
 
     Label1 = new ClickLabel(this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(0, 0, kSide, kSide);
+    Label1->setGeometry(0, 0, intro::kSide, intro::kSide);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
     connect(Label1, &ClickLabel::clicked, this, &IntroWindow::Label1_Click);
 
+    // The version is drawn with the picture (ahead, at the build): the label holds it for
+    // whoever reads the window's controls.
     lblVersion = new QLabel(this);
     lblVersion->setObjectName("lblVersion");
-    lblVersion->setGeometry(kSide - 190, 8, 180, 24);
-    lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblVersion->setStyleSheet("color: #33415c; font: bold 11pt 'Comic Sans MS';");
+    lblVersion->setGeometry(intro::kVersionArea);
     lblVersion->setText(VersionText(build::VersionMajor, build::VersionMinor, build::VersionPatch));
-    lblVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblVersion->hide();
+    setAccessibleDescription("Parlara " + lblVersion->text());
     Label1->raise();
 
     CentreOnScreen(this);
@@ -53,14 +51,30 @@ IntroWindow::IntroWindow(QWidget* parent)
 
 void IntroWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QSvgRenderer picture(QStringLiteral(":/art/intro.svg"));
-    if (picture.isValid()) {
-        picture.render(&p, rect());
+    // The picture drawn ahead for this screen's pixels; other screens get it drawn here.
+    const qreal ratio = devicePixelRatioF();
+    const int scale = qRound(ratio);
+    if (picture_.isNull() && (scale == 1 || scale == 2) && qFuzzyCompare(ratio, qreal(scale))) {
+        if (scale == 1) {
+            // Read where it lies in the program: no decoding, no copy.
+            picture_ = platform::StoredPixels(intro::DrawnAheadPath(1), intro::kSide,
+                                              QImage::Format_RGB32);
+        } else {
+            picture_ = QImage(intro::DrawnAheadPath(scale));
+            picture_.setDevicePixelRatio(scale);
+        }
+    }
+    if (!picture_.isNull() && qFuzzyCompare(picture_.devicePixelRatio(), ratio)) {
+        p.drawImage(QPoint(0, 0), picture_);
     } else {
-        p.fillRect(rect(), QColor("#ffd966"));
+        p.setRenderHint(QPainter::Antialiasing);
+        intro::Draw(p, QStringLiteral(":/art/intro.svg"), lblVersion->text());
     }
     if (!paintedOnce_) {
         paintedOnce_ = true;
+        // The pointing hand comes once the window is up: looking its shape up in the cursor
+        // theme need not hold up the first picture.
+        QTimer::singleShot(0, this, [this] { setCursor(Qt::PointingHandCursor); });
         emit painted();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -33,6 +34,7 @@ class IntroWindow : public QWidget {
   private:
     void Label1_Click();
     bool paintedOnce_ = false;
+    QImage picture_;  // drawn ahead for this screen
 };
 
 }  // namespace parlara

@@ -2,9 +2,10 @@
 
 namespace parlara::platform {
 
-// Lets the sound server connection finish the work that stopped streams leave behind. Qt 6.4's
-// PulseAudio backend can abort or crash at exit when its connection is torn down while such work
-// is pending; call this after the last audio object is gone and before the application ends.
+// Lets the windows closed last go (their deletion waits for the event loop, which has ended by
+// now), so that their connections to the sound server end before the application object does.
+// It waits for nothing else: the sound code ends its streams and connections itself, at once.
+// Call it after the main loop and before the application ends.
 void LetAudioSettle();
 
 }  // namespace parlara::platform

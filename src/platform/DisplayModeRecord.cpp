@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 
 namespace parlara::platform {
@@ -97,9 +97,19 @@ std::optional<DisplayModeRecord> ParseDisplayModeRecord(const QByteArray& text) 
 
 QString DisplayModeRecordPath(const QByteArray& displayName) {
     QString name = QString::fromLocal8Bit(displayName);
-    // ":0.0" is screen 0 of the server ":0": one server, one record.
-    name.remove(QRegularExpression(R"(\.\d+$)"));
-    name.replace(QRegularExpression("[^A-Za-z0-9_.-]"), "_");
+    // ":0.0" is screen 0 of the server ":0": one server, one record. (Plain loops: this runs at
+    // every start, and a regular expression costs its engine's loading first.)
+    const qsizetype dot = name.lastIndexOf('.');
+    const auto digit = [](QChar c) { return c >= '0' && c <= '9'; };
+    if (dot >= 0 && dot + 1 < name.size() &&
+        std::all_of(name.begin() + dot + 1, name.end(), digit)) {
+        name.truncate(dot);
+    }
+    for (QChar& c : name) {
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || digit(c) ||
+                          c == '_' || c == '.' || c == '-';
+        if (!kept) c = '_';
+    }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) return {};
     return folder + "/parlara-display-mode-" + name;

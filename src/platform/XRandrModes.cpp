@@ -271,6 +271,11 @@ void XRandrModes::restore() {
 }
 
 bool XRandrModes::restoreLeftOver() {
+    // Nearly always there is nothing to put back: then the start does not wait for a second
+    // connection to the display. (The display's own name, as the connection would give it.)
+    const QByteArray display = name_.isEmpty() ? qgetenv("DISPLAY") : name_;
+    const QString path = recordPath_.isEmpty() ? DisplayModeRecordPath(display) : recordPath_;
+    if (!path.isEmpty() && !QFile::exists(path)) return false;
     if (!connect() || !QFile::exists(recordPath_)) return false;
     const std::optional<DisplayModeRecord> record = ReadDisplayModeRecord(recordPath_);
     // Another Parlara that switched this display still runs: the record is its own.

@@ -2,13 +2,10 @@
 
 #include <unistd.h>
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
+#include <QPointer>
 #include <QStorageInfo>
 #include <cerrno>
 #include <cmath>
@@ -16,6 +13,7 @@
 #include <cstring>
 
 #include "core/Files.h"
+#include "platform/PulseRecord.h"
 #include "sound/MediaPlayer.h"
 #include "sound/Recovery.h"
 
@@ -23,10 +21,11 @@ namespace parlara {
 
 namespace {
 
-// Small fragments: data arrives every few tens of ms instead of in one-second bursts.
+// Small pieces: sound arrives every few tens of ms instead of in one-second bursts, so a level
+// meter follows the voice and a pause keeps what was said up to it.
 constexpr int kFragmentMs = 40;
-constexpr int kPumpMs = 50;
-constexpr int kFlushEveryTicks = 1000 / kPumpMs;
+// The file's header is brought up to date this often.
+constexpr int kFlushMs = 1000;
 
 // Copies through a file beside the target, then renames it over the target, so a failed copy
 // never leaves a torn file under the final name.
@@ -105,20 +104,18 @@ bool RoomToRecord(const QString& folder, int recordQuality, qint64* needed) {
     return roomUnknown || disk.bytesAvailable() >= bytes;
 }
 
-Capture::Capture(QObject* parent) : QObject(parent) {
+Capture::Capture(QObject* parent)
+    : QObject(parent), input_(std::make_unique<platform::PulseRecord>()) {
     leaseTimer_.setInterval(kLeaseRenewMs);
     connect(&leaseTimer_, &QTimer::timeout, this, [this] {
         if (!streamPath_.isEmpty()) RenewLease(streamPath_);
     });
-    pumpTimer_.setInterval(kPumpMs);
+    pumpTimer_.setInterval(kFlushMs);
     connect(&pumpTimer_, &QTimer::timeout, this, [this] {
         pump();
-        if (++ticksSinceFlush_ >= kFlushEveryTicks) {
-            ticksSinceFlush_ = 0;
-            writer_.flush();
-            // Buffered sound meets a full disk only here.
-            if (writer_.failed()) interrupt(Interruption::DiskFull);
-        }
+        writer_.flush();
+        // Buffered sound meets a full disk only here.
+        if (writer_.failed()) interrupt(Interruption::DiskFull);
     });
 }
 
@@ -169,23 +166,6 @@ bool Capture::RecordCapture() {
         error_ = "no recording is open";
         return false;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull()) {
-        error_ = "no microphone (is the sound server running?)";
-        return false;
-    }
-    QAudioFormat wanted;
-    wanted.setSampleRate(format_.samplesPerSec);
-    wanted.setChannelCount(format_.channels);
-    wanted.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(wanted)) {
-        // The device's own rate and channels, written in the bits asked for.
-        const QAudioFormat own = device.preferredFormat();
-        wanted.setSampleRate(own.sampleRate());
-        wanted.setChannelCount(std::min(own.channelCount(), 2));
-        format_ = MakeCaptureFormat(format_.bits, wanted.channelCount(), wanted.sampleRate());
-    }
-
     streamPath_ = MakeLeasedStreamFile(folder_);
     if (streamPath_.isEmpty()) streamPath_ = MakeLeasedStreamFile(QDir::tempPath());
     QString why;
@@ -197,43 +177,43 @@ bool Capture::RecordCapture() {
     }
     leaseTimer_.start();
 
-    source_ = std::make_unique<QAudioSource>(device, wanted);
-    source_->setBufferSize(wanted.bytesForDuration(kFragmentMs * 1000));
-    io_ = source_->start();
-    if (!io_ || source_->error() != QAudio::NoError) {
-        error_ = "the microphone cannot be opened";
-        releaseSource();
+    // The server's notices are acted on here, on the window's thread; a notice of a stream
+    // ended since is dropped.
+    const quint64 number = ++inputNumber_;
+    QPointer<Capture> self(this);
+    auto notice = [self, number](void (Capture::*handler)()) {
+        return [self, number, handler] {
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, number, handler] {
+                    if (self->inputNumber_ == number) (self->*handler)();
+                },
+                Qt::QueuedConnection);
+        };
+    };
+    inputFailed_ = false;
+    if (!input_->start(QFileInfo(streamPath_).fileName(), format_.samplesPerSec, format_.channels,
+                       kFragmentMs, notice(&Capture::pump), notice(&Capture::onInputFailed))) {
+        error_ = input_->error().startsWith("no sound server")
+                     ? "no microphone (is the sound server running?)"
+                     : input_->error();
         writer_.close();
         removeStream();
         return false;
     }
-    connect(io_, &QIODevice::readyRead, this, &Capture::pump);
-    connect(source_.get(), &QAudioSource::stateChanged, this, [this] {
-        // Queued: Qt is still inside its own error path here.
-        if (sourceFailed()) {
-            QMetaObject::invokeMethod(
-                this, [this] { interrupt(Interruption::MicrophoneLost); }, Qt::QueuedConnection);
-        }
-    });
-    ticksSinceFlush_ = 0;
     pumpTimer_.start();
     state_ = State::Recording;
     return true;
 }
 
-bool Capture::sourceFailed() const {
-    return source_ && source_->error() != QAudio::NoError &&
-           source_->error() != QAudio::UnderrunError;
+void Capture::onInputFailed() {
+    inputFailed_ = true;
+    interrupt(Interruption::MicrophoneLost);
 }
 
 void Capture::pump() {
-    if (!io_ || state_ != State::Recording || interruption_ != Interruption::None) return;
-    if (sourceFailed()) {
-        QMetaObject::invokeMethod(
-            this, [this] { interrupt(Interruption::MicrophoneLost); }, Qt::QueuedConnection);
-        return;
-    }
-    const QByteArray data = io_->readAll();
+    if (state_ != State::Recording || interruption_ != Interruption::None) return;
+    const QByteArray data = input_->take();
     if (data.isEmpty()) return;
     carry_ += data;
     const int frameBytes = 2 * format_.channels;
@@ -261,13 +241,8 @@ void Capture::interrupt(Interruption why) {
                                            : "the sound server went away: the microphone stopped";
     // Nothing more is read: what is on disk is kept, its header brought up to date.
     pumpTimer_.stop();
-    if (source_) {
-        source_->disconnect(this);
-        if (io_) io_->disconnect(this);
-        io_ = nullptr;
-        source_->stop();
-        source_.reset();
-    }
+    ++inputNumber_;
+    input_->release();
     carry_.clear();
     writer_.flush();
     state_ = State::Paused;
@@ -281,7 +256,7 @@ bool Capture::PauseCapture() {
         return false;
     }
     pump();
-    if (source_ && !sourceFailed()) source_->suspend();
+    if (!inputFailed_) input_->setPaused(true);
     pump();  // what arrived before the server stopped sending belongs before the pause
     state_ = State::Paused;
     writer_.flush();
@@ -294,17 +269,12 @@ bool Capture::ResumeCapture() {
         error_ = "not paused";
         return false;
     }
-    if (interruption_ != Interruption::None || !source_) return false;  // error_ tells why
-    if (sourceFailed()) {
+    if (interruption_ != Interruption::None || !input_->streaming()) return false;  // error_
+    if (inputFailed_ || !input_->setPaused(false)) {
         interrupt(Interruption::MicrophoneLost);
         return false;
     }
-    source_->resume();
     state_ = State::Recording;
-    if (sourceFailed()) {
-        interrupt(Interruption::MicrophoneLost);
-        return false;
-    }
     return true;
 }
 
@@ -316,19 +286,17 @@ qint64 Capture::CapturePosition() {
 
 void Capture::releaseSource() {
     pumpTimer_.stop();
-    if (source_) {
-        source_->disconnect(this);
-        if (io_) io_->disconnect(this);
+    if (input_->streaming()) {
+        input_->stop();
         // Whatever is still waiting, even after a pause, belongs at the end of the sound.
-        if (io_ && writer_.isOpen() && !sourceFailed()) {
+        if (writer_.isOpen() && !inputFailed_) {
             const State was = state_;
             state_ = State::Recording;
             pump();
             state_ = was;
         }
-        io_ = nullptr;  // deleted by stop()
-        source_->stop();
-        source_.reset();
+        ++inputNumber_;
+        input_->release();
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
@@ -11,11 +10,11 @@
 
 #include "sound/WavStreamWriter.h"
 
-class QAudioSource;
-class QIODevice;
-
 namespace parlara {
 
+namespace platform {
+class PulseRecord;
+}
 class MediaPlayer;
 
 // The format a capture asks for, with the figures of a wave-audio format block.
@@ -126,7 +125,7 @@ class Capture : public QObject {
     void pump();
     void releaseSource();
     void interrupt(Interruption why);
-    bool sourceFailed() const;
+    void onInputFailed();
     // Removes the stream file and its lease (closed first).
     void removeStream();
 
@@ -139,12 +138,13 @@ class Capture : public QObject {
     bool keepStream_ = false;
     bool keepUnsaved_ = false;
     WavStreamWriter writer_;
-    std::unique_ptr<QAudioSource> source_;
-    // Owned by source_: Qt deletes it when it stops, also by itself when the server goes away.
-    QPointer<QIODevice> io_;
-    QByteArray carry_;  // an incomplete frame left from the last read
+    // The microphone's stream on the sound server; its notices come on the server connection's
+    // thread and are acted on here.
+    std::unique_ptr<platform::PulseRecord> input_;
+    bool inputFailed_ = false;
+    quint64 inputNumber_ = 0;  // tells the notices of an ended stream from the current one's
+    QByteArray carry_;         // an incomplete frame left from the last read
     QTimer pumpTimer_;
-    int ticksSinceFlush_ = 0;
     std::unique_ptr<MediaPlayer> player_;
     SampleTap tap_;
     QString error_;

@@ -1,38 +1,30 @@
 #include "sound/MediaPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QMediaDevices>
+#include <QPointer>
 
+#include "platform/PulsePlayback.h"
 #include "sound/SoundFileReader.h"
 
 namespace parlara {
 
 namespace {
 
-// Sound kept ready in the server ahead of what is heard, topped up every kFeedMs. Handing the
-// sound over in a few large pieces instead of many small ones keeps a long play cheap; the
-// position still follows what is heard (the server reports it), and "play" is heard at once
-// because the first piece is handed over before play() returns.
-constexpr int kSinkBufferMs = 500;
-constexpr int kFeedMs = 100;
-// Once everything is handed over, the end is looked for more often, so it is reported on time.
-constexpr int kEndTickMs = 10;
-// Silence played after the sound: the server has taken the last part of the sound before it is
-// heard, and closing the sink as soon as it has taken it cut off the last words.
+// Silence handed over after the sound: the stream still runs while the sound's last part is
+// heard, and it is ended only once the server's clock has passed the sound's end.
 constexpr int kTrailingSilenceMs = 300;
-// Extra time allowed for the last buffered sound to be heard before the end is declared anyway.
-constexpr int kDrainGraceMs = 1000;
+// Once everything is handed over, a position that stands still this long (a stuck server) ends
+// the sound there.
+constexpr int kDrainStallMs = 1000;
 
 }  // namespace
 
-MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {
-    tick_.setInterval(kFeedMs);
-    tick_.setTimerType(Qt::PreciseTimer);
-    connect(&tick_, &QTimer::timeout, this, &MediaPlayer::onTick);
+MediaPlayer::MediaPlayer(QObject* parent)
+    : QObject(parent), output_(std::make_unique<platform::PulsePlayback>()) {
+    endCheck_.setSingleShot(true);
+    endCheck_.setTimerType(Qt::PreciseTimer);
+    connect(&endCheck_, &QTimer::timeout, this, &MediaPlayer::checkEnd);
 }
 
 MediaPlayer::~MediaPlayer() {
@@ -73,10 +65,10 @@ qint64 MediaPlayer::Length() const {
 }
 
 qint64 MediaPlayer::heardMs() const {
-    if (!sink_ || !reader_) return 0;
-    // What the server has played, never more than what was handed to it.
-    const qint64 played = sink_->processedUSecs() / 1000;
-    return std::clamp<qint64>(played, 0, framesToMs(reader_->framesHanded()));
+    if (!output_->streaming()) return 0;
+    // What the speakers have played, never more than what was handed over.
+    const qint64 played = output_->playedUs() / 1000;
+    return std::clamp<qint64>(played, 0, framesToMs(output_->framesHanded()));
 }
 
 qint64 MediaPlayer::Position() const {
@@ -122,33 +114,31 @@ bool MediaPlayer::play() {
     if (!fromGiven && start >= Length()) start = 0;
     start = std::clamp<qint64>(start, 0, Length());
 
-    QAudioFormat format;
-    format.setSampleRate(reader_->sampleRate());
-    format.setChannelCount(reader_->channels());
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        error_ = "no sound output";
+    const int rate = reader_->sampleRate();
+    reader_->seekFrame(start * rate / 1000);
+    reader_->setTrailingSilence(int64_t{rate} * kTrailingSilenceMs / 1000);
+    const quint64 number = ++playNumber_;
+    allHandedOver_ = false;
+    // The notices come on the connection's thread; the player acts on them on its own.
+    QPointer<MediaPlayer> self(this);
+    auto notice = [self, number](void (MediaPlayer::*handler)(quint64)) {
+        return [self, number, handler] {
+            QMetaObject::invokeMethod(
+                self.data(), [self, number, handler] { (self->*handler)(number); },
+                Qt::QueuedConnection);
+        };
+    };
+    const bool started = output_->start(
+        QFileInfo(fileName_).fileName(), rate, reader_->channels(),
+        [this](int16_t* out, int64_t frames) { return produce(out, frames); },
+        notice(&MediaPlayer::onAllHandedOver), notice(&MediaPlayer::onOutputFailed));
+    if (!started) {
+        error_ = output_->error();
+        reader_->seekFrame(positionMs_ * rate / 1000);
         return false;
     }
-    reader_->seekFrame(start * reader_->sampleRate() / 1000);
-    reader_->setTrailingSilence(int64_t{reader_->sampleRate()} * kTrailingSilenceMs / 1000);
-    auto sink = std::make_unique<QAudioSink>(device, format);
-    sink->setBufferSize(format.bytesForDuration(kSinkBufferMs * 1000));
-    output_ = sink->start();
-    if (!output_ || sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
-        error_ = "the sound output refused to play";
-        sink->stop();
-        reader_->seekFrame(positionMs_ * reader_->sampleRate() / 1000);
-        return false;
-    }
-    sink_ = std::move(sink);
     startMs_ = start;
-    draining_ = false;
-    pending_.clear();
     mode_ = kModePlaying;
-    feed();
-    tick_.start(kFeedMs);
     if (wait_) {
         wait_ = false;
         return waitForEnd();
@@ -156,29 +146,44 @@ bool MediaPlayer::play() {
     return true;
 }
 
+int64_t MediaPlayer::produce(int16_t* out, int64_t frames) {
+    const qint64 frameBytes = qint64(reader_->channels()) * 2;
+    const qint64 got = reader_->read(reinterpret_cast<char*>(out), frames * frameBytes);
+    return got > 0 ? got / frameBytes : 0;
+}
+
 bool MediaPlayer::waitForEnd() {
     QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+    connect(&endCheck_, &QTimer::timeout, &loop, [this, &loop] {
         if (mode_ != kModePlaying) loop.quit();
     });
+    connect(this, &MediaPlayer::finished, &loop, &QEventLoop::quit);
     // A sound that never ends (a stuck server) gives up after its length and a few seconds.
     QTimer::singleShot(static_cast<int>(Length() - startMs_) + 5000, &loop, &QEventLoop::quit);
-    poll.start();
-    loop.exec();
+    if (mode_ == kModePlaying) loop.exec();
     return mode_ != kModePlaying;
 }
 
 bool MediaPlayer::pause() {
-    if (mode_ == kModePlaying && sink_) {
-        sink_->suspend();
+    if (mode_ == kModePlaying && output_->streaming()) {
+        if (!output_->setPaused(true)) {
+            error_ = "the sound server did not pause";
+            return false;
+        }
         mode_ = kModePaused;
+        endCheck_.stop();
         return true;
     }
-    if (mode_ == kModePaused && sink_) {
-        sink_->resume();
+    if (mode_ == kModePaused && output_->streaming()) {
+        if (!output_->setPaused(false)) {
+            error_ = "the sound server did not resume";
+            return false;
+        }
         mode_ = kModePlaying;
+        if (allHandedOver_) {
+            drainClock_.start();
+            checkEnd();
+        }
         return true;
     }
     error_ = "nothing is playing";
@@ -191,8 +196,7 @@ bool MediaPlayer::stop() {
         return false;
     }
     if (mode_ == kModePlaying || mode_ == kModePaused) {
-        positionMs_ = Position();
-        releaseSink();
+        endPlay();
         mode_ = kModeStopped;
     }
     return true;
@@ -209,7 +213,8 @@ bool MediaPlayer::seek() {
 }
 
 void MediaPlayer::close() {
-    releaseSink();
+    endPlay();
+    output_->release();
     if (reader_) reader_->closeFile();
     reader_.reset();
     mode_ = kModeNotOpen;
@@ -217,58 +222,49 @@ void MediaPlayer::close() {
     from_ = -1;
 }
 
-void MediaPlayer::feed() {
-    if (!sink_ || !output_ || mode_ != kModePlaying) return;
-    qint64 room = sink_->bytesFree();
-    while (room > 0) {
-        if (pending_.isEmpty()) {
-            if (reader_->atEnd()) break;
-            pending_ = reader_->read(room);
-            if (pending_.isEmpty()) break;
-        }
-        const qint64 written = output_->write(pending_);
-        if (written <= 0) break;
-        pending_.remove(0, written);
-        room -= written;
-    }
+void MediaPlayer::endPlay() {
+    endCheck_.stop();
+    allHandedOver_ = false;
+    ++playNumber_;
+    if (!output_->streaming()) return;
+    const qint64 played = output_->stop() / 1000;
+    const qint64 heard = std::clamp<qint64>(played, 0, framesToMs(output_->framesHanded()));
+    positionMs_ = std::min(startMs_ + heard, Length());
 }
 
-void MediaPlayer::releaseSink() {
-    tick_.stop();
-    draining_ = false;
-    pending_.clear();
-    output_ = nullptr;
-    if (sink_) {
-        sink_->stop();
-        sink_.reset();
-    }
+void MediaPlayer::onAllHandedOver(quint64 play) {
+    if (play != playNumber_ || (mode_ != kModePlaying && mode_ != kModePaused)) return;
+    allHandedOver_ = true;
+    drainPosition_ = -1;
+    checkEnd();
 }
 
-void MediaPlayer::onTick() {
-    if (!sink_ || !reader_) return;
-    if (sink_->error() != QAudio::NoError && sink_->error() != QAudio::UnderrunError) {
-        // The server went away: keep the position reached.
-        positionMs_ = Position();
-        releaseSink();
-        mode_ = kModeStopped;
-        return;
-    }
-    if (mode_ != kModePlaying) return;
-    feed();
-    if (!reader_->atEnd() || !pending_.isEmpty()) return;
-    if (tick_.interval() != kEndTickMs) tick_.start(kEndTickMs);
-    // Everything is handed over; stop only once it has been heard, or the end would be cut.
-    if (!draining_) {
-        draining_ = true;
+void MediaPlayer::onOutputFailed(quint64 play) {
+    if (play != playNumber_ || (mode_ != kModePlaying && mode_ != kModePaused)) return;
+    // The server went away: keep the position reached; the next "play" connects again.
+    endPlay();
+    output_->release();
+    mode_ = kModeStopped;
+    endCheck_.start(0);  // a "play" with Wait hears of it
+}
+
+void MediaPlayer::checkEnd() {
+    if (!allHandedOver_ || mode_ != kModePlaying) return;
+    // Looked at again when the rest should have been heard: no ticking while the sound plays.
+    const qint64 position = Position();
+    const qint64 left = Length() - position;
+    if (position != drainPosition_) {
+        drainPosition_ = position;
         drainClock_.start();
     }
-    if (heardMs() >= framesToMs(reader_->framesHanded()) ||
-        drainClock_.elapsed() > kSinkBufferMs + kTrailingSilenceMs + kDrainGraceMs) {
-        positionMs_ = startMs_ + framesToMs(reader_->framesRead());
-        releaseSink();
-        mode_ = kModeStopped;
-        emit finished();
+    if (left > 0 && drainClock_.elapsed() < kDrainStallMs) {
+        endCheck_.start(static_cast<int>(std::clamp<qint64>(left, 1, 250)));
+        return;
     }
+    endPlay();
+    positionMs_ = Length();
+    mode_ = kModeStopped;
+    emit finished();
 }
 
 }  // namespace parlara

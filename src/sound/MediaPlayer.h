@@ -4,11 +4,14 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 
-class QAudioSink;
-
 namespace parlara {
+
+namespace platform {
+class PulsePlayback;
+}
 
 class SoundFileReader;
 
@@ -20,7 +23,10 @@ class SoundFileReader;
 //   mp.Command("play");                    // returns at once, the sound plays on
 //   mp.Length(); mp.Position(); mp.Mode(); // milliseconds; Mode 526 while playing
 //
-// Every file libsndfile reads can be played (PCM, 8-bit, IMA ADPCM WAV...).
+// Every file libsndfile reads can be played (PCM, 8-bit, IMA ADPCM WAV...). The sound goes
+// straight to the sound server (platform::PulsePlayback), two seconds ahead, filled from the
+// server's requests on the connection's own thread; the position is the server's clock of what
+// the speakers have played. No server: "play" fails and nothing else changes.
 class MediaPlayer : public QObject {
     Q_OBJECT
 
@@ -75,9 +81,15 @@ class MediaPlayer : public QObject {
     bool stop();
     bool seek();
     void close();
-    void releaseSink();
-    void onTick();
-    void feed();
+    // Ends the stream; what was handed over and not heard is dropped. Keeps the position heard.
+    void endPlay();
+    // The one place where samples are made for the speakers, on the sound server connection's
+    // thread: the file's frames (and the silence after them) as they are asked for. A
+    // time-stretcher would sit here, between the file and the stream.
+    int64_t produce(int16_t* out, int64_t frames);
+    void onAllHandedOver(quint64 play);
+    void onOutputFailed(quint64 play);
+    void checkEnd();
     qint64 heardMs() const;
     qint64 framesToMs(qint64 frames) const;
     bool waitForEnd();
@@ -87,16 +99,18 @@ class MediaPlayer : public QObject {
     bool wait_ = false;
     qint64 from_ = -1;
 
+    // Read on the connection's thread while a stream runs; the window's thread then touches
+    // only its length and rate.
     std::unique_ptr<SoundFileReader> reader_;
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* output_ = nullptr;  // the sink's input, owned by the sink
-    QByteArray pending_;           // read from the file, not yet taken by the sink
+    std::unique_ptr<platform::PulsePlayback> output_;
     int mode_ = kModeNotOpen;
-    qint64 positionMs_ = 0;  // while not playing
-    qint64 startMs_ = 0;     // where the current play started
-    bool draining_ = false;  // all data handed over, waiting until it is heard
+    qint64 positionMs_ = 0;   // while not playing
+    qint64 startMs_ = 0;      // where the current play started
+    quint64 playNumber_ = 0;  // tells the notices of an ended play from those of the current one
+    bool allHandedOver_ = false;
+    qint64 drainPosition_ = -1;  // last seen once all was handed over, and since when
     QElapsedTimer drainClock_;
-    QTimer tick_;
+    QTimer endCheck_;
     QString error_;
 };
 

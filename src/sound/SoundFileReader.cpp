@@ -48,7 +48,7 @@ void SoundFileReader::closeFile() {
 
 bool SoundFileReader::seekFrame(int64_t frame) {
     if (!file_) return false;
-    frame = std::clamp<int64_t>(frame, 0, frames_);
+    frame = std::clamp<int64_t>(frame, 0, frames_.load());
     if (sf_seek(file_, frame, SEEK_SET) < 0) return false;
     startFrame_ = frame;
     framesRead_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <atomic>
 #include <cstdint>
 
 struct sf_private_tag;
@@ -48,7 +49,9 @@ class SoundFileReader : public QIODevice {
     sf_private_tag* file_ = nullptr;
     int rate_ = 0;
     int channels_ = 0;
-    int64_t frames_ = 0;
+    // Read by a player's window while a sound server thread reads the sound (a damaged tail
+    // shortens it).
+    std::atomic<int64_t> frames_ = 0;
     int64_t startFrame_ = 0;
     int64_t framesRead_ = 0;
     int64_t tail_ = 0;

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+struct pa_context;
+struct pa_operation;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+namespace parlara::platform {
+
+// A connection to the sound server (PulseAudio, or PipeWire's PulseAudio service) with a thread
+// of its own, on which the server's requests and answers are handled. Streams made on it are
+// touched only with the connection locked. Every wait for the server gives up after a time, so a
+// stuck server never hangs the caller.
+class PulseConnection {
+  public:
+    PulseConnection() = default;
+    ~PulseConnection();
+    PulseConnection(const PulseConnection&) = delete;
+    PulseConnection& operator=(const PulseConnection&) = delete;
+
+    // Connects when not connected; false without a server or when it does not answer in time
+    // (error() then starts "no sound server").
+    bool connect();
+    // Ends the connection (its streams must have been ended first).
+    void release();
+    bool connected() const { return context_ != nullptr; }
+    pa_context* context() const { return context_; }
+
+    void lock();
+    void unlock();
+    // With the connection locked: waits until `done` holds, the connection fails or the time
+    // passes. A time that passed marks the server as not answering.
+    bool waitUntil(const std::function<bool()>& done, int timeoutMs);
+    // With the connection locked: waits for the operation (made with Wake as its callback) and
+    // lets it go; false when it failed or was not answered in time.
+    bool waitForOperation(pa_operation* op);
+    // False once the server let a wait pass unanswered: later calls do not wait for it again.
+    bool answering() const { return answering_; }
+
+    // A callback for the server's answers and a stream's state changes: wakes the waits. Its
+    // user data is the connection.
+    static void Wake(void* connection);
+    // The same with the signatures of a stream's notices and of an operation's answer.
+    static void WakeOnStream(pa_stream*, void* connection);
+    static void WakeOnSuccess(pa_stream*, int, void* connection);
+
+    QString error() const { return error_; }
+    void setError(const QString& why) { error_ = why; }
+    // The server's reason for the last failure, for messages.
+    QString serverReason() const;
+
+    // How long a call waits for the server's answer.
+    static constexpr int kAnswerMs = 1000;
+
+  private:
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    bool answering_ = true;
+    QString error_;
+};
+
+}  // namespace parlara::platform

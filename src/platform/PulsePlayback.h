@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "platform/PulseConnection.h"
+
+namespace parlara::platform {
+
+// Sound played straight on the sound server: one stream at a time whose buffer and request size
+// are ours. The server asks for sound a few times a second and the stream is filled from those
+// requests on the connection's thread, so a long play costs next to nothing; the server's clock
+// tells what the speakers have played.
+class PulsePlayback {
+  public:
+    // Fills up to `frames` frames of interleaved signed 16-bit samples at `out` and returns how
+    // many it filled; fewer than asked means the sound has ended. Runs on the connection's
+    // thread.
+    using Producer = std::function<int64_t(int16_t* out, int64_t frames)>;
+    // Told on the connection's thread: the whole sound has been handed to the server, or the
+    // stream failed (the server went away).
+    using Notice = std::function<void()>;
+
+    PulsePlayback() = default;
+    ~PulsePlayback();  // ends the stream and the connection
+    PulsePlayback(const PulsePlayback&) = delete;
+    PulsePlayback& operator=(const PulsePlayback&) = delete;
+
+    // Connects when not connected, then starts a stream at the rate and channels on the default
+    // output, filled at once from `producer`. False (and error()) without a server, or when it
+    // refuses or does not answer in time.
+    bool start(const QString& name, int rate, int channels, Producer producer, Notice allHandedOver,
+               Notice failed);
+    // Time of the stream the speakers have played, in µs; frozen while paused.
+    int64_t playedUs();
+    // Frames handed to the server since the start.
+    int64_t framesHanded();
+    // Pauses or resumes; what was handed over waits in the server.
+    bool setPaused(bool paused);
+    // Ends the stream: what was handed over and not yet played is dropped. Returns the time
+    // played, taken once the sound has halted.
+    int64_t stop();
+    // Ends the stream and the connection.
+    void release();
+    bool streaming() const { return stream_ != nullptr; }
+    QString error() const { return server_.error(); }
+
+  private:
+    friend struct PulsePlaybackCallbacks;
+
+    void fill(size_t bytes);
+    void endStream();
+    int64_t readClock();
+
+    PulseConnection server_;
+    pa_stream* stream_ = nullptr;
+    Producer producer_;
+    Notice allHandedOver_, failed_;
+    int frameBytes_ = 0;
+    int64_t framesHanded_ = 0;
+    bool ended_ = false;  // the producer has nothing more
+    int64_t lastPlayedUs_ = 0;
+};
+
+}  // namespace parlara::platform

@@ -1,0 +1,138 @@
+#include "platform/PulseRecord.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <algorithm>
+
+namespace parlara::platform {
+
+// The stream's callbacks, run on the connection's thread with the connection locked.
+struct PulseRecordCallbacks {
+    static void state(pa_stream* s, void* userdata) {
+        auto* self = static_cast<PulseRecord*>(userdata);
+        if (s == self->stream_ && pa_stream_get_state(s) == PA_STREAM_FAILED && self->failed_) {
+            self->failed_();
+        }
+        PulseConnection::Wake(&self->server_);
+    }
+    static void read(pa_stream* s, size_t, void* userdata) {
+        auto* self = static_cast<PulseRecord*>(userdata);
+        if (s == self->stream_) self->read();
+    }
+};
+
+PulseRecord::~PulseRecord() {
+    release();
+}
+
+bool PulseRecord::start(const QString& name, int rate, int channels, int pieceMs, Notice arrived,
+                        Notice failed) {
+    pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(std::max(rate, 0)),
+                        uint8_t(std::clamp(channels, 0, int(PA_CHANNELS_MAX)))};
+    if (!pa_sample_spec_valid(&spec) || spec.channels != channels) {
+        server_.setError("the format cannot be recorded");
+        return false;
+    }
+    if (!server_.connect()) return false;
+    server_.lock();
+    endStream();
+    arrived_ = std::move(arrived);
+    failed_ = std::move(failed);
+    arrivedData_.clear();
+    told_ = false;
+
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_MEDIA_NAME, name.toUtf8().constData());
+    stream_ =
+        pa_stream_new_with_proplist(server_.context(), "Parlara recording", &spec, nullptr, props);
+    pa_proplist_free(props);
+    bool ok = stream_ != nullptr;
+    if (ok) {
+        pa_stream_set_state_callback(stream_, PulseRecordCallbacks::state, this);
+        pa_stream_set_read_callback(stream_, PulseRecordCallbacks::read, this);
+        pa_buffer_attr attr;
+        attr.maxlength = uint32_t(-1);
+        attr.tlength = attr.prebuf = attr.minreq = uint32_t(-1);
+        // The server sends what it recorded in pieces of this size: small enough that the sound
+        // comes in steadily, not in bursts.
+        attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(pieceMs) * PA_USEC_PER_MSEC, &spec));
+        ok = pa_stream_connect_record(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) >= 0 &&
+             server_.waitUntil(
+                 [this] {
+                     const pa_stream_state_t s = pa_stream_get_state(stream_);
+                     return s == PA_STREAM_READY || !PA_STREAM_IS_GOOD(s);
+                 },
+                 PulseConnection::kAnswerMs) &&
+             pa_stream_get_state(stream_) == PA_STREAM_READY;
+    }
+    if (!ok) {
+        server_.setError("the microphone cannot be opened (" + server_.serverReason() + ")");
+        endStream();
+    }
+    server_.unlock();
+    return ok;
+}
+
+void PulseRecord::read() {
+    const void* data = nullptr;
+    size_t bytes = 0;
+    while (pa_stream_readable_size(stream_) > 0 && pa_stream_peek(stream_, &data, &bytes) >= 0 &&
+           bytes > 0) {
+        // A hole in what was recorded (data is null) is heard as silence.
+        if (data) {
+            arrivedData_.append(static_cast<const char*>(data), qsizetype(bytes));
+        } else {
+            arrivedData_.append(qsizetype(bytes), '\0');
+        }
+        pa_stream_drop(stream_);
+    }
+    if (!arrivedData_.isEmpty() && !told_) {
+        told_ = true;
+        if (arrived_) arrived_();
+    }
+}
+
+QByteArray PulseRecord::take() {
+    server_.lock();
+    QByteArray data;
+    data.swap(arrivedData_);
+    told_ = false;
+    server_.unlock();
+    return data;
+}
+
+bool PulseRecord::setPaused(bool paused) {
+    server_.lock();
+    bool ok = stream_ != nullptr && server_.answering() &&
+              server_.waitForOperation(pa_stream_cork(stream_, paused ? 1 : 0,
+                                                      PulseConnection::WakeOnSuccess, &server_));
+    // What the server recorded before the pause is sent before it answers.
+    if (ok && paused) read();
+    server_.unlock();
+    return ok;
+}
+
+void PulseRecord::stop() {
+    server_.lock();
+    if (stream_) read();
+    endStream();
+    server_.unlock();
+}
+
+void PulseRecord::endStream() {
+    if (!stream_) return;
+    pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    pa_stream_set_read_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
+    pa_stream_unref(stream_);
+    stream_ = nullptr;
+    arrived_ = nullptr;
+    failed_ = nullptr;
+}
+
+void PulseRecord::release() {
+    stop();
+    server_.release();
+}
+
+}  // namespace parlara::platform
