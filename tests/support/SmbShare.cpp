@@ -204,8 +204,10 @@ bool SmbShare::startServer() {
     }
 
     const QString room = QString::number(roomPid_);
-    server_ = launch({tool("nsenter"), "-t", room, "-n", "-p", "--", tool("smbd"), "-s", conf,
-                      "--foreground", "--no-process-group"});
+    // smbd makes a session of its own: a server in the test run's process group may signal that
+    // group as it shuts down (a whole test run once ended with SIGTERM during this test).
+    server_ = launch(
+        {tool("nsenter"), "-t", room, "-n", "-p", "--", tool("smbd"), "-s", conf, "--foreground"});
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kStartTimeoutMs) {
