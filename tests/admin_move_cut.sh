@@ -36,10 +36,10 @@ to_network_setup() {
     wait_window '^Parlara Networking$'
 }
 type_new_folder() {  # network setup window, folder
-    click_in "$1" 217 457
+    click_in "$1" 197 351
     xdotool key ctrl+a
     xdotool type --delay 10 "$2"
-    click_in "$1" 115 591  # Use my new folder
+    click_in "$1" 115 492  # Use my new folder
 }
 option_line() { sed -n "${1}p" "$app/parlara.options" | tr -d '\r'; }
 
