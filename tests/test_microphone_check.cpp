@@ -2,6 +2,7 @@
 // test recordings replace each other and play back from the start, the level meter follows the
 // microphone, and the recording window's own recording is left alone.
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -57,6 +58,11 @@ class TestMicrophoneCheck : public QObject {
     void initTestCase() {
         PARLARA_REQUIRE_PULSE();
         QVERIFY(quiet_.tone(440, 900, 0));  // keeps the microphone running in real time
+        // An earlier test's player leaves the speakers at 50 % (an eighth of the level): the quiet
+        // ends of the speech would fall under the threshold and less would seem heard.
+        QProcess pactl;
+        pactl.start("pactl", {"set-sink-volume", "speakers", "100%"});
+        QVERIFY(pactl.waitForFinished(5000) && pactl.exitCode() == 0);
     }
     void cleanupTestCase() {
         quiet_.stop();
