@@ -2,6 +2,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
+
 namespace parlara::platform {
 
 namespace {
@@ -125,6 +127,31 @@ void PulseConnection::release() {
     pa_threaded_mainloop_free(loop_);
     loop_ = nullptr;
     answering_ = true;
+}
+
+bool SixteenBitFormat(int rate, int channels, pa_sample_spec* format) {
+    *format = pa_sample_spec{PA_SAMPLE_S16NE, uint32_t(std::max(rate, 0)),
+                             uint8_t(std::clamp(channels, 0, int(PA_CHANNELS_MAX)))};
+    return pa_sample_spec_valid(format) && format->channels == channels;
+}
+
+pa_stream* PulseConnection::newStream(const char* kind, const QString& name,
+                                      const pa_sample_spec& format) {
+    pa_proplist* props = pa_proplist_new();
+    pa_proplist_sets(props, PA_PROP_MEDIA_NAME, name.toUtf8().constData());
+    pa_stream* stream = pa_stream_new_with_proplist(context_, kind, &format, nullptr, props);
+    pa_proplist_free(props);
+    return stream;
+}
+
+bool PulseConnection::waitUntilReady(pa_stream* stream) {
+    return waitUntil(
+               [stream] {
+                   const pa_stream_state_t s = pa_stream_get_state(stream);
+                   return s == PA_STREAM_READY || !PA_STREAM_IS_GOOD(s);
+               },
+               kAnswerMs) &&
+           pa_stream_get_state(stream) == PA_STREAM_READY;
 }
 
 }  // namespace parlara::platform

@@ -5,6 +5,7 @@
 
 struct pa_context;
 struct pa_operation;
+struct pa_sample_spec;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
@@ -14,6 +15,9 @@ namespace parlara::platform {
 // of its own, on which the server's requests and answers are handled. Streams made on it are
 // touched only with the connection locked. Every wait for the server gives up after a time, so a
 // stuck server never hangs the caller.
+// 16-bit sound at `rate` with `channels`, into `format`; false when the server cannot take it.
+bool SixteenBitFormat(int rate, int channels, pa_sample_spec* format);
+
 class PulseConnection {
   public:
     PulseConnection() = default;
@@ -37,6 +41,12 @@ class PulseConnection {
     // With the connection locked: waits for the operation (made with Wake as its callback) and
     // lets it go; false when it failed or was not answered in time.
     bool waitForOperation(pa_operation* op);
+    // With the connection locked: a stream of 16-bit sound in `format`, named for the server's
+    // list as `name`; nullptr when the server refuses it.
+    pa_stream* newStream(const char* kind, const QString& name, const pa_sample_spec& format);
+    // With the connection locked, after the stream was connected: waits until it is ready; false
+    // when it failed or was not ready in time.
+    bool waitUntilReady(pa_stream* stream);
     // False once the server let a wait pass unanswered: later calls do not wait for it again.
     bool answering() const { return answering_; }
 

@@ -36,9 +36,8 @@ PulsePlayback::~PulsePlayback() {
 
 bool PulsePlayback::start(const QString& name, int rate, int channels, Producer producer,
                           Notice allHandedOver, Notice failed) {
-    pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(std::max(rate, 0)),
-                        uint8_t(std::clamp(channels, 0, int(PA_CHANNELS_MAX)))};
-    if (!pa_sample_spec_valid(&spec) || spec.channels != channels) {
+    pa_sample_spec format;
+    if (!SixteenBitFormat(rate, channels, &format)) {
         server_.setError("the sound's format cannot be played");
         return false;
     }
@@ -48,36 +47,26 @@ bool PulsePlayback::start(const QString& name, int rate, int channels, Producer 
     producer_ = std::move(producer);
     allHandedOver_ = std::move(allHandedOver);
     failed_ = std::move(failed);
-    frameBytes_ = int(pa_frame_size(&spec));
+    frameBytes_ = int(pa_frame_size(&format));
     framesHanded_ = 0;
     ended_ = false;
     lastPlayedUs_ = 0;
 
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_MEDIA_NAME, name.toUtf8().constData());
-    stream_ =
-        pa_stream_new_with_proplist(server_.context(), "Parlara sound", &spec, nullptr, props);
-    pa_proplist_free(props);
+    stream_ = server_.newStream("Parlara sound", name, format);
     bool ok = stream_ != nullptr;
     if (ok) {
         pa_stream_set_state_callback(stream_, PulsePlaybackCallbacks::state, this);
         pa_stream_set_write_callback(stream_, PulsePlaybackCallbacks::write, this);
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(kBufferMs * PA_USEC_PER_MSEC, &spec));
+        attr.tlength = uint32_t(pa_usec_to_bytes(kBufferMs * PA_USEC_PER_MSEC, &format));
         attr.prebuf = uint32_t(-1);
-        attr.minreq = uint32_t(pa_usec_to_bytes(kRequestMs * PA_USEC_PER_MSEC, &spec));
+        attr.minreq = uint32_t(pa_usec_to_bytes(kRequestMs * PA_USEC_PER_MSEC, &format));
         attr.fragsize = uint32_t(-1);
         const auto flags =
             pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
         ok = pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) >= 0 &&
-             server_.waitUntil(
-                 [this] {
-                     const pa_stream_state_t s = pa_stream_get_state(stream_);
-                     return s == PA_STREAM_READY || !PA_STREAM_IS_GOOD(s);
-                 },
-                 PulseConnection::kAnswerMs) &&
-             pa_stream_get_state(stream_) == PA_STREAM_READY;
+             server_.waitUntilReady(stream_);
     }
     if (!ok) {
         server_.setError("the sound server refused to play (" + server_.serverReason() + ")");

@@ -27,9 +27,8 @@ PulseRecord::~PulseRecord() {
 
 bool PulseRecord::start(const QString& name, int rate, int channels, int pieceMs, Notice arrived,
                         Notice failed) {
-    pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(std::max(rate, 0)),
-                        uint8_t(std::clamp(channels, 0, int(PA_CHANNELS_MAX)))};
-    if (!pa_sample_spec_valid(&spec) || spec.channels != channels) {
+    pa_sample_spec format;
+    if (!SixteenBitFormat(rate, channels, &format)) {
         server_.setError("the format cannot be recorded");
         return false;
     }
@@ -41,11 +40,7 @@ bool PulseRecord::start(const QString& name, int rate, int channels, int pieceMs
     arrivedData_.clear();
     told_ = false;
 
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_MEDIA_NAME, name.toUtf8().constData());
-    stream_ =
-        pa_stream_new_with_proplist(server_.context(), "Parlara recording", &spec, nullptr, props);
-    pa_proplist_free(props);
+    stream_ = server_.newStream("Parlara recording", name, format);
     bool ok = stream_ != nullptr;
     if (ok) {
         pa_stream_set_state_callback(stream_, PulseRecordCallbacks::state, this);
@@ -55,15 +50,9 @@ bool PulseRecord::start(const QString& name, int rate, int channels, int pieceMs
         attr.tlength = attr.prebuf = attr.minreq = uint32_t(-1);
         // The server sends what it recorded in pieces of this size: small enough that the sound
         // comes in steadily, not in bursts.
-        attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(pieceMs) * PA_USEC_PER_MSEC, &spec));
+        attr.fragsize = uint32_t(pa_usec_to_bytes(pa_usec_t(pieceMs) * PA_USEC_PER_MSEC, &format));
         ok = pa_stream_connect_record(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY) >= 0 &&
-             server_.waitUntil(
-                 [this] {
-                     const pa_stream_state_t s = pa_stream_get_state(stream_);
-                     return s == PA_STREAM_READY || !PA_STREAM_IS_GOOD(s);
-                 },
-                 PulseConnection::kAnswerMs) &&
-             pa_stream_get_state(stream_) == PA_STREAM_READY;
+             server_.waitUntilReady(stream_);
     }
     if (!ok) {
         server_.setError("the microphone cannot be opened (" + server_.serverReason() + ")");
