@@ -109,15 +109,19 @@ point_at "$typing"
 shot transcription-picker.png
 keys Down Return
 xdotool type --delay 40 "hello"
+# Ten steps slower with F5: half speed, so the 3 s recording is heard for 6 s at its own pitch.
+xdotool key --delay 100 F5 F5 F5 F5 F5 F5 F5 F5 F5 F5
 listen_start typing.wav
 keys Tab Return  # Play has the focus after the typing box
 sleep 1.2
 shot transcription-playing.png
-sleep 3.5
+sleep 6.3
 listen_stop
 seconds=$(heard_seconds "$work/typing.wav")
-awk -v s="$seconds" 'BEGIN { exit !(s > 2.6 && s < 3.6) }' || { echo "typing: $seconds s heard"; exit 1; }
-echo "transcription window: the whole recording was heard ($seconds s)"
+awk -v s="$seconds" 'BEGIN { exit !(s > 5.6 && s < 6.6) }' || { echo "typing: $seconds s heard"; exit 1; }
+hz=$(sox "$work/trimmed.wav" -n stat 2>&1 | awk '/^Rough +frequency/ { print $3 }')
+awk -v f="$hz" 'BEGIN { exit !(f > 430 && f < 450) }' || { echo "typing: heard at $hz Hz"; exit 1; }
+echo "transcription window: the whole recording was heard at half speed ($seconds s, $hz Hz)"
 keys shift+Tab shift+Tab Return  # back through the typing box to Finished
 answer_box y
 menu=$(window_of_size 600 600)

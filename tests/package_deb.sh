@@ -25,7 +25,7 @@ version=$(sed -n 's/^project(Parlara VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0"
 # What it needs: the libraries found in the binaries, the sound libraries it loads when it first
 # plays, records or saves a video, the fonts and the sound client; never a sound server of its own.
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libqt6widgets6 libsndfile1 libsodium23 libpulse0 libavcodec59 libavformat59 libswscale6 \
+for need in libqt6widgets6 libsndfile1 libsodium23 libpulse0 librubberband2 libavcodec59 libavformat59 libswscale6 \
     libswresample4 fonts-comic-neue fonts-liberation2; do
     grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done

@@ -30,7 +30,7 @@ wait_gone '^Parlara$'
 intro=$(wait_window '^Parlara introduction$')
 # What the first window does not need waits until it is wanted: no sound or video library is
 # loaded yet.
-for lib in libpulse.so libsndfile.so libavcodec.so; do
+for lib in libpulse.so libsndfile.so librubberband.so libavcodec.so; do
     grep -q "/$lib" "/proc/$pid/maps" && { echo "$lib loaded before the introduction was left"; exit 1; }
 done
 grep -qx "\"$app\"" <(tr -d '\r' <"$app/stpath.stp") || { echo "pointer file wrong"; cat "$app/stpath.stp"; exit 1; }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSlider>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -70,7 +71,8 @@ class TestListeningWithoutServer : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY(seam->shown.empty());
         QVERIFY(w->imgPlay->isVisible());
-        QVERIFY(!w->picVolControl->isVisible());  // no speakers volume to set
+        QVERIFY(!w->picVolControl->isVisible());       // no speakers volume to set
+        QVERIFY(!w->findChild<QSlider*>("sldSpeed"));  // the speed is the typing window's
 
         QElapsedTimer clock;
         clock.start();
@@ -98,6 +100,11 @@ class TestListeningWithoutServer : public QObject {
         w->ConfirmRecording(rec);
         QVERIFY(seam->shown.empty());
         QVERIFY(!w->picVolControl->isVisible());
+        // The speed can be set all the same, and Play at half speed says what Play says.
+        auto* speed = w->findChild<QSlider*>("sldSpeed");
+        QVERIFY(speed && speed->isVisible());
+        speed->setValue(50);
+        QCOMPARE(w->MMControlPlayOnly->Speed(), 50);
 
         QTest::mouseClick(w->imgPlay, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(seam->titles(), QStringList{"Problem with your recording..."},

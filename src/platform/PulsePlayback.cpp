@@ -6,15 +6,6 @@
 
 namespace parlara::platform {
 
-namespace {
-
-// Sound kept in the server ahead of what is heard, and how much of it must have been played
-// before the server asks for more: about two requests a second, however busy the speakers are.
-constexpr int kBufferMs = 2000;
-constexpr int kRequestMs = 500;
-
-}  // namespace
-
 // The stream's callbacks, run on the connection's thread with the connection locked.
 struct PulsePlaybackCallbacks {
     static void state(pa_stream* s, void* userdata) {
@@ -35,7 +26,7 @@ PulsePlayback::~PulsePlayback() {
 }
 
 bool PulsePlayback::start(const QString& name, int rate, int channels, Producer producer,
-                          Notice allHandedOver, Notice failed) {
+                          Notice allHandedOver, Notice failed, PlaybackBuffer buffer) {
     pa_sample_spec format;
     if (!SixteenBitFormat(rate, channels, &format)) {
         server_.setError("the sound's format cannot be played");
@@ -59,9 +50,9 @@ bool PulsePlayback::start(const QString& name, int rate, int channels, Producer 
         pa_stream_set_write_callback(stream_, PulsePlaybackCallbacks::write, this);
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
-        attr.tlength = uint32_t(pa_usec_to_bytes(kBufferMs * PA_USEC_PER_MSEC, &format));
+        attr.tlength = uint32_t(pa_usec_to_bytes(buffer.aheadMs * PA_USEC_PER_MSEC, &format));
         attr.prebuf = uint32_t(-1);
-        attr.minreq = uint32_t(pa_usec_to_bytes(kRequestMs * PA_USEC_PER_MSEC, &format));
+        attr.minreq = uint32_t(pa_usec_to_bytes(buffer.requestMs * PA_USEC_PER_MSEC, &format));
         attr.fragsize = uint32_t(-1);
         const auto flags =
             pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);

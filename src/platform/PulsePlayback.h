@@ -8,6 +8,13 @@
 
 namespace parlara::platform {
 
+// Sound kept in the server ahead of what is heard, and how much of it must have been played before
+// the server asks for more: by default about two requests a second, however busy the speakers are.
+struct PlaybackBuffer {
+    int aheadMs = 2000;
+    int requestMs = 500;
+};
+
 // Sound played straight on the sound server: one stream at a time whose buffer and request size
 // are ours. The server asks for sound a few times a second and the stream is filled from those
 // requests on the connection's thread, so a long play costs next to nothing; the server's clock
@@ -31,7 +38,7 @@ class PulsePlayback {
     // output, filled at once from `producer`. False (and error()) without a server, or when it
     // refuses or does not answer in time.
     bool start(const QString& name, int rate, int channels, Producer producer, Notice allHandedOver,
-               Notice failed);
+               Notice failed, PlaybackBuffer buffer = {});
     // Time of the stream the speakers have played, in µs; frozen while paused.
     int64_t playedUs();
     // Frames handed to the server since the start.

@@ -16,6 +16,7 @@
 #include "platform/TaskBar.h"
 #include "playback/AccentKeys.h"
 #include "playback/RecordingPicker.h"
+#include "playback/SpeedPanel.h"
 #include "playback/VolumePanel.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
@@ -75,9 +76,13 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
 
     // Volume first, as the player does: the speakers go to 50 %.
     picVolControl = new VolumePanel(VolumeLook{kUnit, "Slide the bar to change the volume"}, this);
-    picVolControl->move(556, 64);
+    picVolControl->move(556, 56);
     picVolControl->hide();
     picVolControl->SetUp();
+    picSpeedControl = new SpeedPanel(this);
+    picSpeedControl->move(556, 146);
+    picSpeedControl->hide();
+    connect(picSpeedControl, &SpeedPanel::speedChanged, MMControlPlayOnly, &MediaPlayer::setSpeed);
 
     buildPlayControls();
     buildTypingControls();
@@ -157,13 +162,13 @@ void TranscriptionWindow::buildPlayControls() {
         "QProgressBar::chunk { background: #7E57C2; border-radius: 4px; }");
     pbWhereAreWe->hide();
 
-    Label1 = new QLabel("You can use the Escape key to pause and un-pause.", this);
+    Label1 = new QLabel(TypingKeyHints(opts().KbdSupport), this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(21, 552, 300, 40);
+    Label1->setGeometry(21, 550, 300, 44);
     Label1->setWordWrap(true);
-    Label1->setStyleSheet(
-        "background: #FFC0C0; color: #2B3A55; padding: 2px 6px;"
-        "border-radius: 6px; font: bold 10pt 'Comic Sans MS';");
+    Label1->setStyleSheet(QString("background: #FFC0C0; color: #2B3A55; padding: 1px 6px;"
+                                  "border-radius: 6px; font: bold %1pt 'Comic Sans MS';")
+                              .arg(opts().KbdSupport ? 9 : 10));
 }
 
 void TranscriptionWindow::paintEvent(QPaintEvent*) {
@@ -256,9 +261,9 @@ void TranscriptionWindow::ResetPlayButtons() {
 }
 
 void TranscriptionWindow::HidePlayControls() {
-    for (QWidget* w : std::initializer_list<QWidget*>{imgPause, imgPlay, imgStop, imgBack,
-                                                      imgBackBack, picVolControl, imgCopy, imgSave,
-                                                      imgPrint, shapeButtonBack}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             imgPause, imgPlay, imgStop, imgBack, imgBackBack, picVolControl, picSpeedControl,
+             imgCopy, imgSave, imgPrint, shapeButtonBack}) {
         w->hide();
     }
 }
@@ -266,6 +271,7 @@ void TranscriptionWindow::HidePlayControls() {
 void TranscriptionWindow::ShowPlayControls() {
     for (PictureButton* b : {imgPause, imgPlay, imgStop, imgBack, imgBackBack}) b->show();
     picVolControl->setVisible(picVolControl->VolumeAvailable);
+    picSpeedControl->show();
     shapeButtonBack->show();
     for (PictureButton* b : {imgCopy, imgSave, imgPrint}) {
         b->reset();

@@ -20,6 +20,7 @@ namespace parlara {
 class AccentKeys;
 class PictureButton;
 class RecordingPicker;
+class SpeedPanel;
 class VolumePanel;
 
 // The transcription window: the pupil picks a recording, plays it, goes back 5, 10 or 20
@@ -45,6 +46,7 @@ class TranscriptionWindow : public QWidget {
     QProgressBar* pbWhereAreWe;
     QLabel* Label1;
     VolumePanel* picVolControl;
+    SpeedPanel* picSpeedControl;  // slower or faster, the pitch kept
     RecordingPicker* picGetStory;
     QWidget* shpHideBackground;
     QTimer* timePics;

@@ -12,6 +12,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "playback/RecordingPicker.h"
+#include "playback/SpeedPanel.h"
 #include "playback/TranscriptionWindow.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
@@ -181,6 +182,8 @@ bool TranscriptionWindow::keyOfTheWindow(QKeyEvent* key) {
         }
         return false;
     }
+    // With keyboard support F5 and F6 make the sound slower and faster; held, they step on.
+    if (opts().KbdSupport && picSpeedControl->StepForKey(key->key())) return true;
     // Escape pauses, whatever the options; a held Escape pauses once. The key still reaches the
     // control that has the focus.
     if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) PauseAction();

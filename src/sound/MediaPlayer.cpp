@@ -6,6 +6,7 @@
 
 #include "platform/PulsePlayback.h"
 #include "sound/SoundFileReader.h"
+#include "sound/TimeStretch.h"
 
 namespace parlara {
 
@@ -17,6 +18,10 @@ constexpr int kTrailingSilenceMs = 300;
 // Once everything is handed over, a position that stands still this long (a stuck server) ends
 // the sound there.
 constexpr int kDrainStallMs = 1000;
+// A stretched play is kept as far ahead as one second of the recording: the whole of the first
+// request is stretched before the first sound is heard, and at 150 % two seconds would take three
+// of the recording.
+constexpr int kStretchedAheadMs = 1000;
 
 }  // namespace
 
@@ -60,23 +65,32 @@ qint64 MediaPlayer::framesToMs(qint64 frames) const {
     return frames * 1000 / reader_->sampleRate();
 }
 
+int64_t MediaPlayer::msToFrames(qint64 ms) const {
+    // Rounded up, so that a play from a time reads that time back as its position.
+    return reader_ ? (ms * reader_->sampleRate() + 999) / 1000 : 0;
+}
+
 qint64 MediaPlayer::Length() const {
     return reader_ ? framesToMs(reader_->frames()) : 0;
 }
 
-qint64 MediaPlayer::heardMs() const {
-    if (!output_->streaming()) return 0;
-    // What the speakers have played, never more than what was handed over.
-    const qint64 played = output_->playedUs() / 1000;
-    return std::clamp<qint64>(played, 0, framesToMs(output_->framesHanded()));
+int64_t MediaPlayer::recordingFrame(int64_t playedUs, int64_t handed) const {
+    // What the speakers have played, never more than what was handed over, in frames of the
+    // stream; at the play's speed each of them stands for speed / 100 frames of the recording.
+    const int64_t played =
+        std::clamp<int64_t>(playedUs * reader_->sampleRate() / 1000000, 0, handed);
+    return std::min<int64_t>(startFrame_ + played * playSpeed_ / 100, reader_->frames());
+}
+
+int64_t MediaPlayer::heardFrame() const {
+    if (!output_->streaming()) return startFrame_;
+    return recordingFrame(output_->playedUs(), output_->framesHanded());
 }
 
 qint64 MediaPlayer::Position() const {
     if (!reader_) return 0;
-    if (mode_ == kModePlaying || mode_ == kModePaused) {
-        return std::min(startMs_ + heardMs(), Length());
-    }
-    return positionMs_;
+    if (mode_ == kModePlaying || mode_ == kModePaused) return framesToMs(heardFrame());
+    return framesToMs(positionFrame_);
 }
 
 int MediaPlayer::Mode() const {
@@ -96,8 +110,28 @@ bool MediaPlayer::open() {
     close();
     reader_ = std::move(reader);
     mode_ = kModeStopped;
-    positionMs_ = 0;
+    positionFrame_ = 0;
     return true;
+}
+
+void MediaPlayer::setSpeed(int percent) {
+    percent = std::clamp(percent, kSlowest, kFastest);
+    if (percent == speed_) return;
+    speed_ = percent;
+    if (mode_ == kModePlaying && output_->streaming()) playOnAtSpeed();
+}
+
+bool MediaPlayer::playOnAtSpeed() {
+    // What the server holds was made at the old speed: the play starts again where the speakers
+    // are, so the new speed is heard at once.
+    endPlay();
+    mode_ = kModeStopped;
+    from_ = -1;
+    if (positionFrame_ >= reader_->frames()) {
+        emit finished();
+        return true;
+    }
+    return play();
 }
 
 bool MediaPlayer::play() {
@@ -109,14 +143,22 @@ bool MediaPlayer::play() {
     if (mode_ == kModePlaying) return true;
 
     const bool fromGiven = from_ >= 0;
-    qint64 start = fromGiven ? from_ : positionMs_;
+    int64_t start = fromGiven ? msToFrames(from_) : positionFrame_;
     from_ = -1;
-    if (!fromGiven && start >= Length()) start = 0;
-    start = std::clamp<qint64>(start, 0, Length());
+    if (!fromGiven && start >= reader_->frames()) start = 0;
+    start = std::clamp<int64_t>(start, 0, reader_->frames());
 
     const int rate = reader_->sampleRate();
-    reader_->seekFrame(start * rate / 1000);
+    reader_->seekFrame(start);
     reader_->setTrailingSilence(int64_t{rate} * kTrailingSilenceMs / 1000);
+    // At 100 % the file goes to the speakers as it is; else through the stretcher, or as it is
+    // when the stretcher cannot be had.
+    int speed = speed_;
+    if (speed != 100) {
+        if (!stretcher_) stretcher_ = std::make_unique<TimeStretcher>();
+        if (!stretcher_->start(rate, reader_->channels(), speed)) speed = 100;
+    }
+    playSpeed_ = speed;
     const quint64 number = ++playNumber_;
     allHandedOver_ = false;
     // The notices come on the connection's thread; the player acts on them on its own.
@@ -128,16 +170,21 @@ bool MediaPlayer::play() {
                 Qt::QueuedConnection);
         };
     };
+    platform::PlaybackBuffer buffer;
+    if (speed != 100) {
+        buffer.aheadMs = std::min(buffer.aheadMs, kStretchedAheadMs * 100 / speed);
+        buffer.requestMs = buffer.aheadMs / 4;
+    }
     const bool started = output_->start(
         QFileInfo(fileName_).fileName(), rate, reader_->channels(),
         [this](int16_t* out, int64_t frames) { return produce(out, frames); },
-        notice(&MediaPlayer::onAllHandedOver), notice(&MediaPlayer::onOutputFailed));
+        notice(&MediaPlayer::onAllHandedOver), notice(&MediaPlayer::onOutputFailed), buffer);
     if (!started) {
         error_ = output_->error();
-        reader_->seekFrame(positionMs_ * rate / 1000);
+        reader_->seekFrame(positionFrame_);
         return false;
     }
-    startMs_ = start;
+    startFrame_ = start;
     mode_ = kModePlaying;
     if (wait_) {
         wait_ = false;
@@ -147,6 +194,12 @@ bool MediaPlayer::play() {
 }
 
 int64_t MediaPlayer::produce(int16_t* out, int64_t frames) {
+    if (playSpeed_ == 100) return readFile(out, frames);
+    return stretcher_->produce(out, frames,
+                               [this](int16_t* in, int64_t n) { return readFile(in, n); });
+}
+
+int64_t MediaPlayer::readFile(int16_t* out, int64_t frames) {
     const qint64 frameBytes = qint64(reader_->channels()) * 2;
     const qint64 got = reader_->read(reinterpret_cast<char*>(out), frames * frameBytes);
     return got > 0 ? got / frameBytes : 0;
@@ -159,7 +212,8 @@ bool MediaPlayer::waitForEnd() {
     });
     connect(this, &MediaPlayer::finished, &loop, &QEventLoop::quit);
     // A sound that never ends (a stuck server) gives up after its length and a few seconds.
-    QTimer::singleShot(static_cast<int>(Length() - startMs_) + 5000, &loop, &QEventLoop::quit);
+    const qint64 left = (Length() - Position()) * 100 / playSpeed_;
+    QTimer::singleShot(static_cast<int>(left) + 5000, &loop, &QEventLoop::quit);
     if (mode_ == kModePlaying) loop.exec();
     return mode_ != kModePlaying;
 }
@@ -175,6 +229,8 @@ bool MediaPlayer::pause() {
         return true;
     }
     if (mode_ == kModePaused && output_->streaming()) {
+        // What the server holds was made at the speed of the pause.
+        if (speed_ != playSpeed_) return playOnAtSpeed();
         if (!output_->setPaused(false)) {
             error_ = "the sound server did not resume";
             return false;
@@ -208,7 +264,7 @@ bool MediaPlayer::seek() {
         return false;
     }
     stop();
-    positionMs_ = 0;
+    positionFrame_ = 0;
     return true;
 }
 
@@ -218,7 +274,7 @@ void MediaPlayer::close() {
     if (reader_) reader_->closeFile();
     reader_.reset();
     mode_ = kModeNotOpen;
-    positionMs_ = 0;
+    positionFrame_ = 0;
     from_ = -1;
 }
 
@@ -227,9 +283,9 @@ void MediaPlayer::endPlay() {
     allHandedOver_ = false;
     ++playNumber_;
     if (!output_->streaming()) return;
-    const qint64 played = output_->stop() / 1000;
-    const qint64 heard = std::clamp<qint64>(played, 0, framesToMs(output_->framesHanded()));
-    positionMs_ = std::min(startMs_ + heard, Length());
+    // The stream halts first: the position is then what was heard, to the frame.
+    const int64_t played = output_->stop();
+    positionFrame_ = recordingFrame(played, output_->framesHanded());
 }
 
 void MediaPlayer::onAllHandedOver(quint64 play) {
@@ -262,7 +318,7 @@ void MediaPlayer::checkEnd() {
         return;
     }
     endPlay();
-    positionMs_ = Length();
+    positionFrame_ = reader_->frames();
     mode_ = kModeStopped;
     emit finished();
 }

@@ -14,6 +14,7 @@ class PulsePlayback;
 }
 
 class SoundFileReader;
+class TimeStretcher;
 
 // The media player control: plays one sound file through the default output. The program sets
 // properties and sends command words; a command that fails changes nothing and raises nothing.
@@ -27,6 +28,9 @@ class SoundFileReader;
 // straight to the sound server (platform::PulsePlayback), two seconds ahead, filled from the
 // server's requests on the connection's own thread; the position is the server's clock of what
 // the speakers have played. No server: "play" fails and nothing else changes.
+//
+// setSpeed() plays slower or faster with the pitch kept (TimeStretcher). Every time stays the
+// sound's own: Position, Length and From are milliseconds of the recording, whatever the speed.
 class MediaPlayer : public QObject {
     Q_OBJECT
 
@@ -50,6 +54,14 @@ class MediaPlayer : public QObject {
     // windows stay painted). It holds for that one command only.
     void setWait(bool wait) { wait_ = wait; }
     bool Wait() const { return wait_; }
+    // How fast the sound plays, in percent (kSlowest to kFastest; 100 as recorded), pitch kept.
+    // A sound that plays goes on from what was heard at the new speed at once; one paused takes
+    // it when it resumes.
+    void setSpeed(int percent);
+    int Speed() const { return speed_; }
+    static constexpr int kSlowest = 50;
+    static constexpr int kFastest = 150;
+
     // Where the next "play" starts, in ms; it holds for that one "play".
     void setFrom(qint64 ms) { from_ = ms; }
     qint64 From() const { return from_; }
@@ -84,14 +96,22 @@ class MediaPlayer : public QObject {
     // Ends the stream; what was handed over and not heard is dropped. Keeps the position heard.
     void endPlay();
     // The one place where samples are made for the speakers, on the sound server connection's
-    // thread: the file's frames (and the silence after them) as they are asked for. A
-    // time-stretcher would sit here, between the file and the stream.
+    // thread: the file's frames (and the silence after them) as they are asked for, through the
+    // time-stretcher when the play is not at 100 %.
     int64_t produce(int16_t* out, int64_t frames);
+    int64_t readFile(int16_t* out, int64_t frames);
+    // Ends the play and starts it again where it was heard, at `speed_`. False when the server
+    // would not play (the sound is then stopped there).
+    bool playOnAtSpeed();
     void onAllHandedOver(quint64 play);
     void onOutputFailed(quint64 play);
     void checkEnd();
-    qint64 heardMs() const;
+    // The recording's frame that the speakers have reached in the current play, from the
+    // server's clock of it and the frames handed over.
+    int64_t recordingFrame(int64_t playedUs, int64_t handed) const;
+    int64_t heardFrame() const;
     qint64 framesToMs(qint64 frames) const;
+    int64_t msToFrames(qint64 ms) const;
     bool waitForEnd();
 
     QString fileName_;
@@ -103,9 +123,16 @@ class MediaPlayer : public QObject {
     // only its length and rate.
     std::unique_ptr<SoundFileReader> reader_;
     std::unique_ptr<platform::PulsePlayback> output_;
+    std::unique_ptr<TimeStretcher> stretcher_;
     int mode_ = kModeNotOpen;
-    qint64 positionMs_ = 0;   // while not playing
-    qint64 startMs_ = 0;      // where the current play started
+    int speed_ = 100;
+    // Recording frames: the position while not playing, and where the current play started.
+    // What the speakers have played of a play maps onto the recording from its start at the
+    // play's speed; a change of speed starts a new play where the old one was heard, so the
+    // map stays exact however often the speed or the place changes.
+    int64_t positionFrame_ = 0;
+    int64_t startFrame_ = 0;
+    int playSpeed_ = 100;     // the speed of the current play
     quint64 playNumber_ = 0;  // tells the notices of an ended play from those of the current one
     bool allHandedOver_ = false;
     qint64 drainPosition_ = -1;  // last seen once all was handed over, and since when

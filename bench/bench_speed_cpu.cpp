@@ -1,0 +1,125 @@
+// CPU of playing a recording at 50 % (time-stretched, pitch kept) against playing it at 100 %,
+// on a sound server of the benchmark's own with nothing else on the speakers. The sound is 16 kHz
+// mono IMA ADPCM, what pupils record by default. Each play is the media player control alone in a
+// process of its own, its CPU read from outside over the same stretch of wall time (from 2 s
+// after the start to 1 s before the recording's length); the rounds take turns at going first.
+// Targets: at 50 % at most 3x the CPU at 100 %, and under 4 % of one core.
+//
+// Usage: bench_speed_cpu [SECONDS=30] [ROUNDS=3]
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Children.h"
+#include "sound/MediaPlayer.h"
+#include "support/PrivateSoundServer.h"
+
+using namespace parlara;
+using namespace parlara::bench;
+
+namespace {
+
+// Child mode: the media player alone plays the file at the speed to its end.
+int playChild(const QString& file, int percent) {
+    MediaPlayer mp;
+    mp.setFileName(file);
+    mp.setSpeed(percent);
+    if (!mp.Command("open") || !mp.Command("play")) {
+        std::fprintf(stderr, "failed %s\n", qPrintable(mp.lastError()));
+        return 1;
+    }
+    std::fprintf(stderr, "playing\n");
+    QObject::connect(&mp, &MediaPlayer::finished, qApp, &QCoreApplication::quit);
+    const int rc = QCoreApplication::exec();
+    mp.Command("close");
+    return rc;
+}
+
+// The child's CPU share of one core from 2 s after it says it plays to `seconds` - 1; -1 when
+// it did not play.
+double measure(const std::string& self, const QString& file, int percent,
+               const std::vector<std::string>& env, int seconds) {
+    Child child;
+    if (!child.start({self, "--child-play", file.toStdString(), std::to_string(percent)}, env) ||
+        !child.waitForLine("playing", 10000)) {
+        return -1;
+    }
+    const int64_t started = NowNs();
+    const int64_t from = started + 2000000000LL;
+    const int64_t to = started + int64_t(seconds - 1) * 1000000000LL;
+    SleepUntilNs(from);
+    const double cpuFrom = child.cpuSeconds();
+    SleepUntilNs(to);
+    const double cpuTo = child.cpuSeconds();
+    const double measured = double(NowNs() - from) / 1e9;
+    child.signal(SIGTERM);
+    child.wait(5000);
+    if (cpuFrom < 0 || cpuTo < cpuFrom) return -1;
+    return 100 * (cpuTo - cpuFrom) / measured;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--child-play") {
+        QCoreApplication a(argc, argv);
+        return playChild(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+    }
+    QCoreApplication a(argc, argv);
+    const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 30;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+
+    test::PrivateSoundServer server;
+    if (!server.start()) {
+        std::printf("could not start a sound server: %s\n", qPrintable(server.problem()));
+        return 1;
+    }
+    std::vector<std::string> env;
+    const QProcessEnvironment e = server.environment();
+    for (const char* name :
+         {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS"}) {
+        env.push_back(std::string(name) + "=" + e.value(name).toStdString());
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath("recording.wav");
+    if (QProcess::execute("sox",
+                          {"-q", "-n", "-r", "16000", "-c", "1", "-e", "ima-adpcm", file, "synth",
+                           QString::number(seconds), "sine", "300-900", "vol", "0.3"}) != 0) {
+        std::printf("sox is needed\n");
+        return 1;
+    }
+    const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    SleepUntilNs(NowNs() + 2000000000LL);  // a fresh null sink first renders ahead
+
+    const double loadBefore = LoadAverage();
+    std::vector<double> normal, half;
+    for (int round = 0; round < rounds; ++round) {
+        const bool normalFirst = round % 2 == 0;
+        double n = -1, h = -1;
+        if (normalFirst) n = measure(self, file, 100, env, seconds);
+        h = measure(self, file, 50, env, seconds);
+        if (!normalFirst) n = measure(self, file, 100, env, seconds);
+        if (n < 0 || h < 0) {
+            std::printf("a play did not run (100 %%: %.3f, 50 %%: %.3f)\n", n, h);
+            return 1;
+        }
+        normal.push_back(n);
+        half.push_back(h);
+    }
+    const double atNormal = Median(normal), atHalf = Median(half);
+    std::printf(
+        "Playing a %d s recording (16 kHz ADPCM), %d rounds interleaved, medians of the CPU share "
+        "of one core from 2 s to %d s; load average %.2f before, %.2f after\n",
+        seconds, rounds, seconds - 1, loadBefore, LoadAverage());
+    std::printf(
+        "at 100 %%: %.3f %%   at 50 %%: %.3f %%   ratio %.2fx (target at most 3x: %s); "
+        "at 50 %% under 4 %% of one core: %s\n",
+        atNormal, atHalf, atHalf / atNormal, atHalf <= 3 * atNormal ? "met" : "MISSED",
+        atHalf < 4 ? "met" : "MISSED");
+    return 0;
+}

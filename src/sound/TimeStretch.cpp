@@ -1,0 +1,120 @@
+#include "sound/TimeStretch.h"
+
+#include <rubberband/rubberband-c.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace parlara {
+
+namespace {
+
+// Frames handed to the stretcher at a time (its largest block, told to it in advance).
+constexpr int kBlock = 1024;
+
+// Real-time mode so the speed can be taken from a stream's requests; the faster engine, alone on
+// the sound server's thread; the voice's formants kept.
+constexpr RubberBandOptions kOptions =
+    RubberBandOptionProcessRealTime | RubberBandOptionEngineFaster |
+    RubberBandOptionThreadingNever | RubberBandOptionFormantPreserved;
+
+int16_t toSample(float v) {
+    return static_cast<int16_t>(std::lrint(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+}
+
+}  // namespace
+
+TimeStretcher::~TimeStretcher() {
+    if (state_) rubberband_delete(state_);
+}
+
+bool TimeStretcher::start(int rate, int channels, int percent) {
+    if (rate <= 0 || channels <= 0 || percent <= 0) return false;
+    if (state_ && (rate != rate_ || channels != channels_)) {
+        rubberband_delete(state_);
+        state_ = nullptr;
+    }
+    const double ratio = 100.0 / percent;
+    if (!state_) {
+        state_ = rubberband_new(unsigned(rate), unsigned(channels), kOptions, ratio, 1.0);
+        if (!state_) return false;
+        rate_ = rate;
+        channels_ = channels;
+        rubberband_set_max_process_size(state_, kBlock);
+        samples_.resize(size_t(kBlock) * size_t(channels));
+        planes_.assign(size_t(channels), std::vector<float>(kBlock));
+        planePointers_.clear();
+        for (auto& p : planes_) planePointers_.push_back(p.data());
+    } else {
+        rubberband_reset(state_);
+    }
+    rubberband_set_time_ratio(state_, ratio);
+    inputEnded_ = false;
+    // Silence before the sound and the same delay taken off the output: the first frame out is
+    // the sound's first frame.
+    int64_t pad = rubberband_get_preferred_start_pad(state_);
+    while (pad > 0) {
+        const int64_t n = std::min<int64_t>(pad, kBlock);
+        for (auto& p : planes_) std::fill_n(p.begin(), n, 0.0f);
+        processFloats(n, false);
+        pad -= n;
+    }
+    skip_ = rubberband_get_start_delay(state_);
+    return true;
+}
+
+void TimeStretcher::processFloats(int64_t frames, bool final) {
+    rubberband_process(state_, planePointers_.data(), unsigned(frames), final ? 1 : 0);
+}
+
+bool TimeStretcher::feed(const Source& source) {
+    const unsigned required = rubberband_get_samples_required(state_);
+    const int64_t want = std::clamp<int64_t>(required, 1, kBlock);
+    const int64_t got = std::clamp<int64_t>(source(samples_.data(), want), 0, want);
+    for (int64_t i = 0; i < got; ++i) {
+        for (int c = 0; c < channels_; ++c) {
+            planes_[size_t(c)][size_t(i)] = samples_[size_t(i * channels_ + c)] / 32768.0f;
+        }
+    }
+    inputEnded_ = got < want;
+    processFloats(got, inputEnded_);
+    return !inputEnded_;
+}
+
+int64_t TimeStretcher::retrieve(int16_t* out, int64_t frames) {
+    const int available = rubberband_available(state_);
+    if (available <= 0) return 0;
+    const int64_t n = std::min<int64_t>({available, frames + skip_, kBlock});
+    const int64_t got = rubberband_retrieve(state_, planePointers_.data(), unsigned(n));
+    const int64_t dropped = std::min(skip_, got);
+    skip_ -= dropped;
+    for (int64_t i = dropped; i < got; ++i) {
+        for (int c = 0; c < channels_; ++c) {
+            *out++ = toSample(planes_[size_t(c)][size_t(i)]);
+        }
+    }
+    return got - dropped;
+}
+
+int64_t TimeStretcher::produce(int16_t* out, int64_t frames, const Source& source) {
+    if (!state_) return 0;
+    int64_t made = 0;
+    int idle = 0;  // rounds that gave nothing, so a stretcher that holds back cannot hang us
+    while (made < frames && idle < 8) {
+        const int64_t got = retrieve(out + made * channels_, frames - made);
+        made += got;
+        if (got > 0) {
+            idle = 0;
+            continue;
+        }
+        if (rubberband_available(state_) < 0) break;  // all out
+        if (inputEnded_) {
+            ++idle;
+            continue;
+        }
+        feed(source);
+    }
+    return made;
+}
+
+}  // namespace parlara

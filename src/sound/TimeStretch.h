@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct RubberBandState_;
+
+namespace parlara {
+
+// Plays a sound slower or faster with its pitch and voice kept (Rubber Band, real-time mode),
+// for the sound server's requests: pulls the sound's frames as it needs them and hands out the
+// stretched frames, both as interleaved signed 16-bit samples.
+//
+//   TimeStretcher s;
+//   if (s.start(rate, channels, 50)) ...    // half speed; false without the library
+//   s.produce(out, frames, source);          // on the sound server's thread
+//
+// Output frame n belongs to input frame n * percent / 100 from the start: the stretcher's own
+// delay is taken off, so what the speakers have played maps straight onto the sound's time.
+class TimeStretcher {
+  public:
+    // Fills up to `frames` frames at `in` from the sound; fewer means the sound has ended.
+    using Source = std::function<int64_t(int16_t* in, int64_t frames)>;
+
+    TimeStretcher() = default;
+    ~TimeStretcher();
+    TimeStretcher(const TimeStretcher&) = delete;
+    TimeStretcher& operator=(const TimeStretcher&) = delete;
+
+    // Makes ready to stretch a sound from its beginning at `percent` of its speed. The library is
+    // loaded at the first start; false when it cannot be.
+    bool start(int rate, int channels, int percent);
+    // Fills up to `frames` frames; fewer than asked once the sound and the stretcher's tail have
+    // all come out.
+    int64_t produce(int16_t* out, int64_t frames, const Source& source);
+
+  private:
+    // Retrieves up to `frames` stretched frames into `out`; how many it gave.
+    int64_t retrieve(int16_t* out, int64_t frames);
+    // Feeds the stretcher the next block of the sound; false once the sound has ended.
+    bool feed(const Source& source);
+    void processFloats(int64_t frames, bool final);
+
+    RubberBandState_* state_ = nullptr;
+    int rate_ = 0;
+    int channels_ = 0;
+    int64_t skip_ = 0;  // the stretcher's delay, still to be taken off its output
+    bool inputEnded_ = false;
+    std::vector<int16_t> samples_;
+    std::vector<std::vector<float>> planes_;
+    std::vector<float*> planePointers_;
+};
+
+}  // namespace parlara
