@@ -147,9 +147,7 @@ void TestPlayerSpeed::toneKeepsItsPitch() {
 // come in the same order at the stretched times.
 void TestPlayerSpeed::speechAtThreeQuarters() {
     const QString speech = dir_.filePath("speech.wav");
-    if (!makeSpeech(speech, "Here is a dog in the park. The dog is running after a red ball.")) {
-        QSKIP("espeak-ng is needed for the speech");
-    }
+    QVERIFY(makeSpeech(speech, "Here is a dog in the park. The dog is running after a red ball."));
     int ownRate = 0;
     const QVector<float> own = readMono(speech, 0, -1, &ownRate);
     const Heard ownSpan = heardSpan(own, ownRate);

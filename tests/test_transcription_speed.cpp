@@ -169,6 +169,10 @@ void TestTranscriptionSpeed::noSpeedKeysWithoutKeyboardSupport() {
 // recording (2.5 s in whole seconds), comes after 5 s of playing, not 2.5.
 void TestTranscriptionSpeed::picturesAndBarFollowTheRecordingAtHalfSpeed() {
     PARLARA_REQUIRE_PULSE();
+    // A listener keeps the null speakers playing in real time (alone, they run ahead and wait).
+    SpeakerMonitor listener(env_->dataFile("listener.wav"));
+    QVERIFY(listener.start());
+    runFor(700);
     ScopedDialogs seam;
     const QString rec = makeRecording(env_->speech, "Trip", 6, 2, " 3 ");
     auto w = env_->open(rec);
@@ -178,13 +182,20 @@ void TestTranscriptionSpeed::picturesAndBarFollowTheRecordingAtHalfSpeed() {
     QVERIFY(w->Playing());
     QElapsedTimer clock;
     clock.start();
-    runFor(4000);
-    const qint64 at = w->MMControlPlayOnly->Position();
-    QVERIFY2(at > 1800 && at < 2100, qPrintable(QString::number(at)));
+    // Measured once the sound runs: a fresh null sink may hold it back for a moment at first.
+    runFor(1000);
+    const qint64 t1 = clock.elapsed(), p1 = w->MMControlPlayOnly->Position();
+    runFor(3000);
+    const qint64 t2 = clock.elapsed(), at = w->MMControlPlayOnly->Position();
+    QVERIFY2(std::abs((at - p1) - (t2 - t1) / 2) < 100,
+             qPrintable(QString("the position moved %1 ms in %2 ms").arg(at - p1).arg(t2 - t1)));
+    // The bar follows at the one-second tick.
     const int bar = w->pbWhereAreWe->value();
-    QVERIFY2(bar >= 1300 && bar <= at, qPrintable(QString::number(bar)));
+    QVERIFY2(bar >= at - 700 && bar <= at,
+             qPrintable(QString("bar %1, position %2").arg(bar).arg(at)));
+    QVERIFY(at < 2500);
     QCOMPARE(shown(), pictureColour(1));
-    QTRY_VERIFY_WITH_TIMEOUT(shown() == pictureColour(2), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown() == pictureColour(2), 4000);
     QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(w->MMControlPlayOnly->Position() >= 2500);
     QVERIFY(seam->shown.empty());

@@ -70,7 +70,14 @@ void TimeStretcher::processFloats(int64_t frames, bool final) {
 bool TimeStretcher::feed(const Source& source) {
     const unsigned required = rubberband_get_samples_required(state_);
     const int64_t want = std::clamp<int64_t>(required, 1, kBlock);
-    const int64_t got = std::clamp<int64_t>(source(samples_.data(), want), 0, want);
+    // A source may give less than asked before its end (a file's last frames and the silence
+    // after them come in two reads): only nothing at all ends the sound.
+    int64_t got = 0;
+    while (got < want) {
+        const int64_t more = source(samples_.data() + got * channels_, want - got);
+        if (more <= 0) break;
+        got += std::min(more, want - got);
+    }
     for (int64_t i = 0; i < got; ++i) {
         for (int c = 0; c < channels_; ++c) {
             planes_[size_t(c)][size_t(i)] = samples_[size_t(i * channels_ + c)] / 32768.0f;

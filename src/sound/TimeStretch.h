@@ -20,7 +20,7 @@ namespace parlara {
 // delay is taken off, so what the speakers have played maps straight onto the sound's time.
 class TimeStretcher {
   public:
-    // Fills up to `frames` frames at `in` from the sound; fewer means the sound has ended.
+    // Fills up to `frames` frames at `in` from the sound; none means the sound has ended.
     using Source = std::function<int64_t(int16_t* in, int64_t frames)>;
 
     TimeStretcher() = default;
