@@ -119,7 +119,9 @@ sleep 6.3
 listen_stop
 seconds=$(heard_seconds "$work/typing.wav")
 awk -v s="$seconds" 'BEGIN { exit !(s > 5.6 && s < 6.6) }' || { echo "typing: $seconds s heard"; exit 1; }
-hz=$(sox "$work/trimmed.wav" -n stat 2>&1 | awk '/^Rough +frequency/ { print $3 }')
+# The pitch from the zero crossings (sox's own rough frequency is thrown off by the stretching).
+hz=$(sox "$work/trimmed.wav" -t dat -c 1 - |
+    awk '!/^;/ { s = $2 >= 0; if (seen && s != p) n++; p = s; seen = 1; t = $1 } END { printf "%.0f", n / 2 / t }')
 awk -v f="$hz" 'BEGIN { exit !(f > 430 && f < 450) }' || { echo "typing: heard at $hz Hz"; exit 1; }
 echo "transcription window: the whole recording was heard at half speed ($seconds s, $hz Hz)"
 keys shift+Tab shift+Tab Return  # back through the typing box to Finished
