@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A pupil types out a recording of five pictures in the real program, keyboard support on, and
 # goes from picture to picture: F8 twice to picture 3, F7 back to picture 2, then paused, a click
-# on the button of picture 5, and Escape plays on from there. Each picture has a tone of its own
-# in the sound (300, 500, 700, 900, 1100 Hz), so what reaches the speakers tells where the sound
-# went; the small picture's colour tells which picture shows. With SHOTS=<folder>, screenshots.
+# on the button of picture 5, and Escape plays on from there. Each picture has 5 s of a tone of
+# its own in the sound (300, 500, 700, 900, 1100 Hz), so what reaches the speakers tells where the
+# sound went; the small picture's colour tells which picture shows. With SHOTS=<folder>, shots.
 set -euo pipefail
 built=$1
 [ -n "${DISPLAY:-}" ] || { echo "needs an X display"; exit 77; }
@@ -24,12 +24,12 @@ mkdir -p "$rec"
 colours=(E53935 43A047 1E88E5 FDD835 8E24AA)
 parts=()
 for n in 1 2 3 4 5; do
-    sox -q -n -r 16000 -c 1 -b 16 "$work/part$n.wav" synth 3 sine $((100 + 200 * n)) vol 0.8
+    sox -q -n -r 16000 -c 1 -b 16 "$work/part$n.wav" synth 5 sine $((100 + 200 * n)) vol 0.8
     parts+=("$work/part$n.wav")
     convert -size 64x48 "xc:#${colours[n - 1]}" "$rec/picture0$n.bmp"
 done
 sox "${parts[@]}" "$rec/Ant.wav"
-printf ' 3 6 9 12 \r\n' >"$rec/timing"
+printf ' 5 10 15 20 \r\n' >"$rec/timing"
 
 source "$(dirname "$0")/support/x11_windows.sh"
 
@@ -46,7 +46,7 @@ heard_hz() {  # the tone the speakers played over the next 1.2 s, in Hz (0 for s
     kill "$listener"
     wait "$listener" 2>/dev/null || true
     listener=
-    sox "$work/heard.wav" -n stat 2>&1 | awk '
+    sox "$work/heard.wav" -n remix 1 stat 2>&1 | awk '
         /RMS +amplitude/ { rms = $3 } /Rough +frequency/ { hz = $3 }
         END { print (rms < 0.01 ? 0 : hz) }'
 }
