@@ -310,7 +310,8 @@ void TestTranscriptionPictures::hundredPicturesScroll() {
     QVERIFY(!row->inView(98));
     QTest::keyClick(w->txtTypeMe, Qt::Key_F7);
     QCOMPARE(row->current(), 98);
-    QVERIFY(row->inView(98));
+    // With its neighbours, so the pupil sees where the row goes on.
+    QVERIFY(row->inView(97) && row->inView(98) && row->inView(99));
     QCOMPARE(shown(*w), colourOfEntry(*w, 98));
     QVERIFY(seam->shown.empty());
 }

@@ -85,6 +85,7 @@ QToolButton* arrowButton(Qt::ArrowType arrow, const char* name, const QString& w
     b->setFocusPolicy(Qt::NoFocus);
     b->setCursor(Qt::PointingHandCursor);
     b->setFixedSize(kArrowWidth, PictureJumpRow::kHeight);
+    b->setIconSize(QSize(22, 22));
     b->setStyleSheet(
         "QToolButton { background: #FFF8E1; border: 2px solid #2B3A55; border-radius: 8px; }"
         "QToolButton:hover { border-color: #7E57C2; }"
@@ -229,9 +230,10 @@ void PictureJumpRow::markCurrent(int entry) {
     current_ = entry >= 0 && entry < count() ? entry : -1;
     for (qsizetype i = 0; i < buttons_.size(); ++i) buttons_.at(i)->setCurrent(i == current_);
     if (current_ >= 0) {
-        // A neighbour shows beside it, so the pupil sees where the row goes on.
-        scroll_->ensureWidgetVisible(buttons_.at(current_), PictureJumpButton::kSize.width() + kGap,
-                                     0);
+        // With a neighbour on each side in view, so the pupil sees where the row goes on.
+        const PictureJumpButton* b = buttons_.at(current_);
+        const int pitch = PictureJumpButton::kSize.width() + kGap;
+        scroll_->ensureVisible(b->x() + b->width() / 2, b->height() / 2, b->width() / 2 + pitch, 0);
     }
 }
 
