@@ -1,6 +1,7 @@
 #include "playback/PictureJumpRow.h"
 
 #include <QEnterEvent>
+#include <QIcon>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -75,11 +76,23 @@ class SidewaysScroll : public QScrollArea {
     }
 };
 
-QToolButton* arrowButton(Qt::ArrowType arrow, const char* name, const QString& what,
-                         QWidget* parent) {
+// A plain navy triangle pointing left or right, large enough for a child's eye.
+QIcon arrowIcon(bool left) {
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    const QPolygonF right{{5, 2}, {19, 11}, {5, 20}};
+    p.drawPolygon(left ? QTransform(-1, 0, 0, 1, 22, 0).map(right) : right);
+    return QIcon(pixmap);
+}
+
+QToolButton* arrowButton(bool left, const char* name, const QString& what, QWidget* parent) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setArrowType(arrow);
+    b->setIcon(arrowIcon(left));
     b->setAccessibleName(what);
     b->setToolTip(what);
     b->setFocusPolicy(Qt::NoFocus);
@@ -178,8 +191,8 @@ PictureJumpRow::PictureJumpRow(QProgressBar* bar, QWidget* parent)
     strip_ = new QWidget;
     scroll_->setWidget(strip_);
     scroll_->horizontalScrollBar()->setSingleStep(PictureJumpButton::kSize.width() + kGap);
-    earlier_ = arrowButton(Qt::LeftArrow, "imgEarlierPictures", "Earlier pictures", this);
-    later_ = arrowButton(Qt::RightArrow, "imgLaterPictures", "Later pictures", this);
+    earlier_ = arrowButton(true, "imgEarlierPictures", "Earlier pictures", this);
+    later_ = arrowButton(false, "imgLaterPictures", "Later pictures", this);
     connect(earlier_, &QToolButton::clicked, this, [this] { scrollBy(-1); });
     connect(later_, &QToolButton::clicked, this, [this] { scrollBy(1); });
     connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
