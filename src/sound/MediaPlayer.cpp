@@ -208,7 +208,8 @@ bool MediaPlayer::seek() {
         return false;
     }
     stop();
-    positionMs_ = 0;
+    positionMs_ = from_ >= 0 ? std::min(from_, Length()) : 0;
+    from_ = -1;
     return true;
 }
 
