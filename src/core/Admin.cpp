@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "BuildConfig.h"
+#include "core/AccentKeySets.h"
 #include "core/AdminMove.h"
 #include "core/Dialogs.h"
 #include "core/DisplayMode.h"
@@ -179,6 +180,8 @@ void Initialise() {
         StartWithDefaults();
     }
     if (!s.UnreachableAdminFolder.isEmpty()) guardTeacherWindowsMeanwhile();
+    if (ProgramIsEnding()) return;
+    LoadAccentKeys();
 }
 
 void DefaultStartup() {
