@@ -143,7 +143,7 @@ fi
 
 if phase move; then
     # Everything to the second drive.
-    click_in "$options" 110 533  # Change network options
+    click_in "$options" 110 537  # Change network options
     network=$(wait_window '^Parlara Networking$')
     eval "$(xdotool getwindowgeometry --shell "$network")"
     [ "$WIDTH" -le 800 ] && [ "$HEIGHT" -le 600 ] || { echo "network setup is ${WIDTH}x$HEIGHT"; exit 1; }
@@ -156,7 +156,7 @@ if phase move; then
     click_in "$network" 550 532  # Save and use
     wait_gone '^Parlara Networking$'
     options=$(wait_window '^Parlara Options$')
-    click_in "$options" 635 533  # Save and use
+    click_in "$options" 635 537  # Save and use
     wait_gone '^Parlara Options$'
     menu=$(window_of_size 600 600)
     grep -qx "\"$moved\"" <(tr -d '\r' <"$app/stpath.stp") || { echo "pointer file wrong"; exit 1; }

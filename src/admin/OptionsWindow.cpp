@@ -109,7 +109,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed dialog without minimise, maximise and close boxes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(720, 562);
+    setFixedSize(720, 564);
     build();
     Form_Load();
     CentreOnScreen(this);
@@ -182,12 +182,12 @@ void OptionsWindow::build() {
                             "Make a video of the selected recording to share with families");
 
     frmAccentKeys = new AccentKeyFrame(this);
-    frmAccentKeys->setGeometry(10, 444, 700, 64);
+    frmAccentKeys->setGeometry(10, 444, 700, 70);
 
-    Command5 = button<QPushButton>("Command5", "Change network options", {10, 516, 200, 34}, this);
-    cmdGuide = button<QPushButton>("cmdGuide", "Teacher's guide", {220, 516, 160, 34}, this,
+    Command5 = button<QPushButton>("Command5", "Change network options", {10, 520, 200, 34}, this);
+    cmdGuide = button<QPushButton>("cmdGuide", "Teacher's guide", {220, 520, 160, 34}, this,
                                    "How to set up Parlara, its folders and picture sets");
-    Command1 = button<QPushButton>("Command1", "Save and use", {560, 516, 150, 34}, this);
+    Command1 = button<QPushButton>("Command1", "Save and use", {560, 520, 150, 34}, this);
     Command1->setDefault(true);
 
     // Every box changes its option at once (loading is not a change).
