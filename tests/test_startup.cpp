@@ -380,8 +380,9 @@ class StartupTest : public QObject {
         QCOMPARE(result, 0);
     }
 
-    // Every options file gets its own salt; the shipped password opens each.
-    void freshOptionsHaveTheirOwnSalt() {
+    // Fresh options hold the shipped password's hash made at the build (no 64 MiB hash at a first
+    // start), and it opens them; a password a teacher sets, even the same one, gets its own salt.
+    void freshOptionsOpenWithTheShippedPassword() {
         QStringList hashes;
         for (int i = 0; i < 2; ++i) {
             test::TempAppFolder folder;
@@ -396,7 +397,13 @@ class StartupTest : public QObject {
             QVERIFY(PasswordMatches("QUINCE"));
             QVERIFY(!PasswordMatches("quince2"));
         }
-        QVERIFY(hashes[0] != hashes[1]);
+        SetPassword("quince");
+        const QString setByTeacher = opts().Password;
+        QVERIFY(PasswordMatches("quince"));
+        SetPassword("quince");
+        QVERIFY(opts().Password != setByTeacher);
+        QVERIFY(!hashes.contains(setByTeacher));
+        QVERIFY(!hashes.contains(opts().Password));
     }
 
     // A missing options file in an admin folder that is in use is a file another computer is

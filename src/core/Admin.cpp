@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "BuildConfig.h"
+#include "DefaultPasswordHash.h"
 #include "core/AccentKeySets.h"
 #include "core/AdminMove.h"
 #include "core/Dialogs.h"
@@ -111,11 +112,7 @@ void guardTeacherWindowsMeanwhile() {
     Options& o = app().options;
     if (o.UsePassword) return;
     o.UsePassword = true;
-    try {
-        SetPassword(build::DefaultPassword);
-    } catch (const std::exception&) {
-        o.Password = build::DefaultPassword;  // the plain form is matched as well
-    }
+    o.Password = build::DefaultPasswordHash;
 }
 
 }  // namespace
@@ -236,12 +233,9 @@ void SetDefaultOptions() {
     o.SymbolsFolder = JoinPath(s.AdminFolder, "symbols");
     o.EndingsFolder = JoinPath(s.AdminFolder, "endings");
     o.SavedSpeechFolder = JoinPath(s.AdminFolder, "parlara saved speech");
-    try {
-        SetPassword(build::DefaultPassword);  // a fresh salt for every options file
-    } catch (const std::exception& e) {
-        o.Password = build::DefaultPassword;  // the plain form stays valid until a later save
-        showError(7, e.what(), "DefaultStartup", "admin");
-    }
+    // Hashed at the build: hashing here would take 64 MiB at every first start. The built-in
+    // password is no secret, so one salt for it everywhere tells nothing new.
+    o.Password = build::DefaultPasswordHash;
 }
 
 namespace {

@@ -21,9 +21,11 @@ namespace parlara {
 
 namespace {
 
-// Small pieces: sound arrives every few tens of ms instead of in one-second bursts, so a level
-// meter follows the voice and a pause keeps what was said up to it.
-constexpr int kFragmentMs = 40;
+// With a level meter watching, small pieces: the meter follows the voice. Without one, larger
+// pieces wake the program a quarter as often; a pause or stop still collects what the server
+// holds, so nothing said before it is lost.
+constexpr int kMeterPieceMs = 40;
+constexpr int kRecordingPieceMs = 250;
 // The file's header is brought up to date this often.
 constexpr int kFlushMs = 1000;
 
@@ -193,7 +195,8 @@ bool Capture::RecordCapture() {
     };
     inputFailed_ = false;
     if (!input_->start(QFileInfo(streamPath_).fileName(), format_.samplesPerSec, format_.channels,
-                       kFragmentMs, notice(&Capture::pump), notice(&Capture::onInputFailed))) {
+                       tap_ ? kMeterPieceMs : kRecordingPieceMs, notice(&Capture::pump),
+                       notice(&Capture::onInputFailed))) {
         error_ = input_->error().startsWith("no sound server")
                      ? "no microphone (is the sound server running?)"
                      : input_->error();
