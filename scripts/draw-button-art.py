@@ -14,6 +14,7 @@ NAVY = "#2B3A55"
 SKY, SUN, GRASS, CORAL = "#4FC3F7", "#FFD54F", "#66BB6A", "#EF5350"
 ORANGE, GRAPE, PINK, CREAM, WHITE = "#FFA726", "#7E57C2", "#F48FB1", "#FFF8E1", "#FFFFFF"
 BLUE = "#1E88E5"
+CAPITAL_BLUE = "#1565C0"
 GREY = "#BDBDBD"
 FONT = "Comic Neue"  # Qt's SVG renderer takes one family; fontconfig finds a substitute
 SHIFT = 2
@@ -302,9 +303,8 @@ def keycap(w, h, label=None, arrow=None):
     return svg(w, h, "\n".join(parts))
 
 
-def key_template(w, h):
+def key_template(w, h, cap=GRAPE):
     """A blank key for the typing keys: a deep cap, so that a white letter laid over it reads."""
-    cap = GRAPE
     return svg(w, h, "\n".join([
         f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="{h / 5:.1f}" '
         f'fill="{shade(cap, .7)}" stroke="{NAVY}" stroke-width="1.5"/>',
@@ -414,6 +414,8 @@ def pictures():
         out["imgArrow" + name] = keycap(30, 30, arrow=direction)
     out["imgPicBoxBG"] = picture_background(300, 400)
     out["imgKey"] = key_template(28, 28)
+    # Capitals stand apart from small letters at a glance: a deep blue cap.
+    out["imgKeyCapital"] = key_template(28, 28, CAPITAL_BLUE)
     out["imgButtonBackdrop"] = backdrop(446, 46, "#FFC0C0", "#FF8080")
     return out
 

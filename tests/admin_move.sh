@@ -44,7 +44,7 @@ click_in "$options" 32 411  # "Use this: " (the password)
 click_in "$options" 227 411
 xdotool type --delay 30 Lemon
 shot options-window.png
-click_in "$options" 110 511  # Change network options
+click_in "$options" 110 537  # Change network options
 network=$(wait_window '^Parlara Networking$')
 xdotool search --onlyvisible --name '^Parlara Options$' >/dev/null 2>&1 && {
     echo "options window still shown beside network setup"; exit 1; }
@@ -61,7 +61,7 @@ shot network-setup-moved.png
 click_in "$network" 550 532  # Save and use
 wait_gone '^Parlara Networking$'
 options=$(wait_window '^Parlara Options$')
-click_in "$options" 635 511  # Save and use
+click_in "$options" 635 537  # Save and use
 wait_gone '^Parlara Options$'
 wait_window '^Parlara$' >/dev/null
 

@@ -32,7 +32,7 @@ to_network_setup() {
     menu=$(wait_window '^Parlara$')
     click_in "$menu" 190 561  # Options
     options=$(wait_window '^Parlara Options$')
-    click_in "$options" 110 511  # Change network options
+    click_in "$options" 110 537  # Change network options
     wait_window '^Parlara Networking$'
 }
 type_new_folder() {  # network setup window, folder

@@ -128,20 +128,20 @@ point_at "$organiser"
 xdotool key Escape
 menu=$(window_of_size 600 600)
 click_in "$menu" 190 561  # Options (its title is empty while the screen is switched)
-options=$(window_of_size 720 540)
+options=$(window_of_size 720 564)
 on_screen "$options" "the options window"
-click_in "$options" 110 511  # Change network options
+click_in "$options" 110 537  # Change network options
 network=$(wait_window '^Parlara Networking$')
 on_screen "$network" "network setup"
 eval "$(xdotool getwindowgeometry --shell "$network")"
 click_in "$network" $((WIDTH - 80)) $((HEIGHT - 20))  # Cancel
 wait_gone '^Parlara Networking$'
-click_in "$options" 300 511  # Teacher's guide
+click_in "$options" 300 537  # Teacher's guide
 guide=$(wait_window "^Parlara teacher's guide$")
 on_screen "$guide" "the teacher's guide"
 point_at "$guide"
 xdotool key Escape
-click_in "$options" 635 511  # Save and use
+click_in "$options" 635 537  # Save and use
 menu=$(window_of_size 600 600)
 click_in "$menu" 300 473  # Test your microphone
 check=$(wait_window '^Check your microphone$')

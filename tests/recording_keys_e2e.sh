@@ -34,7 +34,7 @@ menu=$(window_of_size 600 600)
 click_in "$menu" 190 561  # Options: no password asked yet
 options=$(wait_window '^Parlara Options$')
 click_in "$options" 29 255   # Use additional keyboard support
-click_in "$options" 634 510  # Save and use
+click_in "$options" 634 536  # Save and use
 window_of_size 600 600 >/dev/null
 kill "$pid"
 wait "$pid" 2>/dev/null || true

@@ -121,9 +121,9 @@ if phase options; then
     click_in "$options" 227 411
     xdotool type --delay 30 Lemon
     # Delete "Trap": the link goes, the folder it points to keeps every file.
-    click_in "$options" 437 336  # the first recording
+    click_in "$options" 437 288  # the first recording
     xdotool key End
-    click_in "$options" 643 341  # Delete recording
+    click_in "$options" 643 293  # Delete recording
     box=$(window_of_size 480 '*')
     point_at "$box"
     xdotool key y
@@ -134,8 +134,8 @@ if phase options; then
         echo "the link is still listed"; exit 1; }
     [ -d "$speech/Anna.story" ] && [ -d "$speech/Tom.story" ] || { echo "lost a recording"; exit 1; }
     # Open recording without a file manager: the folder's path is shown instead.
-    click_in "$options" 437 336  # Anna
-    click_in "$options" 643 379  # Open recording
+    click_in "$options" 437 288  # Anna
+    click_in "$options" 643 331  # Open recording
     answer '^Parlara$'
     grep -qx "$speech/Anna.story" "$work/opened.log" || {
         echo "the opener was not asked for Anna's folder"; cat "$work/opened.log"; exit 1; }
@@ -143,7 +143,7 @@ fi
 
 if phase move; then
     # Everything to the second drive.
-    click_in "$options" 110 511  # Change network options
+    click_in "$options" 110 537  # Change network options
     network=$(wait_window '^Parlara Networking$')
     eval "$(xdotool getwindowgeometry --shell "$network")"
     [ "$WIDTH" -le 800 ] && [ "$HEIGHT" -le 600 ] || { echo "network setup is ${WIDTH}x$HEIGHT"; exit 1; }
@@ -156,7 +156,7 @@ if phase move; then
     click_in "$network" 550 532  # Save and use
     wait_gone '^Parlara Networking$'
     options=$(wait_window '^Parlara Options$')
-    click_in "$options" 635 511  # Save and use
+    click_in "$options" 635 537  # Save and use
     wait_gone '^Parlara Options$'
     menu=$(window_of_size 600 600)
     grep -qx "\"$moved\"" <(tr -d '\r' <"$app/stpath.stp") || { echo "pointer file wrong"; exit 1; }

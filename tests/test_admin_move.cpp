@@ -80,6 +80,7 @@ class TestAdminMove : public QObject {
         writeFile(o.SymbolsFolder + "/star.gif", "GIF89a star");
         writeFile(o.EndingsFolder + "/the end.gif", "GIF89a end");
         writeFile(admin_ + "/nopictures.gif", "GIF89a none");
+        writeFile(admin_ + "/parlara.keys", "Polish\r\n");  // the class's accent keys
         writeFile(o.SavedSpeechFolder + "/Ann.story/Ann.wav", QByteArray(300000, 'a'));
         writeFile(o.SavedSpeechFolder + "/Ann.story/timing", " 2.5 \r\n");
         writeFile(o.SavedSpeechFolder + "/Ann typed.txt", "Once upon a time\r\n");
@@ -93,10 +94,11 @@ class TestAdminMove : public QObject {
         QMap<QString, QByteArray> all = tree(folder);
         for (auto it = all.begin(); it != all.end();) {
             const QString top = it.key().section('/', 0, 0);
-            const bool moved = QStringList{"parlara picture sets", "symbols", "endings",
-                                           "nopictures.gif", "parlara saved speech"}
-                                   .contains(top) &&
-                               !it.key().startsWith("parlara saved speech/notes");
+            const bool moved =
+                QStringList{"parlara picture sets", "symbols",      "endings",
+                            "nopictures.gif",       "parlara.keys", "parlara saved speech"}
+                    .contains(top) &&
+                !it.key().startsWith("parlara saved speech/notes");
             it = moved ? std::next(it) : all.erase(it);
         }
         return all;
@@ -156,9 +158,9 @@ class TestAdminMove : public QObject {
         QCOMPARE(o.SymbolsFolder, moved + "/symbols");
         QCOMPARE(o.EndingsFolder, moved + "/endings");
         QCOMPARE(o.SavedSpeechFolder, moved + "/parlara saved speech");
-        QCOMPARE(entries(moved),
-                 (QStringList{"endings", "nopictures.gif", "parlara picture sets",
-                              "parlara saved speech", "parlara.options", "symbols"}));
+        QCOMPARE(entries(moved), (QStringList{"endings", "nopictures.gif", "parlara picture sets",
+                                              "parlara saved speech", "parlara.keys",
+                                              "parlara.options", "symbols"}));
         QVERIFY(!QFileInfo::exists(admin_ + "/" + kMoveNoteName));
         // The data stays where it was too, and the next start uses the new folder.
         QCOMPARE(dataOf(admin_), before);
@@ -167,6 +169,7 @@ class TestAdminMove : public QObject {
         QCOMPARE(opts().RecordQuality, old.RecordQuality);
         QCOMPARE(opts().Password, old.Password);
         QCOMPARE(opts().SymbolsFolder, moved + "/symbols");
+        QCOMPARE(app().AccentKeyChoice, QStringList{"Polish"});
         QCOMPARE(app().StartupProblems, QString());
     }
 

@@ -67,6 +67,7 @@ const Picture kExpected[] = {
     {"imgArrowDown", 30, 30, nullptr},
     {"imgPicBoxBG", 300, 400, nullptr},
     {"imgKey", 28, 28, nullptr},
+    {"imgKeyCapital", 28, 28, nullptr},
     {"imgButtonBackdrop", 446, 46, nullptr},
 };
 

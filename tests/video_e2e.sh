@@ -54,9 +54,9 @@ wait_gone '^Parlara introduction$'
 menu=$(wait_window '^Parlara$')
 click_in "$menu" 190 561  # Options: no password asked yet
 options=$(wait_window '^Parlara Options$')
-click_in "$options" 430 335  # "Anna", the first recording of the list
+click_in "$options" 430 287  # "Anna", the first recording of the list
 shot options-save-video.png
-click_in "$options" 643 455  # Save as video
+click_in "$options" 643 407  # Save as video
 save=$(wait_window '^Save as video$')
 point_at "$save"
 xdotool key Return  # the proposal: Anna.mp4 in the Videos folder

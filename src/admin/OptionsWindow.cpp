@@ -14,10 +14,12 @@
 #include <QRadioButton>
 #include <cerrno>
 
+#include "admin/AccentKeyFrame.h"
 #include "admin/GuideWindow.h"
 #include "admin/NetworkSetupWindow.h"
 #include "admin/OptionButtons.h"
 #include "admin/SaveAsVideo.h"
+#include "core/AccentKeySets.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
@@ -107,7 +109,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed dialog without minimise, maximise and close boxes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(720, 540);
+    setFixedSize(720, 564);
     build();
     Form_Load();
     CentreOnScreen(this);
@@ -153,16 +155,16 @@ void OptionsWindow::build() {
     txtPassword->setGeometry(106, 26, 237, 26);
     txtPassword->setEchoMode(QLineEdit::Password);
 
-    frmTypeFont = frame("frmTypeFont", "Font for Type something", {375, 94, 335, 182}, this);
+    frmTypeFont = frame("frmTypeFont", "Font for Type something", {375, 94, 335, 134}, this);
     Command2 = button<QPushButton>("Command2", "Font", {12, 24, 98, 28}, frmTypeFont);
     Command3 = button<QPushButton>("Command3", "Font colour", {119, 24, 98, 28}, frmTypeFont);
     Command4 = button<QPushButton>("Command4", "Background", {226, 24, 98, 28}, frmTypeFont);
-    lblShowfont = label("lblShowfont", "font example", {12, 62, 312, 108}, frmTypeFont);
+    lblShowfont = label("lblShowfont", "font example", {12, 62, 312, 60}, frmTypeFont);
     lblShowfont->setAlignment(Qt::AlignCenter);
     lblShowfont->setFrameShape(QFrame::StyledPanel);
     lblShowfont->setAutoFillBackground(true);
 
-    frmManageStories = frame("frmManageStories", "Manage recordings", {375, 284, 335, 194}, this);
+    frmManageStories = frame("frmManageStories", "Manage recordings", {375, 236, 335, 194}, this);
     Label6 = label("Label6", "Select a recording", {12, 22, 200, 18}, frmManageStories);
     lstGetStory = new QListWidget(frmManageStories);
     lstGetStory->setObjectName("lstGetStory");
@@ -179,10 +181,13 @@ void OptionsWindow::build() {
         button<QPushButton>("comSaveVideo", "Save as video", {212, 156, 112, 30}, frmManageStories,
                             "Make a video of the selected recording to share with families");
 
-    Command5 = button<QPushButton>("Command5", "Change network options", {10, 494, 200, 34}, this);
-    cmdGuide = button<QPushButton>("cmdGuide", "Teacher's guide", {220, 494, 160, 34}, this,
+    frmAccentKeys = new AccentKeyFrame(this);
+    frmAccentKeys->setGeometry(10, 444, 700, 70);
+
+    Command5 = button<QPushButton>("Command5", "Change network options", {10, 520, 200, 34}, this);
+    cmdGuide = button<QPushButton>("cmdGuide", "Teacher's guide", {220, 520, 160, 34}, this,
                                    "How to set up Parlara, its folders and picture sets");
-    Command1 = button<QPushButton>("Command1", "Save and use", {560, 494, 150, 34}, this);
+    Command1 = button<QPushButton>("Command1", "Save and use", {560, 520, 150, 34}, this);
     Command1->setDefault(true);
 
     // Every box changes its option at once (loading is not a change).
@@ -245,6 +250,7 @@ void OptionsWindow::Form_Load() {
     ShowFontExample();
     lblShowfont->setText(o.TypeFontName);
     chkChangeRes->setChecked(o.ChangeRes);
+    frmAccentKeys->Load();
     loading_ = false;
     if (ItemExists(o.SavedSpeechFolder)) UpDateStoryList();
 }
@@ -363,6 +369,7 @@ void OptionsWindow::Command5_Click() {
 void OptionsWindow::Command1_Click() {
     if (!txtPassword->text().isEmpty()) SetPassword(txtPassword->text());
     SaveOptions();
+    if (frmAccentKeys->NeedsSaving()) SaveAccentKeys();
     leaving_ = true;
     ShowMainMenu();
     close();

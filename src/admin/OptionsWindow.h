@@ -14,6 +14,8 @@ class QRadioButton;
 
 namespace parlara {
 
+class AccentKeyFrame;
+
 // Colours of the options are 0x00BBGGRR.
 QColor ColourFromOption(qint32 value);
 qint32 OptionFromColour(const QColor& colour);
@@ -41,6 +43,7 @@ class OptionsWindow : public QWidget {
     QPushButton* Command3;
     QPushButton* Command4;
     QLabel* lblShowfont;
+    AccentKeyFrame* frmAccentKeys;
     QGroupBox* Frame2;
     QCheckBox* chkKbdSupport;
     QGroupBox* Frame4;

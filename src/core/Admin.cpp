@@ -14,6 +14,7 @@
 
 #include "BuildConfig.h"
 #include "DefaultPasswordHash.h"
+#include "core/AccentKeySets.h"
 #include "core/AdminMove.h"
 #include "core/Dialogs.h"
 #include "core/DisplayMode.h"
@@ -176,6 +177,8 @@ void Initialise() {
         StartWithDefaults();
     }
     if (!s.UnreachableAdminFolder.isEmpty()) guardTeacherWindowsMeanwhile();
+    if (ProgramIsEnding()) return;
+    LoadAccentKeys();
 }
 
 void DefaultStartup() {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "core/AccentKeySets.h"
 #include "core/Admin.h"
 #include "core/Files.h"
 #include "core/OptionsFile.h"
@@ -30,8 +31,8 @@ constexpr const char* kSavedSpeech = "parlara saved speech";
 constexpr const char* kNoPictures = "nopictures.gif";
 // Every name a move puts into the new folder; only these are ever replaced or tidied there.
 const QStringList& movedNames() {
-    static const QStringList names{kPictureSets, "symbols",    "endings",
-                                   kNoPictures,  kSavedSpeech, kOptionsFileName};
+    static const QStringList names{kPictureSets, "symbols",        "endings",          kNoPictures,
+                                   kSavedSpeech, kOptionsFileName, kAccentKeysFileName};
     return names;
 }
 constexpr const char* kReplaced = ".replaced";
@@ -283,6 +284,8 @@ QString PlanAdminMove(const QString& newFolder, AdminMovePlan* plan) {
     add(o.SymbolsFolder, "symbols");
     add(o.EndingsFolder, "endings");
     add(JoinPath(plan->from, kNoPictures), kNoPictures);
+    // The class's accent keys go as they are (a damaged file too: it is the teacher's to mend).
+    add(JoinPath(plan->from, kAccentKeysFileName), kAccentKeysFileName);
     if (recordingsHere) add(o.SavedSpeechFolder, kSavedSpeech, true);
 
     plan->options = o;

@@ -9,13 +9,13 @@
 namespace parlara {
 
 // Moving the administration folder's data to a new folder, all or nothing. Everything the
-// program reads there ("nopictures.gif", "symbols", "endings", the picture sets, the recordings
-// where they live there and the typing files saved beside them) is copied into a staging folder
-// inside the new folder and checked (sizes, a clean finish), the options pointing at the new
-// copies are written there, the copies are put in place, and only then is the pointer file
-// switched, atomically. Killed at any moment, the data is either wholly in the new folder with
-// the pointer switched, or wholly where it was with the pointer unchanged: the next start tidies
-// what was half-made (TidyAfterInterruptedMove).
+// program reads there ("nopictures.gif", "symbols", "endings", the picture sets, the class's
+// accent keys, the recordings where they live there and the typing files saved beside them) is
+// copied into a staging folder inside the new folder and checked (sizes, a clean finish), the
+// options pointing at the new copies are written there, the copies are put in place, and only then
+// is the pointer file switched, atomically. Killed at any moment, the data is either wholly in the
+// new folder with the pointer switched, or wholly where it was with the pointer unchanged: the next
+// start tidies what was half-made (TidyAfterInterruptedMove).
 
 struct AdminMovePlan {
     QString from;  // the admin folder in use

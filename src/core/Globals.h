@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace parlara {
 
@@ -49,6 +50,9 @@ struct AppState {
     QString StartupProblems;
     bool ResolutionChanged = false;
     QString ExtraKeys;
+    // The accent key sets chosen for the class (languages; empty: all 65 keys), which ExtraKeys
+    // holds the keys of.
+    QStringList AccentKeyChoice;
     int VolumePercent = 0;
     int MessageBoxResult = -1;  // 0 Yes, 1 No, 2 OK, -1 while a box is open
     QString EnteredPassword;

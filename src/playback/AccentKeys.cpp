@@ -2,7 +2,9 @@
 
 #include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 
+#include "core/Admin.h"
 #include "core/ClickLabel.h"
 #include "ui/ImageStore.h"
 
@@ -14,7 +16,92 @@ namespace {
 constexpr QPoint kLetterInset{1, 4};
 constexpr QSize kLetterSize{25, 17};
 
+// Grown keys: the space between two keys, the largest key's height, and the smallest pitch tried.
+constexpr int kGap = 2;
+constexpr int kLargestKey = 48;
+constexpr int kSmallestPitch = 8;
+
+bool isCapital(QChar c) {
+    return c.isUpper() || c.isTitleCase();
+}
+
+// Rows of key numbers: each group starts a row of its own and is spread evenly over as few rows
+// of at most perRow keys as it needs.
+QList<QList<int>> rowsOf(const QList<QList<int>>& groups, int perRow) {
+    QList<QList<int>> rows;
+    for (const QList<int>& group : groups) {
+        const int count = (int(group.size()) + perRow - 1) / perRow;
+        const int each = (int(group.size()) + count - 1) / count;
+        for (int at = 0; at < group.size(); at += each) rows << group.mid(at, each);
+    }
+    return rows;
+}
+
+// The largest pitch at which the groups fit the area, with the keys a row holds there; 0 when
+// none does.
+int fittingPitch(const QList<QList<int>>& groups, QSize area, int* perRow) {
+    for (int pitch = kLargestKey + kGap; pitch >= kSmallestPitch; --pitch) {
+        const int n = (area.width() + kGap) / pitch;
+        if (n < 1) continue;
+        if (int(rowsOf(groups, n).size()) * pitch - kGap <= area.height()) {
+            *perRow = n;
+            return pitch;
+        }
+    }
+    return 0;
+}
+
+QList<KeyPlace> grownPlaces(const QString& characters, QSize area) {
+    QList<int> small, capitals, marks;
+    for (int i = 0; i < characters.size(); ++i) {
+        const QChar c = characters[i];
+        (isCapital(c) ? capitals : c.isLetter() ? small : marks) << i;
+    }
+    // The punctuation goes with the small letters, or beside the capitals where that lets the
+    // keys grow larger.
+    QList<QList<QList<int>>> candidates{{small + marks, capitals}, {small, capitals + marks}};
+    int bestPitch = -1, perRow = 1;
+    QList<QList<int>> groups;
+    for (QList<QList<int>>& candidate : candidates) {
+        candidate.removeAll(QList<int>());
+        int n = 1;
+        const int pitch = fittingPitch(candidate, area, &n);
+        if (pitch > bestPitch) {
+            bestPitch = pitch;
+            perRow = n;
+            groups = candidate;
+        }
+    }
+    if (bestPitch <= 0) perRow = std::max(1, (area.width() + kGap) / kSmallestPitch);
+    const QList<QList<int>> rows = rowsOf(groups, perRow);
+    int columns = 1;
+    for (const QList<int>& row : rows) columns = std::max(columns, int(row.size()));
+    const int rowCount = std::max(1, int(rows.size()));
+    const int height = std::max(1, std::min(kLargestKey, (area.height() + kGap) / rowCount - kGap));
+    const int width = std::max(1, std::min(height * 3 / 2, (area.width() + kGap) / columns - kGap));
+
+    QList<KeyPlace> places(characters.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int j = 0; j < rows[r].size(); ++j) {
+            const int i = rows[r][j];
+            places[i] = {QRect(j * (width + kGap), r * (height + kGap), width, height),
+                         isCapital(characters[i])};
+        }
+    }
+    return places;
+}
+
 }  // namespace
+
+QList<KeyPlace> PlaceAccentKeys(const QString& characters, QSize area) {
+    if (characters != DefaultExtraKeys()) return grownPlaces(characters, area);
+    QList<KeyPlace> places;
+    const QSize key(AccentKeys::KeyPitch, AccentKeys::KeyPitch);
+    for (int i = 1; i <= characters.size(); ++i) {
+        places.append({QRect(AccentKeys::KeyOffset(i), key), false});
+    }
+    return places;
+}
 
 void TypeIntoBox(QTextEdit* box, const QString& text) {
     if (!box) return;
@@ -62,23 +149,34 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
     imgKey.resize(1);
     lblAddKeys.resize(1);
 
-    int i = 0;
-    for (const QChar c : characters) {
-        ++i;
-        const QString character(c);
-        const QPoint at = KeyOffset(i);
+    const QList<KeyPlace> places = PlaceAccentKeys(characters, Area);
+    // The usual keys are the templates' copies; grown keys take their letter's size from the key.
+    const bool usual = characters == DefaultExtraKeys();
+    for (int i = 1; i <= characters.size(); ++i) {
+        const QString character(characters[i - 1]);
+        const KeyPlace& place = places[i - 1];
         auto* key = new QLabel(this);
         key->setObjectName(QString("imgKey(%1)").arg(i));
-        key->setPixmap(imgKeyTemplate->pixmap());
-        key->setGeometry(imgKeyTemplate->geometry().translated(at));
+        key->setGeometry(place.rect);
+        key->setPixmap(usual ? imgKeyTemplate->pixmap()
+                             : Graphics().picture(place.capital ? "imgKeyCapital" : "imgKey",
+                                                  place.rect.size()));
         key->setAttribute(Qt::WA_TransparentForMouseEvents);
         key->show();
 
         auto* label = new ClickLabel(character, this);
         label->setObjectName(QString("lblAddKeys(%1)").arg(i));
-        label->setGeometry(lblAddKeysTemplate->geometry().translated(at));
+        QFont letter = lblAddKeysTemplate->font();
+        if (usual) {
+            label->setGeometry(lblAddKeysTemplate->geometry().translated(KeyOffset(i)));
+        } else {
+            // Over the whole cap of the key, above its darker base.
+            const QRect r = place.rect;
+            label->setGeometry(r.adjusted(1, 1, -1, -std::max(3, r.height() / 7)));
+            letter.setPixelSize(std::max(10, std::min(r.width(), r.height()) * 3 / 5));
+        }
+        label->setFont(letter);
         label->setAlignment(lblAddKeysTemplate->alignment());
-        label->setFont(lblAddKeysTemplate->font());
         label->setStyleSheet(lblAddKeysTemplate->styleSheet());
         label->setFocusPolicy(Qt::NoFocus);
         label->setCursor(Qt::PointingHandCursor);
@@ -88,8 +186,12 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
         imgKey.append(key);
         lblAddKeys.append(label);
     }
-    const int rows = (i + KeysPerRow - 1) / KeysPerRow;
-    setFixedSize(KeyPitch * std::min(i, int(KeysPerRow)), KeyPitch * rows);
+    // The usual keys take the room they fill; grown keys keep the whole area, so that its top
+    // and bottom stay where they are whatever the set.
+    const int count = int(characters.size());
+    const int rows = (count + KeysPerRow - 1) / KeysPerRow;
+    setFixedSize(usual ? QSize(KeyPitch * std::min(count, int(KeysPerRow)), KeyPitch * rows)
+                       : Area);
 }
 
 void AccentKeys::type(const QString& character) {

@@ -77,6 +77,11 @@ int PictureFollower::jumpTo(qint64 positionMs) {
     return shown;
 }
 
+void PictureFollower::showing(int entry) {
+    PictureIndex = entry + 1;
+    NextChangeSecond = secondsOf(PictureIndex);
+}
+
 PlayerKey PlayerKeyAction(int key, const PlayerKeyState& s) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (key == Qt::Key_Escape) return PlayerKey::Exit;

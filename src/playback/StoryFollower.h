@@ -42,6 +42,8 @@ class PictureFollower {
     // belongs to this position, which then counts as shown, so the following pictures come at
     // their own times again. Entry 0 before the first change.
     int jumpTo(qint64 positionMs);
+    // The pupil chose the picture at this entry and it is shown: the next one comes at its time.
+    void showing(int entry);
 
     int PictureIndex = -1;  // entry of the next picture to show; -1 before any
     qint64 NextChangeSecond = 0;

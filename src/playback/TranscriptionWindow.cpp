@@ -15,6 +15,8 @@
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/AccentKeys.h"
+#include "playback/PictureJumpRow.h"
+#include "playback/PictureJumps.h"
 #include "playback/RecordingPicker.h"
 #include "playback/SpeedPanel.h"
 #include "playback/VolumePanel.h"
@@ -161,6 +163,9 @@ void TranscriptionWindow::buildPlayControls() {
         "QProgressBar { border: 2px solid #2B3A55; border-radius: 6px; background: #FFF8E1; }"
         "QProgressBar::chunk { background: #7E57C2; border-radius: 4px; }");
     pbWhereAreWe->hide();
+    picPictures = new PictureJumpRow(pbWhereAreWe, this);
+    picPictures->setGeometry(21, 230, 755, PictureJumpRow::kHeight);
+    connect(picPictures, &PictureJumpRow::pictureChosen, this, &TranscriptionWindow::JumpToPicture);
 
     Label1 = new QLabel(TypingKeyHints(opts().KbdSupport), this);
     Label1->setObjectName("Label1");
@@ -215,6 +220,8 @@ void TranscriptionWindow::LoadStoryForTyping() {
     // Without a length the bar stays empty; a range of 0 to 0 would make it a busy animation.
     pbWhereAreWe->setRange(0, int(std::clamp<qint64>(length, 1, INT_MAX)));
     pbWhereAreWe->setValue(0);
+    picPictures->setPictures(filListPics, PictureStarts(TimingFields, int(filListPics.size())),
+                             length);
     timePics->start();
     ShowPlayControls();
     showFirstPicture();
@@ -244,6 +251,7 @@ void TranscriptionWindow::GetTiming() {
 
 void TranscriptionWindow::LoadMainPic(const QString& path) {
     imgMainPic->hide();
+    picPictures->markCurrent(int(filListPics.indexOf(path)));
     // Drawn away from the window's thread: a slow picture never stops the pupil's typing.
     ShowPictureIn(imgMainPic, PictureHome, PictureBox, path, [this](const FittedPicture& shown) {
         if (!shown.ok()) showError(2, shown.error, "LoadMainPic", kUnit, true, this);

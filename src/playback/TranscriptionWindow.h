@@ -19,6 +19,7 @@ namespace parlara {
 
 class AccentKeys;
 class PictureButton;
+class PictureJumpRow;
 class RecordingPicker;
 class SpeedPanel;
 class VolumePanel;
@@ -44,6 +45,7 @@ class TranscriptionWindow : public QWidget {
     PictureButton* imgBackBack;
     PictureButton* imgStop;
     QProgressBar* pbWhereAreWe;
+    PictureJumpRow* picPictures;  // the recording's pictures under the bar
     QLabel* Label1;
     VolumePanel* picVolControl;
     SpeedPanel* picSpeedControl;  // slower or faster, the pitch kept
@@ -88,6 +90,11 @@ class TranscriptionWindow : public QWidget {
     void PauseAction();
     void BackAction(int seconds);
     void StopAction();
+    // Goes to where the picture at this entry (from 0) was shown: playing, the sound plays on
+    // from there; paused, it moves there and stays paused; stopped, it plays from there.
+    void JumpToPicture(int entry);
+    // The previous (-1) or next (+1) picture of the one shown.
+    void StepPicture(int step);
     void TimerTick();
 
     void SetUpTypingBox();
@@ -115,6 +122,10 @@ class TranscriptionWindow : public QWidget {
     // True when the key was used up.
     bool keyOfTheWindow(QKeyEvent* key);
     void showFirstPicture();
+    // Play from the picture at this entry (0: from the start, as Play).
+    void playFrom(int entry);
+    // The picture at this entry is shown now, and the bar stands at its time.
+    void showChosenPicture(int entry);
     void reportStart(TypingTransport::Start result);
     // Ends a wait of Play for the sound to start (Stop, close).
     void endStartWait();

@@ -11,6 +11,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "playback/PictureJumpRow.h"
 #include "playback/RecordingPicker.h"
 #include "playback/SpeedPanel.h"
 #include "playback/TranscriptionWindow.h"
@@ -59,15 +60,25 @@ void TranscriptionWindow::Play() {
         return;
     }
     if (Playing()) return;
+    playFrom(0);
+}
+
+void TranscriptionWindow::playFrom(int entry) {
     // Another Play while one waits for the sound takes over; the first wait ends.
     const int wait = ++startWait_;
     GetTiming();
     pictures.reset(TimingFields);
-    showFirstPicture();
+    const qint64 fromMs = entry > 0 ? picPictures->starts().value(entry) : 0;
+    if (entry > 0) {
+        showChosenPicture(entry);
+    } else {
+        showFirstPicture();
+    }
     if (const auto opened = transport_.openForPlay(); opened != TypingTransport::Start::Nothing) {
         reportStart(opened);
         return;
     }
+    if (fromMs > 0) transport_.jump(fromMs);
     // Sends "play" until the sound plays, letting the window run meanwhile. Stop, another Play
     // or closing the window ends the wait, and the window may be gone by then: nothing of it is
     // touched after a wait that was ended. A sound that never starts is given up.
@@ -75,7 +86,7 @@ void TranscriptionWindow::Play() {
     QElapsedTimer clock;
     clock.start();
     startWaiting_ = true;
-    while (!transport_.tryStart()) {
+    while (!transport_.tryStart(fromMs)) {
         if (clock.elapsed() >= transport_.startTimeoutMs) {
             startWaiting_ = false;
             reportStart(transport_.giveUp());
@@ -187,6 +198,11 @@ bool TranscriptionWindow::keyOfTheWindow(QKeyEvent* key) {
     // Escape pauses, whatever the options; a held Escape pauses once. The key still reaches the
     // control that has the focus.
     if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) PauseAction();
+    // With keyboard support F7 and F8 go to the previous and the next picture; held, once.
+    if (opts().KbdSupport && (key->key() == Qt::Key_F7 || key->key() == Qt::Key_F8)) {
+        if (!key->isAutoRepeat()) StepPicture(key->key() == Qt::Key_F8 ? 1 : -1);
+        return true;
+    }
     return false;
 }
 

@@ -29,7 +29,7 @@ QColor fromOptionColour(qint32 value) {
 void TranscriptionWindow::buildTypingControls() {
     txtTypeMe = new QTextEdit(this);
     txtTypeMe->setObjectName("txtTypeMe");
-    txtTypeMe->setGeometry(21, 232, 755, 209);
+    txtTypeMe->setGeometry(21, 278, 755, 163);
     txtTypeMe->setToolTip("Type your story here");
     txtTypeMe->setAccessibleName("Type your story here");
     // Pasted text takes the box's own font and colours.

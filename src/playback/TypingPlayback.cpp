@@ -46,9 +46,9 @@ TypingTransport::Start TypingTransport::openForPlay() {
     return Start::Nothing;
 }
 
-bool TypingTransport::tryStart() {
+bool TypingTransport::tryStart(qint64 fromMs) {
     if (mp_.Mode() != MediaPlayer::kModePlaying) {
-        mp_.setFrom(0);
+        mp_.setFrom(fromMs);
         mp_.Command("play");
     }
     if (mp_.Mode() != MediaPlayer::kModePlaying) return false;
@@ -89,6 +89,21 @@ TypingTransport::Start TypingTransport::back(int seconds, const std::function<vo
     if (!playUntilPlaying(from)) return giveUp();
     stall_.restart(mp_.Position());
     return Start::Started;
+}
+
+TypingTransport::Start TypingTransport::jump(qint64 ms) {
+    const bool soundPlays = mp_.Mode() == MediaPlayer::kModePlaying;
+    mp_.setWait(true);
+    mp_.Command("stop");
+    if (playing_ && (soundPlays || !paused_)) {
+        if (!playUntilPlaying(ms)) return giveUp();
+        stall_.restart(mp_.Position());
+        return Start::Started;
+    }
+    mp_.setFrom(ms);
+    mp_.Command("seek");
+    if (paused_) resumePoint_ = ms;
+    return Start::Nothing;
 }
 
 TypingTransport::Start TypingTransport::checkStall() {

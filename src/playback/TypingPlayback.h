@@ -36,9 +36,9 @@ class TypingTransport {
     // Play, first step: opens the sound again to play it from the beginning. Nothing when it
     // can be started, else why not.
     Start openForPlay();
-    // One try of that start: sends "play" unless the sound plays already. True once it plays;
-    // `Playing` holds from then on.
-    bool tryStart();
+    // One try of that start, from `fromMs`: sends "play" unless the sound plays already. True
+    // once it plays; `Playing` holds from then on.
+    bool tryStart(qint64 fromMs = 0);
     // Play without letting events run (for tools): resumes when paused, nothing while playing,
     // else opens the sound again and starts it from the beginning.
     Start play();
@@ -46,6 +46,10 @@ class TypingTransport {
     Start pauseOrResume();
     // Back 10 or 20 seconds (after `beep`), also while paused (which stays). Nothing before Play.
     Start back(int seconds, const std::function<void()>& beep = {});
+    // A jump to `ms` (a picture's time): a sound that plays plays on from there (after a go-back
+    // while paused the pause stays, as it does there); a paused one stays paused and resumes
+    // there. Before Play the sound only moves there, for Play to start from.
+    Start jump(qint64 ms);
     // Stop: the sound stops and goes back to the start; `Playing` and `Paused` end.
     void stop();
     // A sound that would not start: back to the ready state. Always DidNotStart.

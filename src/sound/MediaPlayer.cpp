@@ -264,7 +264,8 @@ bool MediaPlayer::seek() {
         return false;
     }
     stop();
-    positionFrame_ = 0;
+    positionFrame_ = from_ >= 0 ? std::min(msToFrames(from_), reader_->frames()) : 0;
+    from_ = -1;
     return true;
 }
 

@@ -69,8 +69,9 @@ class MediaPlayer : public QObject {
     // Carries out "open", "play", "pause", "stop", "seek" or "close" at once. "pause" pauses a
     // playing sound and resumes a paused one; "play" resumes a paused sound, else starts at From
     // or at the current position (from the start once the end was reached); "stop" keeps the
-    // position; "seek" (no target) goes back to the start; "open" replaces the open file only
-    // when the new one can be read. Returns false when the command failed (nothing changed).
+    // position; "seek" stops and goes to From when it was set, else back to the start; "open"
+    // replaces the open file only when the new one can be read. Returns false when the command
+    // failed (nothing changed).
     bool Command(const QString& command);
 
     // Length of the open sound in ms; 0 while nothing is open.

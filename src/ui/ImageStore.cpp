@@ -103,6 +103,7 @@ constexpr Entry kPictures[] = {
     {"imgArrowDown", 30, 30},
     {"imgPicBoxBG", 300, 400},
     {"imgKey", 28, 28},
+    {"imgKeyCapital", 28, 28},
     {"imgButtonBackdrop", 446, 46},
 };
 
@@ -148,12 +149,17 @@ QStringList ImageStore::names() {
 QPixmap ImageStore::picture(const QString& name, qreal devicePixelRatio) const {
     const Entry* e = find(name);
     if (!e) return QPixmap();
+    return picture(name, QSize(e->width, e->height), devicePixelRatio);
+}
+
+QPixmap ImageStore::picture(const QString& name, QSize size, qreal devicePixelRatio) const {
+    if (!find(name) || size.isEmpty()) return QPixmap();
     qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : qApp->devicePixelRatio();
     if (!std::isfinite(dpr) || dpr <= 0) dpr = 1;
-    const QString key = name + '@' + QString::number(dpr);
+    const QString key =
+        QString("%1@%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
     if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
 
-    const QSize size(e->width, e->height);
     QPixmap pixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);

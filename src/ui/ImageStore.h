@@ -21,6 +21,8 @@ class ImageStore {
     // The picture at its size, drawn sharp for the given device pixel ratio (0: the
     // application's). An unknown name gives a null pixmap.
     QPixmap picture(const QString& name, qreal devicePixelRatio = 0) const;
+    // The picture drawn at another size (keys that grow with the room they have).
+    QPixmap picture(const QString& name, QSize size, qreal devicePixelRatio = 0) const;
     // The size of the named picture in pixels; an empty size for an unknown name.
     static QSize pictureSize(const QString& name);
     static bool contains(const QString& name);

@@ -50,7 +50,7 @@ void PictureLoader::setMomentMs(int ms) {
 }
 
 void PictureLoader::load(const QString& path, QSize area, Ready ready,
-                         const std::function<void()>& waiting) {
+                         const std::function<void()>& waiting, int waitMs, int priority) {
     const quint64 request = ++latest_;
     ready_ = std::move(ready);
     pending_ = request;
@@ -58,17 +58,20 @@ void PictureLoader::load(const QString& path, QSize area, Ready ready,
         [path, area] { return LoadFittedPicture(path, area); });
     std::shared_future<FittedPicture> result = task->get_future().share();
     QPointer<PictureLoader> self(this);
-    workers().start([task, result, self, request] {
-        (*task)();
-        // Back on the window's thread; the place may be gone by then.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [result, self, request] {
-                if (self) self->deliver(request, result.get());
-            },
-            Qt::QueuedConnection);
-    });
-    if (result.wait_for(std::chrono::milliseconds(momentMs)) == std::future_status::ready) {
+    workers().start(
+        [task, result, self, request] {
+            (*task)();
+            // Back on the window's thread; the place may be gone by then.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [result, self, request] {
+                    if (self) self->deliver(request, result.get());
+                },
+                Qt::QueuedConnection);
+        },
+        priority);
+    const int wait = waitMs < 0 ? momentMs : waitMs;
+    if (result.wait_for(std::chrono::milliseconds(wait)) == std::future_status::ready) {
         deliver(request, result.get());
         return;
     }

@@ -25,10 +25,12 @@ class PictureLoader : public QObject {
     // The loader of a picture place (a child of it, made on first use).
     static PictureLoader* of(QObject* place);
 
-    // Loads the picture fitted into the area. When it is drawn within a moment, `ready` runs
-    // before this returns (as a plain load would). Otherwise `waiting` runs now and `ready`
-    // later on this thread, unless a newer load came first or the place is gone.
-    void load(const QString& path, QSize area, Ready ready, const std::function<void()>& waiting);
+    // Loads the picture fitted into the area. When it is drawn within a moment (`waitMs`, the
+    // loaders' moment when negative), `ready` runs before this returns (as a plain load would).
+    // Otherwise `waiting` runs now and `ready` later on this thread, unless a newer load came
+    // first or the place is gone. Loads of a higher `priority` are drawn first.
+    void load(const QString& path, QSize area, Ready ready, const std::function<void()>& waiting,
+              int waitMs = -1, int priority = 0);
     // Whether a load is still being drawn.
     bool busy() const { return pending_ != 0; }
 
