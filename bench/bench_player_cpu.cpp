@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "BenchSupport.h"
 #include "Children.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
@@ -57,21 +58,6 @@ bool makeSound(const QString& path, int seconds) {
                        QString::number(seconds), "sine", "300-900", "vol", "0.3"}) == 0;
 }
 
-// Child mode: the media player alone plays the file to its end.
-int playChild(const QString& file) {
-    MediaPlayer mp;
-    mp.setFileName(file);
-    if (!mp.Command("open") || !mp.Command("play")) {
-        std::fprintf(stderr, "failed %s\n", qPrintable(mp.lastError()));
-        return 1;
-    }
-    std::fprintf(stderr, "playing\n");
-    QObject::connect(&mp, &MediaPlayer::finished, qApp, &QCoreApplication::quit);
-    const int rc = QCoreApplication::exec();
-    mp.Command("close");
-    return rc;
-}
-
 struct Play {
     double cpuPercent = -1;
     long rssStartKb = 0, rssEndKb = 0;
@@ -105,14 +91,12 @@ Play measure(const std::vector<std::string>& argv, const std::vector<std::string
 }
 
 std::vector<std::string> serverEnv(const test::PrivateSoundServer& server) {
-    std::vector<std::string> env;
     const QProcessEnvironment e = server.environment();
     for (const char* name :
          {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS"}) {
-        env.push_back(std::string(name) + "=" + e.value(name).toStdString());
         qputenv(name, e.value(name).toUtf8());  // for what this process plays itself
     }
-    return env;
+    return SoundServerLines(e);
 }
 
 // The player window with pictures, in this process (the figure of earlier runs).
@@ -189,7 +173,7 @@ int hour(const QString& dir) {
 int main(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--child-play") {
         QCoreApplication a(argc, argv);
-        return playChild(QString::fromLocal8Bit(argv[2]));
+        return PlayToEnd(QString::fromLocal8Bit(argv[2]));
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "BenchSupport.h"
 #include "Children.h"
 #include "sound/Capture.h"
 #include "support/PrivateSoundServer.h"
@@ -64,12 +65,7 @@ int againstFloor(int seconds, int rounds) {
         std::printf("could not start a sound server: %s\n", qPrintable(server.problem()));
         return 1;
     }
-    std::vector<std::string> env;
-    const QProcessEnvironment e = server.environment();
-    for (const char* name :
-         {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS"}) {
-        env.push_back(std::string(name) + "=" + e.value(name).toStdString());
-    }
+    const std::vector<std::string> env = SoundServerLines(server.environment());
     QTemporaryDir dir;
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
     const std::string ours = dir.filePath("ours.wav").toStdString();

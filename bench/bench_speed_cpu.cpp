@@ -15,30 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Children.h"
-#include "sound/MediaPlayer.h"
 #include "support/PrivateSoundServer.h"
 
 using namespace parlara;
 using namespace parlara::bench;
 
 namespace {
-
-// Child mode: the media player alone plays the file at the speed to its end.
-int playChild(const QString& file, int percent) {
-    MediaPlayer mp;
-    mp.setFileName(file);
-    mp.setSpeed(percent);
-    if (!mp.Command("open") || !mp.Command("play")) {
-        std::fprintf(stderr, "failed %s\n", qPrintable(mp.lastError()));
-        return 1;
-    }
-    std::fprintf(stderr, "playing\n");
-    QObject::connect(&mp, &MediaPlayer::finished, qApp, &QCoreApplication::quit);
-    const int rc = QCoreApplication::exec();
-    mp.Command("close");
-    return rc;
-}
 
 // The child's CPU share of one core from 2 s after it says it plays to `seconds` - 1; -1 when
 // it did not play.
@@ -68,7 +52,7 @@ double measure(const std::string& self, const QString& file, int percent,
 int main(int argc, char** argv) {
     if (argc == 4 && QByteArray(argv[1]) == "--child-play") {
         QCoreApplication a(argc, argv);
-        return playChild(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+        return PlayToEnd(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
     }
     QCoreApplication a(argc, argv);
     const int seconds = argc > 1 ? std::max(10, atoi(argv[1])) : 30;
@@ -79,12 +63,7 @@ int main(int argc, char** argv) {
         std::printf("could not start a sound server: %s\n", qPrintable(server.problem()));
         return 1;
     }
-    std::vector<std::string> env;
-    const QProcessEnvironment e = server.environment();
-    for (const char* name :
-         {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS"}) {
-        env.push_back(std::string(name) + "=" + e.value(name).toStdString());
-    }
+    const std::vector<std::string> env = SoundServerLines(server.environment());
     QTemporaryDir dir;
     const QString file = dir.filePath("recording.wav");
     if (QProcess::execute("sox",

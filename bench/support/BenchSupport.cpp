@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "sound/MediaPlayer.h"
+
 namespace parlara::bench {
 
 SpeakerMonitor::~SpeakerMonitor() {
@@ -101,6 +103,30 @@ Figures Summarise(std::vector<double> ms) {
     if (ms.empty()) return {};
     std::sort(ms.begin(), ms.end());
     return {ms[ms.size() / 2], ms.back(), ms.front(), ms.size()};
+}
+
+std::vector<std::string> SoundServerLines(const QProcessEnvironment& server) {
+    std::vector<std::string> lines;
+    for (const char* name :
+         {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER", "DBUS_SESSION_BUS_ADDRESS"}) {
+        lines.push_back(std::string(name) + "=" + server.value(name).toStdString());
+    }
+    return lines;
+}
+
+int PlayToEnd(const QString& file, int percent) {
+    MediaPlayer mp;
+    mp.setFileName(file);
+    mp.setSpeed(percent);
+    if (!mp.Command("open") || !mp.Command("play")) {
+        std::fprintf(stderr, "failed %s\n", qPrintable(mp.lastError()));
+        return 1;
+    }
+    std::fprintf(stderr, "playing\n");
+    QObject::connect(&mp, &MediaPlayer::finished, qApp, &QCoreApplication::quit);
+    const int rc = QCoreApplication::exec();
+    mp.Command("close");
+    return rc;
 }
 
 }  // namespace parlara::bench

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QSize>
 #include <QString>
+#include <string>
 #include <vector>
 
 // Pieces several benchmarks share: what reaches the speakers, photo-like pictures, figures.
@@ -27,6 +28,14 @@ class SpeakerMonitor {
   private:
     QProcess monitor_;
 };
+
+// The environment lines (NAME=value) that put a child process on the sound server whose
+// environment this is.
+std::vector<std::string> SoundServerLines(const QProcessEnvironment& server);
+
+// A child process's whole work in the CPU benchmarks: the media player alone plays the file at
+// the speed to its end. Says "playing" on stderr once it plays; returns the exit code.
+int PlayToEnd(const QString& file, int percent = 100);
 
 // Lets the event loop run for the time.
 void RunFor(int ms);
