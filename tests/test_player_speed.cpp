@@ -13,6 +13,7 @@
 #include "platform/AudioSettle.h"
 #include "playback/TypingPlayback.h"
 #include "sound/MediaPlayer.h"
+#include "support/PrivateSoundServer.h"
 #include "support/SoundFixtures.h"
 
 using namespace parlara;
@@ -80,6 +81,7 @@ class TestPlayerSpeed : public QObject {
     void speechAtThreeQuarters();
     void positionFollowsTheRecordingAcrossChanges();
     void backTenAtHalfSpeedLandsOnTheMark();
+    void serverGoneWhileStretching();
 
   private:
     QTemporaryDir dir_;
@@ -260,6 +262,40 @@ void TestPlayerSpeed::backTenAtHalfSpeedLandsOnTheMark() {
              qPrintable(QString("the next tone came %1 ms after the go-back, expected %2 ms")
                             .arg(next - back)
                             .arg(expected)));
+}
+
+// The sound server dies while a slowed play runs: the player stops where the speakers were,
+// says why, and a later change of speed or Play neither crashes nor claims to play.
+void TestPlayerSpeed::serverGoneWhileStretching() {
+    PrivateSoundServer server;
+    QVERIFY2(server.start(), qPrintable(server.problem()));
+    const QProcessEnvironment own = server.environment();
+    const QStringList names = {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_SERVER"};
+    QHash<QString, QByteArray> before;
+    for (const QString& n : names) {
+        before[n] = qgetenv(qPrintable(n));
+        qputenv(qPrintable(n), own.value(n).toUtf8());
+    }
+    const QString steps = dir_.filePath("steps8.wav");
+    QVERIFY(writeSteps(steps, 8, 300, 100));
+    {
+        MediaPlayer player;
+        player.setFileName(steps);
+        QVERIFY(player.Command("open"));
+        player.setSpeed(50);
+        QVERIFY(player.Command("play"));
+        runFor(1500);
+        const qint64 heard = player.Position();
+        QVERIFY2(heard > 400 && heard < 1200, qPrintable(QString::number(heard)));
+        server.kill();
+        QTRY_VERIFY_WITH_TIMEOUT(player.Mode() != MediaPlayer::kModePlaying, 5000);
+        QVERIFY(player.Position() >= heard - 100 && player.Position() <= player.Length());
+        player.setSpeed(150);
+        QVERIFY(!player.Command("play"));
+        QVERIFY(player.Mode() != MediaPlayer::kModePlaying);
+        QVERIFY(!player.lastError().isEmpty());
+    }
+    for (const QString& n : names) qputenv(qPrintable(n), before[n]);
 }
 
 QTEST_GUILESS_MAIN(TestPlayerSpeed)
