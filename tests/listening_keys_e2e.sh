@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A pupil listens to a recording and types it out with the keyboard alone (keyboard support on),
 # in the real program on the X display: from the main menu through "Listen to something" and
-# "Type something" to the end of the recording, what reaches the speakers is recorded. Then the
+# "Type something" to the end of the recording, what reaches the speakers is recorded; the class
+# has the Polish accent keys, and the pupil types "ą" and "Ć" with them by keys. Then the
 # same paths on a computer without any sound server: each ends in a message and the main menu,
 # also Finished while Play still waits for the sound. With SHOTS=<folder>, screenshots are kept.
 set -euo pipefail
@@ -78,6 +79,7 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 sed -i '23s/#FALSE#/#TRUE#/' "$app/parlara.options"
 grep -q '#TRUE#' <(sed -n 23p "$app/parlara.options")
+printf 'Polish\r\n' >"$app/parlara.keys"  # the class's accent keys, beside the options
 
 # Listen: Tab to "Listen to something", the first name, Enter plays to the end, Escape.
 start
@@ -109,10 +111,16 @@ point_at "$typing"
 shot transcription-picker.png
 keys Down Return
 xdotool type --delay 40 "hello"
+# Tab to the letter keys (the first is "ą"), Enter types it; right and down to "Ć", Enter; Shift+Tab
+# goes back to the box, where the typing goes on after the letters.
+keys Tab Return Right Down
+shot transcription-accent-key.png
+keys Return shift+Tab
+xdotool type --delay 40 " ok"
 # Ten steps slower with F5: half speed, so the 3 s recording is heard for 6 s at its own pitch.
 xdotool key --delay 100 F5 F5 F5 F5 F5 F5 F5 F5 F5 F5
 listen_start typing.wav
-keys Tab Return  # Play has the focus after the typing box
+keys Tab Tab Return  # Play has the focus after the typing box and the letter keys
 sleep 1.2
 shot transcription-playing.png
 sleep 6.3
@@ -124,12 +132,16 @@ hz=$(sox "$work/trimmed.wav" -t dat -c 1 - |
     awk '!/^;/ { s = $2 >= 0; if (seen && s != p) n++; p = s; seen = 1; t = $1 } END { printf "%.0f", n / 2 / t }')
 awk -v f="$hz" 'BEGIN { exit !(f > 430 && f < 450) }' || { echo "typing: heard at $hz Hz"; exit 1; }
 echo "transcription window: the whole recording was heard at half speed ($seconds s, $hz Hz)"
-keys shift+Tab shift+Tab Return  # back through the typing box to Finished
+keys shift+Tab shift+Tab shift+Tab Return  # back through the letters and the box to Finished
 answer_box y
 menu=$(window_of_size 600 600)
 kill -0 "$pid"
 # Never saved: the typing waits in the draft for next time.
-grep -rq hello "$XDG_DATA_HOME/parlara/typing drafts" || { echo "no draft of the typing"; exit 1; }
+grep -rq "helloąĆ ok" "$XDG_DATA_HOME/parlara/typing drafts" || {
+    echo "no draft of the typing:"
+    cat "$XDG_DATA_HOME/parlara/typing drafts"/* || true
+    exit 1
+}
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
@@ -149,11 +161,11 @@ point_at "$menu"
 keys Tab Tab Return
 typing=$(window_of_size 798 598)
 point_at "$typing"
-keys Down Return Tab Return  # choose, Play: it waits for the sound
+keys Down Return Tab Tab Return  # choose, Play: it waits for the sound
 answer_box Return            # "The sound would not start..."
 point_at "$typing"
 # Play again, and Finished while it still waits: Yes leads to the menu.
-keys Return shift+Tab shift+Tab Return
+keys Return shift+Tab shift+Tab shift+Tab Return
 answer_box y
 menu=$(window_of_size 600 600)
 sleep 4  # longer than Play waits: nothing of the closed window may act now

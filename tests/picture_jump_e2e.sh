@@ -90,7 +90,7 @@ typing=$(window_of_size 798 598)
 point_at "$typing"
 keys Down Return
 expect_picture 1
-keys Tab Return  # Play
+keys Tab Tab Return  # Play, past the letter keys
 sleep 0.5
 keys F8 F8
 expect_picture 3

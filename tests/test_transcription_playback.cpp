@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "core/ClickLabel.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
@@ -124,8 +125,8 @@ void TestTranscriptionPlayback::escapeAndBackBeforePlay() {
 }
 
 // With keyboard support a pupil gets through by keys alone: the list takes the player's keys,
-// Tab leaves the typing box for the buttons (the one with the focus has its ring), Enter and
-// Space press them.
+// Tab leaves the typing box for the letter keys and then the buttons (the one with the focus has
+// its ring), Enter and Space press them.
 void TestTranscriptionPlayback::keysWithKeyboardSupport() {
     opts().KbdSupport = true;
     makeRecording(speech_, "Ant", 0, 1, " ");  // no sound: Play says so, which shows it ran
@@ -162,6 +163,8 @@ void TestTranscriptionPlayback::keysWithKeyboardSupport() {
     QCOMPARE(seam->texts(), QStringList{"Could not find a sound file to play for this recording."});
 
     QTest::keyClicks(w->txtTypeMe, "Hi");
+    key(Qt::Key_Tab);  // the letter keys first, one stop
+    QCOMPARE(w->focusWidget(), w->keys->lblAddKeys[1]);
     key(Qt::Key_Tab);
     QCOMPARE(w->focusWidget(), w->imgPlay);
     QVERIFY(focusRingShown(w->imgPlay));

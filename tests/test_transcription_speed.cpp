@@ -140,8 +140,9 @@ void TestTranscriptionSpeed::keysWithKeyboardSupport() {
     QCOMPARE(w->MMControlPlayOnly->Speed(), 95);
     holdKey(w->txtTypeMe, Qt::Key_F6, 3);  // held, it steps on
     QCOMPARE(speedSlider(w.get())->value(), 115);
-    // From a button with the focus too, and no further than the ends.
+    // From a button with the focus too (past the letter keys), and no further than the ends.
     QTest::keyClick(w->txtTypeMe, Qt::Key_Tab);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
     QCOMPARE(w->focusWidget(), w->imgPlay);
     holdKey(w->imgPlay, Qt::Key_F6, 20);
     QCOMPARE(speedSlider(w.get())->value(), 150);

@@ -1,12 +1,18 @@
 #include "playback/AccentKeys.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "core/Admin.h"
 #include "core/ClickLabel.h"
+#include "ui/FocusRing.h"
 #include "ui/ImageStore.h"
+#include "ui/PictureButton.h"
 
 namespace parlara {
 
@@ -103,6 +109,44 @@ QList<KeyPlace> PlaceAccentKeys(const QString& characters, QSize area) {
     return places;
 }
 
+int KeyBeside(const QList<KeyPlace>& places, int from, Qt::Key direction) {
+    if (from < 0 || from >= places.size()) return -1;
+    const QRect here = places[from].rect;
+    const bool across = direction == Qt::Key_Up || direction == Qt::Key_Down;
+    int best = -1;
+    long bestDistance = LONG_MAX;
+    for (int i = 0; i < places.size(); ++i) {
+        const QRect r = places[i].rect;
+        const int dy = r.top() - here.top();
+        const int dx = r.center().x() - here.center().x();
+        bool ahead = false;
+        switch (direction) {
+            case Qt::Key_Left:
+                ahead = dy == 0 && dx < 0;
+                break;
+            case Qt::Key_Right:
+                ahead = dy == 0 && dx > 0;
+                break;
+            case Qt::Key_Up:
+                ahead = dy < 0;
+                break;
+            case Qt::Key_Down:
+                ahead = dy > 0;
+                break;
+            default:
+                return -1;
+        }
+        if (!ahead) continue;
+        // Across rows the nearest row comes first, then the key nearest across.
+        const long distance = across ? std::abs(dy) * 100000L + std::abs(dx) : std::abs(dx);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = i;
+        }
+    }
+    return best;
+}
+
 void TypeIntoBox(QTextEdit* box, const QString& text) {
     if (!box) return;
     QTextCursor cursor = box->textCursor();
@@ -137,6 +181,10 @@ AccentKeys::AccentKeys(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+AccentKeys::~AccentKeys() {
+    delete ring_;
+}
+
 QPoint AccentKeys::KeyOffset(int i) {
     return {KeyPitch * ((i - 1) % KeysPerRow), KeyPitch * ((i - 1) / KeysPerRow)};
 }
@@ -149,7 +197,8 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
     imgKey.resize(1);
     lblAddKeys.resize(1);
 
-    const QList<KeyPlace> places = PlaceAccentKeys(characters, Area);
+    places_ = PlaceAccentKeys(characters, Area);
+    const QList<KeyPlace>& places = places_;
     // The usual keys are the templates' copies; grown keys take their letter's size from the key.
     const bool usual = characters == DefaultExtraKeys();
     for (int i = 1; i <= characters.size(); ++i) {
@@ -181,7 +230,15 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
         label->setFocusPolicy(Qt::NoFocus);
         label->setCursor(Qt::PointingHandCursor);
         label->setAccessibleName("Type " + character);
-        connect(label, &ClickLabel::clicked, this, [this, character] { type(character); });
+        label->installEventFilter(this);
+        connect(label, &ClickLabel::clicked, this, [this, i, character] {
+            // A click makes its key the one Tab comes back to; on a keyboard user's keys it takes
+            // the focus along.
+            const bool onTheKeys = lblAddKeys.value(current_) && lblAddKeys[current_]->hasFocus();
+            if (reachable_) makeCurrent(i);
+            if (onTheKeys) lblAddKeys[i]->setFocus(Qt::MouseFocusReason);
+            type(character);
+        });
         label->show();
         imgKey.append(key);
         lblAddKeys.append(label);
@@ -192,11 +249,89 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
     const int rows = (count + KeysPerRow - 1) / KeysPerRow;
     setFixedSize(usual ? QSize(KeyPitch * std::min(count, int(KeysPerRow)), KeyPitch * rows)
                        : Area);
+    makeCurrent(current_);
 }
 
 void AccentKeys::type(const QString& character) {
     TypeIntoBox(target_, character);
     emit typed(character);
+}
+
+void AccentKeys::setReachableByKeys(bool reachable) {
+    reachable_ = reachable;
+    makeCurrent(current_);
+}
+
+void AccentKeys::makeCurrent(int i) {
+    current_ = std::clamp(i, 1, std::max(1, int(lblAddKeys.size()) - 1));
+    for (int k = 1; k < lblAddKeys.size(); ++k) {
+        lblAddKeys[k]->setFocusPolicy(reachable_ && k == current_ ? Qt::TabFocus : Qt::NoFocus);
+    }
+}
+
+bool AccentKeys::eventFilter(QObject* watched, QEvent* e) {
+    const int i = int(lblAddKeys.indexOf(qobject_cast<ClickLabel*>(watched)));
+    if (i >= 1) {
+        switch (e->type()) {
+            case QEvent::FocusIn:
+                makeCurrent(i);
+                placeRing();
+                break;
+            case QEvent::FocusOut:
+            case QEvent::Hide:
+                placeRing();
+                break;
+            case QEvent::KeyPress:
+                if (keyOnKey(i, static_cast<QKeyEvent*>(e))) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+bool AccentKeys::keyOnKey(int i, QKeyEvent* key) {
+    const int k = key->key();
+    if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) {
+        const int next = KeyBeside(places_, i - 1, Qt::Key(k)) + 1;
+        if (next >= 1) {
+            makeCurrent(next);
+            lblAddKeys[next]->setFocus(Qt::OtherFocusReason);
+        } else if (k == Qt::Key_Up && target_) {
+            // The box stands just above the top row.
+            target_->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+        type(lblAddKeys[i]->text());
+        return true;
+    }
+    // A letter of the keyboard, or rubbing out, is meant for the box: the pupil types on there.
+    const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool typing = plain && !key->text().isEmpty() && key->text()[0].isPrint();
+    if (target_ && (typing || k == Qt::Key_Backspace || k == Qt::Key_Delete)) {
+        target_->setFocus(Qt::OtherFocusReason);
+        QKeyEvent again(key->type(), k, key->modifiers(), key->text(), key->isAutoRepeat(),
+                        ushort(key->count()));
+        QCoreApplication::sendEvent(target_, &again);
+        return true;
+    }
+    return false;
+}
+
+void AccentKeys::placeRing() {
+    const QLabel* label = lblAddKeys.value(current_);
+    const bool shown = label && current_ >= 1 && label->hasFocus() && label->isVisible();
+    if (!ring_ && shown) {
+        // On the window, above every key, so that it may reach over the keys around.
+        ring_ =
+            new FocusRing(parentWidget() ? parentWidget() : this, PictureButton::kFocusRingWidth);
+    }
+    if (!ring_ || current_ >= imgKey.size()) return;
+    ring_->placeAround(imgKey[current_], shown);
+    ring_->raise();
 }
 
 }  // namespace parlara

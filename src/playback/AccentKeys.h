@@ -3,16 +3,19 @@
 #include <QLabel>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QTextEdit;
 
 namespace parlara {
 
 class ClickLabel;
+class FocusRing;
 
 // Where a key stands in the keys' area, and whether it types a capital.
 struct KeyPlace {
@@ -26,9 +29,17 @@ struct KeyPlace {
 // where the row has room.
 QList<KeyPlace> PlaceAccentKeys(const QString& characters, QSize area);
 
+// The key beside key `from` (indexes into the places) in a direction: along its row for left
+// and right; for up and down the nearest key across on the row above or below. -1 at an edge.
+int KeyBeside(const QList<KeyPlace>& places, int from, Qt::Key direction);
+
 // The on-screen keys for letters the keyboard may lack: rows of key pictures, each with its
 // letter. A click on a letter types it into the target box at the insertion point (over the
 // selection) without taking the focus from the box.
+// Reachable by keys, the keys are one stop of the window's Tab order (the key last used, at first
+// the first key), marked by a focus ring; the arrows move between them, Enter or Space types the
+// letter and leaves the focus on the key. Up from the top row, or a key of the keyboard that
+// types or rubs out, goes back to the box (and does its work there).
 class AccentKeys : public QWidget {
     Q_OBJECT
 
@@ -40,11 +51,16 @@ class AccentKeys : public QWidget {
     static constexpr QSize Area{KeysPerRow * KeyPitch, 3 * KeyPitch};
 
     explicit AccentKeys(QWidget* parent = nullptr);
+    ~AccentKeys() override;
 
     // Where key i (from 1) stands, as an offset from the first key.
     static QPoint KeyOffset(int i);
 
     void setTarget(QTextEdit* box) { target_ = box; }
+    // Lets the keys take the keyboard focus (off: the mouse only, and they never take it).
+    void setReachableByKeys(bool reachable);
+    // The key (from 1) that the Tab key reaches.
+    int currentKey() const { return current_; }
     // Makes one key per character (replacing keys built before).
     void BuildExtraKeys(const QString& characters);
 
@@ -58,9 +74,21 @@ class AccentKeys : public QWidget {
     // A key typed its character.
     void typed(const QString& character);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
   private:
     void type(const QString& character);
+    // Key i (from 1) becomes the Tab key's stop.
+    void makeCurrent(int i);
+    // Handles a key of the keyboard pressed on key i; true when it was used up.
+    bool keyOnKey(int i, QKeyEvent* key);
+    void placeRing();
     QTextEdit* target_ = nullptr;
+    QList<KeyPlace> places_;
+    bool reachable_ = false;
+    int current_ = 1;
+    QPointer<FocusRing> ring_;
 };
 
 // Types the text into the box as a key does: over the selection, else at the insertion point.

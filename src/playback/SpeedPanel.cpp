@@ -38,9 +38,10 @@ int SnapSpeed(int value) {
 
 QString TypingKeyHints(bool keyboardSupport) {
     if (!keyboardSupport) return "You can use the Escape key to pause and un-pause.";
+    // Three lines fill the hints' corner under the keys.
     return "Escape: pause, and again to go on.\n"
-           "F5 slower, F6 faster.\n"
-           "F7 picture before, F8 next picture.";
+           "F5 slower, F6 faster. F7 picture before, F8 next picture.\n"
+           "Tab to the letters, arrows to move, Enter to type.";
 }
 
 SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent) {

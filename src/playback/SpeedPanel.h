@@ -13,7 +13,7 @@ namespace parlara {
 int SnapSpeed(int value);
 
 // The key hints of the transcription window's typing view: with keyboard support they name
-// every key of the window.
+// every key of the window and how to reach the letter keys.
 QString TypingKeyHints(bool keyboardSupport);
 
 // The speed panel of the transcription window ("picSpeedControl"): "Slower" and "Faster" at the

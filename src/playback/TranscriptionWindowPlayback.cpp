@@ -8,9 +8,11 @@
 #include <QProgressBar>
 #include <QTextEdit>
 
+#include "core/ClickLabel.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "playback/AccentKeys.h"
 #include "playback/PictureJumpRow.h"
 #include "playback/RecordingPicker.h"
 #include "playback/SpeedPanel.h"
@@ -164,10 +166,16 @@ void TranscriptionWindow::TimerTick() {
 void TranscriptionWindow::watchKeys() {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     if (!opts().KbdSupport) return;
-    // With keyboard support Tab leaves the typing box for the buttons, which Enter or Space
-    // press; without it the buttons take no focus and Tab types a tab.
+    // With keyboard support Tab leaves the typing box for the letter keys (one stop, the arrows
+    // move on them), then the buttons, which Enter or Space press; without it the keys and the
+    // buttons take no focus and Tab types a tab.
     txtTypeMe->setTabChangesFocus(true);
+    keys->setReachableByKeys(true);
     QWidget* previous = txtTypeMe;
+    for (QWidget* key : keys->lblAddKeys.mid(1)) {
+        setTabOrder(previous, key);
+        previous = key;
+    }
     for (PictureButton* b : {imgPlay, imgPause, imgStop, imgBackBack, imgBack, imgSave, imgPrint,
                              imgCopy, imgFinished}) {
         b->setFocusPolicy(Qt::TabFocus);

@@ -3,39 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/FocusRing.h"
 #include "ui/ImageStore.h"
 
 namespace parlara {
-
-namespace {
-
-// A thick ring in the program's navy with a bright yellow core: it stands out on light and on
-// dark pictures alike.
-class FocusRing : public QWidget {
-  public:
-    explicit FocusRing(QWidget* parent) : QWidget(parent) {
-        setObjectName("focusRing");
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(Qt::NoBrush);
-        const qreal band = PictureButton::kFocusRingWidth;
-        const QRectF middle = QRectF(rect()).adjusted(band / 2, band / 2, -band / 2, -band / 2);
-        const qreal radius = std::min<qreal>(14, height() / 3.0);
-        p.setPen(QPen(QColor("#2B3A55"), band));
-        p.drawRoundedRect(middle, radius, radius);
-        p.setPen(QPen(QColor("#FFD600"), band * 0.6));
-        p.drawRoundedRect(middle, radius, radius);
-    }
-};
-
-}  // namespace
 
 PictureButton::PictureButton(const QString& objectName, const QString& releasedPicture,
                              const QString& pressedPicture, const QString& accessibleName,
@@ -87,12 +58,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
 }
 
 void PictureButton::placeRing() {
-    if (!ring_ && hasFocus() && parentWidget()) ring_ = new FocusRing(parentWidget());
+    if (!ring_ && hasFocus() && parentWidget()) {
+        ring_ = new FocusRing(parentWidget(), kFocusRingWidth);
+    }
     if (!ring_) return;
-    const int band = kFocusRingWidth;
-    ring_->setGeometry(geometry().adjusted(-band, -band, band, band));
+    ring_->placeAround(this, hasFocus() && isVisible());
     ring_->stackUnder(this);
-    ring_->setVisible(hasFocus() && isVisible());
 }
 
 void PictureButton::focusInEvent(QFocusEvent* e) {

@@ -5,6 +5,8 @@
 
 namespace parlara {
 
+class FocusRing;
+
 // A button drawn with two pictures of the image store. Pressing the mouse button on it shows
 // the pressed picture; releasing shows the released picture again and then emits clicked(),
 // wherever the pointer is at that moment. A button that stands for a state can be held down:
@@ -60,7 +62,7 @@ class PictureButton : public QAbstractButton {
     QString pressed_;
     bool held_ = false;
     bool mouseDown_ = false;
-    QPointer<QWidget> ring_;
+    QPointer<FocusRing> ring_;
 };
 
 }  // namespace parlara
