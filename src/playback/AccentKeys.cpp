@@ -198,12 +198,11 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
     lblAddKeys.resize(1);
 
     places_ = PlaceAccentKeys(characters, Area);
-    const QList<KeyPlace>& places = places_;
     // The usual keys are the templates' copies; grown keys take their letter's size from the key.
     const bool usual = characters == DefaultExtraKeys();
     for (int i = 1; i <= characters.size(); ++i) {
         const QString character(characters[i - 1]);
-        const KeyPlace& place = places[i - 1];
+        const KeyPlace& place = places_[i - 1];
         auto* key = new QLabel(this);
         key->setObjectName(QString("imgKey(%1)").arg(i));
         key->setGeometry(place.rect);
@@ -323,7 +322,7 @@ bool AccentKeys::keyOnKey(int i, QKeyEvent* key) {
 
 void AccentKeys::placeRing() {
     const QLabel* label = lblAddKeys.value(current_);
-    const bool shown = label && current_ >= 1 && label->hasFocus() && label->isVisible();
+    const bool shown = label && label->hasFocus() && label->isVisible();
     if (!ring_ && shown) {
         // On the window, above every key, so that it may reach over the keys around.
         ring_ =

@@ -59,8 +59,6 @@ class AccentKeys : public QWidget {
     void setTarget(QTextEdit* box) { target_ = box; }
     // Lets the keys take the keyboard focus (off: the mouse only, and they never take it).
     void setReachableByKeys(bool reachable);
-    // The key (from 1) that the Tab key reaches.
-    int currentKey() const { return current_; }
     // Makes one key per character (replacing keys built before).
     void BuildExtraKeys(const QString& characters);
 
