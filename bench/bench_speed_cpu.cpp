@@ -4,9 +4,13 @@
 // process of its own, its CPU read from outside over the same stretch of wall time (from 2 s
 // after the start to 1 s before the recording's length); the rounds take turns at going first.
 // Targets: at 50 % at most 3x the CPU at 100 %, and under 4 % of one core.
+// Its floor: the same stretcher alone in a loop, no sound server and no player around it, the CPU
+// it takes for each second played at 50 %. Playing at 50 % cannot cost less than playing at 100 %
+// plus that.
 //
 // Usage: bench_speed_cpu [SECONDS=30] [ROUNDS=3]
 #include <signal.h>
+#include <time.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -17,6 +21,8 @@
 
 #include "BenchSupport.h"
 #include "Children.h"
+#include "sound/SoundFileReader.h"
+#include "sound/TimeStretch.h"
 #include "support/PrivateSoundServer.h"
 
 using namespace parlara;
@@ -45,6 +51,35 @@ double measure(const std::string& self, const QString& file, int percent,
     child.wait(5000);
     if (cpuFrom < 0 || cpuTo < cpuFrom) return -1;
     return 100 * (cpuTo - cpuFrom) / measured;
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The stretcher's own CPU share of one core while the file plays at `percent`: the whole file
+// stretched in a loop, its CPU time over the time it would take to hear; -1 when it cannot run.
+double stretchingAlone(const QString& file, int percent) {
+    SoundFileReader reader;
+    TimeStretcher stretcher;
+    if (!reader.openFile(file) || !reader.open(QIODevice::ReadOnly) ||
+        !stretcher.start(reader.sampleRate(), reader.channels(), percent)) {
+        return -1;
+    }
+    const int channels = reader.channels();
+    std::vector<int16_t> out(size_t(4096 * channels));
+    const auto source = [&](int16_t* in, int64_t frames) -> int64_t {
+        const qint64 got = reader.read(reinterpret_cast<char*>(in),
+                                       qint64(frames) * channels * qint64(sizeof(int16_t)));
+        return got > 0 ? got / (channels * qint64(sizeof(int16_t))) : 0;
+    };
+    const double from = ProcessCpuSeconds();
+    int64_t made = 0;
+    for (int64_t got; (got = stretcher.produce(out.data(), 4096, source)) > 0;) made += got;
+    const double cpu = ProcessCpuSeconds() - from;
+    return made > 0 ? 100 * cpu / (double(made) / reader.sampleRate()) : -1;
 }
 
 }  // namespace
@@ -90,7 +125,9 @@ int main(int argc, char** argv) {
         normal.push_back(n);
         half.push_back(h);
     }
-    const double atNormal = Median(normal), atHalf = Median(half);
+    std::vector<double> alone;
+    for (int round = 0; round < rounds; ++round) alone.push_back(stretchingAlone(file, 50));
+    const double atNormal = Median(normal), atHalf = Median(half), stretching = Median(alone);
     std::printf(
         "Playing a %d s recording (16 kHz ADPCM), %d rounds interleaved, medians of the CPU share "
         "of one core from 2 s to %d s; load average %.2f before, %.2f after\n",
@@ -100,5 +137,11 @@ int main(int argc, char** argv) {
         "at 50 %% under 4 %% of one core: %s\n",
         atNormal, atHalf, atHalf / atNormal, atHalf <= 3 * atNormal ? "met" : "MISSED",
         atHalf < 4 ? "met" : "MISSED");
+    std::printf(
+        "floor: the stretcher alone at 50 %% (no sound server, no player) %.3f %% of one core, "
+        "%.2fx the play at 100 %%; so at 50 %% no less than %.3f %%, %.2fx; Parlara above that "
+        "floor: %+.3f %%\n",
+        stretching, stretching / atNormal, atNormal + stretching,
+        (atNormal + stretching) / atNormal, atHalf - atNormal - stretching);
     return 0;
 }
