@@ -141,6 +141,14 @@ class TestAccentKeysByKeys : public QObject {
             const bool here = w->keys->lblAddKeys[i]->hasFocus();
             QCOMPARE(focusRingShown(w->keys->imgKey[i]), here);
         }
+        // While a key has the focus a bar in the box shows where the next letter goes.
+        auto* mark = w->txtTypeMe->viewport()->findChild<QWidget*>("imgInsertionPoint");
+        const bool onAKey = focus.size() == 1;
+        QCOMPARE(mark && mark->isVisible(), onAKey);
+        if (onAKey) {
+            QCOMPARE(mark->geometry().center().x(), w->txtTypeMe->cursorRect().left());
+            QVERIFY(mark->geometry().intersects(w->txtTypeMe->cursorRect()));
+        }
         if (focus == "txtTypeMe") {
             // Back where the pupil was: just after what the keys and the keyboard typed.
             const int after = int(text.size() - kBox.size() + kInsertionPoint);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
@@ -253,6 +254,7 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
 
 void AccentKeys::type(const QString& character) {
     TypeIntoBox(target_, character);
+    placeInsertionMark();
     emit typed(character);
 }
 
@@ -275,10 +277,12 @@ bool AccentKeys::eventFilter(QObject* watched, QEvent* e) {
             case QEvent::FocusIn:
                 makeCurrent(i);
                 placeRing();
+                placeInsertionMark();
                 break;
             case QEvent::FocusOut:
             case QEvent::Hide:
                 placeRing();
+                placeInsertionMark();
                 break;
             case QEvent::KeyPress:
                 if (keyOnKey(i, static_cast<QKeyEvent*>(e))) return true;
@@ -331,6 +335,28 @@ void AccentKeys::placeRing() {
     if (!ring_ || current_ >= imgKey.size()) return;
     ring_->placeAround(imgKey[current_], shown);
     ring_->raise();
+}
+
+void AccentKeys::placeInsertionMark() {
+    const QLabel* label = lblAddKeys.value(current_);
+    const bool shown = target_ && label && label->hasFocus() && label->isVisible();
+    if (!insertionMark_ && shown) {
+        insertionMark_ = new QWidget(target_->viewport());
+        insertionMark_->setObjectName("imgInsertionPoint");
+        insertionMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        insertionMark_->setAttribute(Qt::WA_StyledBackground);
+        insertionMark_->setStyleSheet("background: #FF6F00;");
+        // The wheel may scroll the box under the mark.
+        connect(target_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &AccentKeys::placeInsertionMark);
+    }
+    if (!insertionMark_) return;
+    if (shown) {
+        const QRect at = target_->cursorRect();
+        insertionMark_->setGeometry(at.left() - 1, at.top(), 3, at.height());
+        insertionMark_->raise();
+    }
+    insertionMark_->setVisible(shown);
 }
 
 }  // namespace parlara

@@ -39,7 +39,8 @@ int KeyBeside(const QList<KeyPlace>& places, int from, Qt::Key direction);
 // Reachable by keys, the keys are one stop of the window's Tab order (the key last used, at first
 // the first key), marked by a focus ring; the arrows move between them, Enter or Space types the
 // letter and leaves the focus on the key. Up from the top row, or a key of the keyboard that
-// types or rubs out, goes back to the box (and does its work there).
+// types or rubs out, goes back to the box (and does its work there). While a key has the focus
+// the box hides its own cursor, so a bar of the keys' own marks where the letter will go.
 class AccentKeys : public QWidget {
     Q_OBJECT
 
@@ -82,11 +83,14 @@ class AccentKeys : public QWidget {
     // Handles a key of the keyboard pressed on key i; true when it was used up.
     bool keyOnKey(int i, QKeyEvent* key);
     void placeRing();
+    // Shows where in the box a key types while the box has not the focus to show it itself.
+    void placeInsertionMark();
     QTextEdit* target_ = nullptr;
     QList<KeyPlace> places_;
     bool reachable_ = false;
     int current_ = 1;
     QPointer<FocusRing> ring_;
+    QPointer<QWidget> insertionMark_;
 };
 
 // Types the text into the box as a key does: over the selection, else at the insertion point.
