@@ -324,9 +324,13 @@ bool AccentKeys::keyOnKey(int i, QKeyEvent* key) {
     return false;
 }
 
-void AccentKeys::placeRing() {
+bool AccentKeys::keyHasFocus() const {
     const QLabel* label = lblAddKeys.value(current_);
-    const bool shown = label && label->hasFocus() && label->isVisible();
+    return label && label->hasFocus() && label->isVisible();
+}
+
+void AccentKeys::placeRing() {
+    const bool shown = keyHasFocus();
     if (!ring_ && shown) {
         // On the window, above every key, so that it may reach over the keys around.
         ring_ =
@@ -338,8 +342,7 @@ void AccentKeys::placeRing() {
 }
 
 void AccentKeys::placeInsertionMark() {
-    const QLabel* label = lblAddKeys.value(current_);
-    const bool shown = target_ && label && label->hasFocus() && label->isVisible();
+    const bool shown = target_ && keyHasFocus();
     if (!insertionMark_ && shown) {
         insertionMark_ = new QWidget(target_->viewport());
         insertionMark_->setObjectName("imgInsertionPoint");

@@ -82,6 +82,8 @@ class AccentKeys : public QWidget {
     void makeCurrent(int i);
     // Handles a key of the keyboard pressed on key i; true when it was used up.
     bool keyOnKey(int i, QKeyEvent* key);
+    // The key that Tab reaches has the focus and is shown.
+    bool keyHasFocus() const;
     void placeRing();
     // Shows where in the box a key types while the box has not the focus to show it itself.
     void placeInsertionMark();
