@@ -1,3 +1,4 @@
+#include <QDirIterator>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressDialog>
@@ -44,6 +45,18 @@ struct Run {
 };
 
 // The program as a teacher runs it from a terminal: no display, no platform chosen.
+// Every file below the folder (hidden ones too) with its bytes.
+QMap<QString, QByteArray> filesBelow(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readFile(path));
+    }
+    return files;
+}
+
 Run runProgram(const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,6 +85,8 @@ class TestSaveAsVideo : public QObject {
     void aFailureSaysWhyAndLeavesNothing();
     void terminalCommandRefuses_data();
     void terminalCommandRefuses();
+    void neverIntoARecording_data();
+    void neverIntoARecording();
 
   private:
     OptionsWindow* openOn(const QString& recording);
@@ -208,6 +223,68 @@ void TestSaveAsVideo::terminalCommandRefuses() {
     QCOMPARE(run.status, status);
     QCOMPARE(run.errorLines, QStringList{line});
     QCOMPARE(entries(out_), QStringList{});
+}
+
+void TestSaveAsVideo::neverIntoARecording_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("recording");
+    QTest::newRow("its own sound") << "@speech/Anna.story/Anna.wav"
+                                   << "@speech/Anna.story"
+                                   << "Anna";
+    QTest::newRow("a new file in it") << "@speech/Anna.story/Anna.mp4"
+                                      << "@speech/Anna.story"
+                                      << "Anna";
+    QTest::newRow("a folder in it") << "@speech/Anna.story/sub/Anna.mp4"
+                                    << "@speech/Anna.story/sub"
+                                    << "Anna";
+    QTest::newRow("another recording") << "@speech/Bob.story/Bob.wav"
+                                       << "@speech/Bob.story"
+                                       << "Bob";
+    QTest::newRow("a link to its folder") << "@out/link/Anna.wav"
+                                          << "@out/link"
+                                          << "Anna";
+    QTest::newRow("a recording that is a link") << "@elsewhere/carl/Carl.wav"
+                                                << "@elsewhere/carl"
+                                                << "Carl";
+}
+
+// The recording's own sound, another recording, the way there through links: in the window
+// and by the command alike, the video is refused with the reason and nothing is written.
+void TestSaveAsVideo::neverIntoARecording() {
+    QFETCH(QString, target);
+    QFETCH(QString, folder);
+    QFETCH(QString, recording);
+    const QString elsewhere = env_->file("elsewhere");
+    for (QString* text : {&target, &folder}) {
+        text->replace("@speech", speech_).replace("@out", out_).replace("@elsewhere", elsewhere);
+    }
+    makeRecording(speech_, "Bob", 1.0);
+    QDir().mkpath(speech_ + "/Anna.story/sub");
+    QVERIFY(QFile::link(speech_ + "/Anna.story", out_ + "/link"));
+    makeRecording(elsewhere, "carl", 1.0);
+    QVERIFY(QDir().rename(elsewhere + "/carl.story", elsewhere + "/carl"));
+    QVERIFY(QFile::rename(elsewhere + "/carl/carl.wav", elsewhere + "/carl/Carl.wav"));
+    QVERIFY(QFile::link(elsewhere + "/carl", speech_ + "/Carl.story"));
+    const auto before = filesBelow(env_->path());
+    const QString reason = QString(
+                               "The video cannot be saved in \"%1\": that folder belongs to "
+                               "the recording \"%2\", and a recording is never written to.")
+                               .arg(folder, recording);
+
+    ScopedDialogs d;
+    d->answer(target).answer(ScriptedDialogs::DialogScript(runToTheEnd));
+    openOn("Anna")->comSaveVideo->click();
+    QVERIFY2(d->shown.size() == 2, qPrintable(d->shown.back().text));
+    QCOMPARE(d->shown[1].icon, MsgIcon::Exclamation);
+    QCOMPARE(d->shown[1].text,
+             "The video of \"Anna\" could not be made. " + reason + " Nothing was saved.");
+    QCOMPARE(filesBelow(env_->path()), before);
+
+    const Run run = runProgram({"--export-video", speech_ + "/Anna.story", target});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.errorLines, QStringList{"parlara: " + reason});
+    QCOMPARE(filesBelow(env_->path()), before);
 }
 
 QTEST_MAIN(TestSaveAsVideo)

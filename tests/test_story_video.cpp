@@ -33,7 +33,7 @@ Starts startsOf(const Timeline& t) {
 
 StoryVideoResult exportVideo(const QString& folder, const QString& target,
                              const QString& standIn = {}, const VideoProgress& progress = {}) {
-    return ExportStoryVideo({folder, target, standIn}, progress);
+    return ExportStoryVideo({folder, target, standIn, {}}, progress);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "video/StoryVideo.h"
+#include "video/VideoTarget.h"
 
 namespace parlara {
 
@@ -18,6 +19,13 @@ namespace {
 constexpr const char* kTitle = "Save as video";
 constexpr const char* kProgressTitle = "Making a video";
 constexpr int kSteps = 1000;
+
+void failed(const QString& name, const QString& reason, QWidget* parent) {
+    dialogs().messageBox(
+        parent, kTitle,
+        QString("The video of \"%1\" could not be made. %2 Nothing was saved.").arg(name, reason),
+        MsgIcon::Exclamation, MsgButtons::Ok);
+}
 
 }  // namespace
 
@@ -31,6 +39,10 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
     request.recordingFolder = recordingFolder;
     request.target = target;
     request.standInPicture = StandInPicture({app().AdminFolder, app().ApplicationFolder});
+    request.savedSpeechFolders = {opts().SavedSpeechFolder};
+    // Refused before anything is made: the save dialog only asked whether to replace a file.
+    const QString refused = VideoTargetRefusal(target, recordingFolder, request.savedSpeechFolders);
+    if (!refused.isEmpty()) return failed(name, refused, parent);
 
     // The video is made on a thread of its own so that the window keeps painting and Cancel
     // is heard; the bar follows it.
@@ -76,11 +88,7 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
         case StoryVideoResult::Cancelled:
             break;
         case StoryVideoResult::Failed:
-            dialogs().messageBox(parent, kTitle,
-                                 QString("The video of \"%1\" could not be made. %2 Nothing was "
-                                         "saved.")
-                                     .arg(name, result.reason),
-                                 MsgIcon::Exclamation, MsgButtons::Ok);
+            failed(name, result.reason, parent);
             break;
     }
 }

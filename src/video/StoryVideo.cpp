@@ -15,6 +15,7 @@
 #include "video/Mp4Writer.h"
 #include "video/PartFile.h"
 #include "video/StoryTimeline.h"
+#include "video/VideoTarget.h"
 
 namespace parlara {
 
@@ -100,6 +101,9 @@ class VideoMaker {
         QString reason;
         const auto story = readStory(QDir::cleanPath(request_.recordingFolder), sound_, &reason);
         if (!story) return failed(reason);
+        const QString refused = VideoTargetRefusal(request_.target, request_.recordingFolder,
+                                                   request_.savedSpeechFolders);
+        if (!refused.isEmpty()) return failed(refused);
         PartFile part(request_.target);
         if (!part.ok()) return failed(part.error());
         // Closed before the part file goes: a share refuses to remove an open file.
