@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -65,7 +66,7 @@ struct OpenedPicture {
     QString error;
 };
 
-bool openPicture(const QString& path, OpenedPicture* opened) {
+bool openPicture(const QString& path, OpenedPicture* opened, bool readMetafile = true) {
     int error = 0;
     qint64 size = 0;
     const int fd = OpenRegularFile(path, &error, &size);
@@ -79,13 +80,18 @@ bool openPicture(const QString& path, OpenedPicture* opened) {
         opened->error = opened->file.errorString();
         return false;
     }
-    if (!LooksLikeMetafile(opened->file.peek(6))) return true;
+    if (!LooksLikeMetafile(opened->file.peek(6))) {
+        if (size <= kLargestPictureFileBytes) return true;
+        opened->error =
+            QCoreApplication::translate("PictureShow", "The file is too large to be a picture.");
+        return false;
+    }
     // Read only up to a sane size: a huge (or sparse) file is refused before anything is read.
     if (size > kLargestMetafileBytes) {
         opened->error = "The metafile is too large to be a picture.";
         return false;
     }
-    opened->metafile = opened->file.read(kLargestMetafileBytes);
+    opened->metafile = readMetafile ? opened->file.read(kLargestMetafileBytes) : QByteArray();
     return true;
 }
 
@@ -161,6 +167,16 @@ QImage LoadWholePicture(const QString& path, QString* error) {
     QImage image = reader.read();
     if (image.isNull()) return refuse(reader.errorString());
     return image;
+}
+
+QString PictureRefusal(const QString& path) {
+    OpenedPicture opened;
+    if (!openPicture(path, &opened, false)) return opened.error;
+    if (opened.metafile) return {};
+    QImageReader reader(&opened.file);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    return size.isValid() ? refusedSize(size) : QString();
 }
 
 }  // namespace parlara
