@@ -204,10 +204,13 @@ StoryVideoResult ExportStoryVideo(const StoryVideoRequest& request, const VideoP
     return VideoMaker(request, progress).run();
 }
 
+QString VideosFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return folder.isEmpty() || !IsFolder(folder) ? QDir::homePath() : folder;
+}
+
 QString ProposedVideoPath(const QString& recordingName) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (folder.isEmpty() || !IsFolder(folder)) folder = QDir::homePath();
-    return JoinPath(folder, recordingName + ".mp4");
+    return JoinPath(VideosFolder(), recordingName + ".mp4");
 }
 
 QString StandInPicture(const QStringList& folders) {

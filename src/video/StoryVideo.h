@@ -40,8 +40,9 @@ using VideoProgress = std::function<bool(double done)>;
 StoryVideoResult ExportStoryVideo(const StoryVideoRequest& request,
                                   const VideoProgress& progress = {});
 
-// Where the save dialog proposes a recording's video: "<name>.mp4" in the user's Videos folder
-// (the home folder when there is none).
+// The user's Videos folder (the home folder when there is none).
+QString VideosFolder();
+// Where the save dialog proposes a recording's video: "<name>.mp4" in the Videos folder.
 QString ProposedVideoPath(const QString& recordingName);
 
 // The stand-in picture: "nopictures.gif" in the first of the folders that holds one.
