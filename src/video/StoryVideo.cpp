@@ -83,7 +83,7 @@ std::optional<QImage> shotFrame(const QString& path, bool standIn, QString* reas
     const FittedPicture picture = LoadFittedPicture(path, kVideoFrame);
     if (!picture.ok()) {
         if (standIn) return frame;
-        *reason = QString("The picture \"%1\" is damaged: %2.").arg(fileName(path), picture.error);
+        *reason = QString("The picture \"%1\" is damaged: %2").arg(fileName(path), picture.error);
         return std::nullopt;
     }
     QPainter painter(&frame);
@@ -174,12 +174,14 @@ class VideoMaker {
         return true;
     }
 
-    QString writerError() const { return writer_->error() + "."; }
+    QString writerError() const { return writer_->error(); }
 
-    static StoryVideoResult failed(const QString& reason) {
+    // One sentence with one full stop, whether or not the words it quotes end in one.
+    static StoryVideoResult failed(QString reason) {
+        while (reason.endsWith('.')) reason.chop(1);
         StoryVideoResult result;
         result.outcome = StoryVideoResult::Failed;
-        result.reason = reason;
+        result.reason = reason + '.';
         return result;
     }
 
