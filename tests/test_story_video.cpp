@@ -273,6 +273,9 @@ void TestStoryVideo::badInputLeavesNothing_data() {
     QTest::newRow("a picture too complex to draw")
         << "complex"
         << "The picture \"picture02.wmf\" is damaged: The picture is too complex to draw.";
+    QTest::newRow("a cut-off picture")
+        << "cut"
+        << "The picture \"picture02.jpg\" is damaged: The picture file is cut off.";
     QTest::newRow("a damaged timing file")
         << "timing"
         << "The timing file is damaged: \"x1\" is not a time (Type mismatch).";
@@ -318,6 +321,9 @@ void TestStoryVideo::badInputLeavesNothing() {
         QFile::remove(folder + "/picture02.jpg");
         writeFile(folder + "/picture02.wmf", m.bytes());
     }
+    if (damage == "cut")
+        QVERIFY(QFile::resize(folder + "/picture02.jpg",
+                              QFileInfo(folder + "/picture02.jpg").size() * 6 / 10));
     if (damage == "timing") writeFile(folder + "/timing", " x1 \r\n");
     if (damage == "nosound") QFile::remove(folder + "/Bad.wav");
     if (damage == "name") {

@@ -13,6 +13,7 @@
 #include "core/RecordingFolder.h"
 #include "core/RegularFiles.h"
 #include "pictures/MetafileRenderer.h"
+#include "pictures/PictureEnds.h"
 
 namespace parlara {
 
@@ -105,6 +106,13 @@ QString refusedSize(QSize size) {
     return {};
 }
 
+// Decoders fill in what a cut-off file lacks (grey, black) without a word: such a file is
+// damaged all the same.
+QString cutOff(QFile& file) {
+    if (!file.seek(0) || PictureIsWhole(file.readAll())) return {};
+    return QCoreApplication::translate("PictureShow", "The picture file is cut off.");
+}
+
 }  // namespace
 
 FittedPicture LoadFittedPicture(const QString& path, QSize area) {
@@ -147,6 +155,8 @@ FittedPicture LoadFittedPicture(const QString& path, QSize area) {
     reader.setScaledSize(decode);
     result.image = reader.read();
     if (result.image.isNull()) result.error = reader.errorString();
+    if (!result.image.isNull()) result.error = cutOff(opened.file);
+    if (!result.error.isEmpty()) result.image = QImage();
     return result;
 }
 
@@ -166,6 +176,7 @@ QImage LoadWholePicture(const QString& path, QString* error) {
     if (!tooLarge.isEmpty()) return refuse(tooLarge);
     QImage image = reader.read();
     if (image.isNull()) return refuse(reader.errorString());
+    if (const QString cut = cutOff(opened.file); !cut.isEmpty()) return refuse(cut);
     return image;
 }
 
