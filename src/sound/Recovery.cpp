@@ -190,7 +190,7 @@ bool RepairWavHeader(const QString& path, QString* why) {
         } else if (id == "fact" && length >= 4) {
             factAt = at;
         }
-        at += 8 + length + (length & 1);
+        at += 8 + qint64(length) + (length & 1);  // in 64 bits: a 32-bit sum can wrap to 0
     }
     if (dataAt < 0 || blockAlign <= 0) return refuse("no sound data in the file");
     const qint64 dataStart = dataAt + 8;
