@@ -91,7 +91,11 @@ class TestRecovery : public QObject {
     void repairRefusesOtherFiles() {
         QTemporaryDir dir;
         for (const QByteArray& bytes :
-             {QByteArray(), QByteArray("RIFF\0\0\0\0WAVE", 12), QByteArray(200, 'x')}) {
+             {QByteArray(), QByteArray("RIFF\0\0\0\0WAVE", 12), QByteArray(200, 'x'),
+              // A format chunk too short to hold a block size: none is read from beyond it
+              // (found by the fuzzer).
+              QByteArray::fromBase64(
+                  "UklGRjQBAABXQVZFZm10IAEAAAARAGRhdGEBY3QGAAAAJMwyIhCZy72sUqo=")}) {
             test::writeFile(dir.filePath("x.wav"), bytes);
             QString why;
             QVERIFY(!RepairWavHeader(dir.filePath("x.wav"), &why));
