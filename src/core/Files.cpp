@@ -28,10 +28,11 @@ namespace parlara {
 
 namespace {
 
-constexpr const char* kFileProblem = "Parlara file problem";
+constexpr const char* kFileProblem = QT_TRANSLATE_NOOP("Files", "Parlara file problem");
 
 void warn(QWidget* parent, const QString& text) {
-    dialogs().messageBox(parent, kFileProblem, text, MsgIcon::Exclamation, MsgButtons::Ok);
+    dialogs().messageBox(parent, QCoreApplication::translate("Files", kFileProblem), text,
+                         MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 QString withoutTrailingSlash(QString path) {
@@ -94,11 +95,17 @@ bool OkToRead(const QString& path, bool quiet, QWidget* parent) {
     if (!drive.isEmpty() && ItemExists(drive)) {
         if (ItemExists(path)) return true;
         if (!quiet)
-            warn(parent, "Parlara couldn't find the file you are trying to read from: \n" + path);
+            warn(parent,
+                 QCoreApplication::translate(
+                     "Files", "Parlara couldn't find the file you are trying to read from: \n%1")
+                     .arg(path));
         return false;
     }
     if (!quiet)
-        warn(parent, "Parlara couldn't find the drive you are trying to read from: \n" + path);
+        warn(parent,
+             QCoreApplication::translate(
+                 "Files", "Parlara couldn't find the drive you are trying to read from: \n%1")
+                 .arg(path));
     return false;
 }
 
@@ -107,7 +114,10 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
     QString drive = DriveOf(path);
     if (drive.isEmpty() || !ItemExists(drive)) {
         if (!quiet)
-            warn(parent, "Parlara couldn't find the drive you are trying to write to in \n" + path);
+            warn(parent,
+                 QCoreApplication::translate(
+                     "Files", "Parlara couldn't find the drive you are trying to write to in \n%1")
+                     .arg(path));
         return false;
     }
     // The path itself when it is a folder (or names one by its trailing "/"), else the folder
@@ -119,7 +129,9 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
     if (!ItemExists(folder)) {
         if (!quiet)
             warn(parent,
-                 "Parlara couldn't find the folder you are trying to write to in \n" + path);
+                 QCoreApplication::translate(
+                     "Files", "Parlara couldn't find the folder you are trying to write to in \n%1")
+                     .arg(path));
         return false;
     }
     QString probe = TempFileName(folder, "tto");
@@ -132,8 +144,9 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
     }
     if (!ok) {
         if (!quiet)
-            warn(parent,
-                 "Parlara was not able to write to this folder:\n" + CleanPath(folder + "/"));
+            warn(parent, QCoreApplication::translate(
+                             "Files", "Parlara was not able to write to this folder:\n%1")
+                             .arg(CleanPath(folder + "/")));
         return false;
     }
     return true;
@@ -196,12 +209,16 @@ bool CopyFolder(const QString& source, const QString& destination, QWidget* pare
         }
         // FIFOs, sockets and devices hold nothing to copy (and opening a FIFO would wait).
         if (!progress && clock.elapsed() > 500) {
-            progress = std::make_unique<QProgressDialog>("Copying " + src, QString(), 0, 0, parent);
-            progress->setWindowTitle("Parlara");
+            progress = std::make_unique<QProgressDialog>(
+                QCoreApplication::translate("Files", "Copying %1").arg(src), QString(), 0, 0,
+                parent);
+            progress->setWindowTitle(QCoreApplication::translate("Files", "Parlara"));
             progress->setMinimumDuration(0);
             progress->show();
         }
-        if (progress) progress->setLabelText("Copying " + from);
+        if (progress) {
+            progress->setLabelText(QCoreApplication::translate("Files", "Copying %1").arg(from));
+        }
         if (progress) QCoreApplication::processEvents();
     }
     return ok;
@@ -372,7 +389,7 @@ bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes,
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fail(EINVAL, "Not a regular file");
+        return fail(EINVAL, QCoreApplication::translate("Files", "Not a regular file"));
     }
     char buf[65536];
     while (contents->size() < maxBytes) {

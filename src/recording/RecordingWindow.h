@@ -35,7 +35,7 @@ class RecordingWindow : public QWidget {
     explicit RecordingWindow(QWidget* parent = nullptr);
     ~RecordingWindow() override;
 
-    static constexpr const char* Title = "Here's where you record things";
+    static constexpr const char* Title = QT_TR_NOOP("Here's where you record things");
 
     // Chooser.
     QWidget* picChoosePicSet;
