@@ -22,7 +22,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

@@ -27,7 +27,7 @@
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
-#include "core/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -184,7 +183,7 @@ bool CopyFolder(const QString& source, const QString& destination, QWidget* pare
 
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<QProgressDialog> progress;
+    bool progress = false;
     bool ok = QDir().mkpath(target);
     QDirIterator it(src, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -209,18 +208,17 @@ bool CopyFolder(const QString& source, const QString& destination, QWidget* pare
         }
         // FIFOs, sockets and devices hold nothing to copy (and opening a FIFO would wait).
         if (!progress && clock.elapsed() > 500) {
-            progress = std::make_unique<QProgressDialog>(
-                QCoreApplication::translate("Files", "Copying %1").arg(src), QString(), 0, 0,
-                parent);
-            progress->setWindowTitle(QCoreApplication::translate("Files", "Parlara"));
-            progress->setMinimumDuration(0);
-            progress->show();
+            progress = true;
+            dialogs().copyProgress(parent,
+                                   QCoreApplication::translate("Files", "Copying %1").arg(src));
         }
         if (progress) {
-            progress->setLabelText(QCoreApplication::translate("Files", "Copying %1").arg(from));
+            dialogs().copyProgress(parent,
+                                   QCoreApplication::translate("Files", "Copying %1").arg(from));
+            QCoreApplication::processEvents();
         }
-        if (progress) QCoreApplication::processEvents();
     }
+    if (progress) dialogs().copyProgress(parent, QString());
     return ok;
 }
 

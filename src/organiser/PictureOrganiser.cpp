@@ -15,10 +15,10 @@
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
-#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "core/Admin.h"
-#include "core/ClickLabel.h"
+#include "ui/ClickLabel.h"
 #include "ui/FocusRing.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"

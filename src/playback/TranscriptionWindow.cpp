@@ -12,7 +12,6 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
-#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/AccentKeys.h"
@@ -24,6 +23,7 @@
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

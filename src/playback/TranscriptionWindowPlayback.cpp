@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QTextEdit>
 
-#include "core/ClickLabel.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
@@ -18,6 +17,7 @@
 #include "playback/RecordingPicker.h"
 #include "playback/SpeedPanel.h"
 #include "playback/TranscriptionWindow.h"
+#include "ui/ClickLabel.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
 

@@ -7,10 +7,10 @@
 
 #include "core/Files.h"
 #include "core/FolderHandle.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "sound/Recovery.h"
+#include "ui/FolderProblemsWindow.h"
 
 namespace parlara {
 

@@ -8,12 +8,12 @@
 
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
 #include "recording/LevelMeterBar.h"
 #include "sound/MediaPlayer.h"
 #include "ui/Fonts.h"
 #include "ui/MainMenu.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/ClickLabel.h"
 #include "core/FolderHandle.h"
 #include "core/RecordingFolder.h"
 #include "recording/KeptRecordings.h"
 #include "recording/RecordingKeys.h"
 #include "sound/Capture.h"
+#include "ui/ClickLabel.h"
 
 class QListWidget;
 

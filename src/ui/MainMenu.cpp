@@ -13,13 +13,13 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
+#include "ui/FolderProblemsWindow.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
 #include "ui/Screens.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

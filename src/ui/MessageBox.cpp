@@ -9,10 +9,10 @@
 #include <QScreen>
 
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

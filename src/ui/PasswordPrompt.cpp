@@ -9,9 +9,9 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "core/Password.h"
-#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/SecretLineEdit.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

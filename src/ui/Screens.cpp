@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "core/Admin.h"
-#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 

@@ -1,4 +1,4 @@
-#include "core/FolderProblemsWindow.h"
+#include "ui/FolderProblemsWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include "core/Admin.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -70,6 +70,10 @@ FolderProblemsWindow* ShowFolderProblems() {
 
 void RaiseFolderProblems() {
     if (theWindow && theWindow->isVisible()) theWindow->raise();
+}
+
+void ShowStartupProblems() {
+    ShowFolderProblems();
 }
 
 }  // namespace parlara

@@ -1,4 +1,4 @@
-#include "core/IntroWindow.h"
+#include "ui/IntroWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,10 +8,10 @@
 
 #include "BuildConfig.h"
 #include "core/Admin.h"
-#include "core/ClickLabel.h"
 #include "core/IntroArt.h"
-#include "core/WindowPlacement.h"
 #include "platform/StoredPixels.h"
+#include "ui/ClickLabel.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
