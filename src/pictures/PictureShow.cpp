@@ -72,8 +72,9 @@ bool openPicture(const QString& path, OpenedPicture* opened, bool readMetafile =
     qint64 size = 0;
     const int fd = OpenRegularFile(path, &error, &size);
     if (fd < 0) {
-        opened->error =
-            error == EINVAL ? QString("This is not a picture file.") : SystemErrorText(error);
+        opened->error = error == EINVAL ? QCoreApplication::translate("PictureShow",
+                                                                      "This is not a picture file.")
+                                        : SystemErrorText(error);
         return false;
     }
     if (!opened->file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -89,7 +90,8 @@ bool openPicture(const QString& path, OpenedPicture* opened, bool readMetafile =
     }
     // Read only up to a sane size: a huge (or sparse) file is refused before anything is read.
     if (size > kLargestMetafileBytes) {
-        opened->error = "The metafile is too large to be a picture.";
+        opened->error = QCoreApplication::translate("PictureShow",
+                                                    "The metafile is too large to be a picture.");
         return false;
     }
     opened->metafile = readMetafile ? opened->file.read(kLargestMetafileBytes) : QByteArray();
@@ -99,7 +101,8 @@ bool openPicture(const QString& path, OpenedPicture* opened, bool readMetafile =
 // Whether a picture of that size may be decoded; the reason when not.
 QString refusedSize(QSize size) {
     if (qint64(size.width()) * size.height() > kLargestPicturePixels) {
-        return QString("The picture is too large (%1 x %2 pixels).")
+        return QCoreApplication::translate("PictureShow",
+                                           "The picture is too large (%1 x %2 pixels).")
             .arg(size.width())
             .arg(size.height());
     }

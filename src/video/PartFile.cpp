@@ -30,10 +30,6 @@ QString systemError(int err) {
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("PartFile", text);
-}
-
 // An MP4 file as the writer begins it (its first box "ftyp"), or an empty one.
 bool looksLikeVideo(int fd) {
     char head[8];
@@ -52,7 +48,7 @@ bool IsPartFileName(const QString& fileName) {
 PartFile::PartFile(const QString& target) : target_(target) {
     const QFileInfo info(target);
     if (info.isDir()) {
-        error_ = tr("\"%1\" is a folder.").arg(target);
+        error_ = QCoreApplication::translate("PartFile", "\"%1\" is a folder.").arg(target);
         return;
     }
     const QString folder = info.absolutePath();
@@ -61,7 +57,8 @@ PartFile::PartFile(const QString& target) : target_(target) {
     const int fd = ::mkstemps(name.data(), kPartSuffixLength);
     if (fd < 0) {
         const int err = errno;
-        error_ = tr("The video cannot be saved in \"%1\": %2.").arg(folder, systemError(err));
+        error_ = QCoreApplication::translate("PartFile", "The video cannot be saved in \"%1\": %2.")
+                     .arg(folder, systemError(err));
         return;
     }
     // A file system without locks still has the age rule.
@@ -89,12 +86,15 @@ bool PartFile::commit() {
     const int err = fd_ >= 0 ? errno : EBADF;
     release();
     if (!synced) {
-        error_ = tr("The video could not be written: %1.").arg(systemError(err));
+        error_ = QCoreApplication::translate("PartFile", "The video could not be written: %1.")
+                     .arg(systemError(err));
         return false;
     }
     const QByteArray from = QFile::encodeName(path_);
     if (std::rename(from.constData(), QFile::encodeName(target_).constData()) != 0) {
-        error_ = tr("The video could not be saved as \"%1\": %2.").arg(target_, systemError(errno));
+        error_ =
+            QCoreApplication::translate("PartFile", "The video could not be saved as \"%1\": %2.")
+                .arg(target_, systemError(errno));
         return false;
     }
     path_.clear();
