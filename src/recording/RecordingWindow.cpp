@@ -34,12 +34,18 @@ QPixmap art(const QString& name, QSize size) {
 }
 
 // A picture the program will not show is not copied (a huge sparse file would fill the shared
-// folder): the recording keeps the stand-in the pupil saw, and later pictures keep their numbers.
+// folder): the recording keeps the stand-in in its place, and later pictures keep their numbers.
 bool saveStandIn(const QString& folder, int number, QString* target, FsError* error) {
     *target = JoinPath(folder, PictureCopyName(number, "stand-in.jpg"));
+    // Without its words: a picture in a recording holds none (they would stay in one language).
     QImage image(kPictureArea, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter(&image).drawPixmap(0, 0, art("pictureMissing", kPictureArea));
+    QSvgRenderer stand(QString(":/art/recording/pictureMissing.svg"));
+    QPainter painter(&image);
+    painter.scale(kPictureArea.width() / stand.viewBoxF().width(),
+                  kPictureArea.height() / stand.viewBoxF().height());
+    stand.render(&painter, "picture", stand.boundsOnElement("picture"));
+    painter.end();
     QSaveFile file(*target);
     if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPG") && file.commit()) return true;
     *error = {75, file.errorString()};
