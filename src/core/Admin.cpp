@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -254,6 +255,22 @@ bool readOptionsFile(QByteArray* contents, int* number, QString* text) {
     }
 }
 
+// Keeps what a damaged options file held, beside it (else in the user's own data folder), under a
+// new name. The copy's path; empty, with the reason, when none could be written.
+QString keepDamagedCopy(const QByteArray& contents, QString* problem) {
+    const QString name = QString(kOptionsFileName) + ".damaged-" +
+                         QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    for (const QString& folder : {app().AdminFolder, userDataFolder()}) {
+        if (folder != app().AdminFolder) MakeAnyDirectory(folder + "/");
+        for (int n = 1; n <= 20; ++n) {
+            const QString path = JoinPath(folder, n == 1 ? name : name + "-" + QString::number(n));
+            if (WriteNewFile(path, contents, problem)) return path;
+            if (!ItemExists(path)) break;  // refused for another reason than its name
+        }
+    }
+    return {};
+}
+
 // The error numbers the load reports for a file it could not read.
 ReadError unreadable(int err, const QString& text) {
     switch (err) {
@@ -285,14 +302,22 @@ void LoadOptions() {
     }
     if (err.number == 0) return;
     showError(err.number, err.description, "LoadOptions", "admin");
-    showWarning("Options File Problem",
-                "Could not load your options file - starting with defaults.");
+    // Never written over: the file may be good for every other computer sharing it, and a
+    // teacher may want what it held. Only a teacher's save of the options replaces it.
+    QString said = "Parlara left the file " + optionsPath() + " as it is.";
     if (read) {
-        DefaultStartup();  // read and found malformed: replaced by the defaults
-    } else {
-        // Rights or a network hiccup: the file may be good for every other computer sharing it.
-        SetDefaultOptions();
+        QString problem;
+        const QString copy = keepDamagedCopy(contents, &problem);
+        said += copy.isEmpty() ? " A copy of it could not be kept: " + problem + "."
+                               : " A copy of it is kept as " + copy + ".";
     }
+    SetDefaultOptions();
+    // Damaged settings never open the teacher's windows to pupils.
+    guardTeacherWindowsMeanwhile();
+    showWarning("Options File Problem",
+                "Could not load your options file - starting with defaults.\n\n" + said +
+                    " Until a teacher saves the options again, Options and Organise pictures ask "
+                    "for the teacher password built into Parlara (see the teacher's guide).");
 }
 
 bool SaveOptions() {
