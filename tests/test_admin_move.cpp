@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
 #include <csignal>
@@ -329,6 +330,50 @@ class TestAdminMove : public QObject {
         QCOMPARE(app().AdminFolder, admin_);
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(tree(admin_), before);
+    }
+
+    // A move that takes several seconds (a school's recordings, a slow share) shows its
+    // progress and ends moved: the progress reaching its end is no cancel.
+    void slowMoveEndsMoved() {
+        const qint64 big = qint64(200) << 20;
+        for (const QString name : {"Big", "Bigger", "Biggest"}) {
+            const QString folder = opts().SavedSpeechFolder + "/" + name + ".story";
+            writeFile(folder + "/timing", " 2.5 \r\n");
+            QFile wav(folder + "/" + name + ".wav");
+            QVERIFY(wav.open(QIODevice::WriteOnly) && wav.write("RIFF") == 4 && wav.resize(big));
+        }
+        // A slow share: each look at the window while copying takes a little while.
+        bool progressShown = false;
+        QTimer slowShare;
+        slowShare.setInterval(0);
+        connect(&slowShare, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QProgressDialog*>(w) && w->isVisible()) progressShown = true;
+            }
+            QThread::msleep(5);
+        });
+        slowShare.start();
+        QTemporaryDir share;
+        const QString moved = share.path() + "/parlara";
+        ScopedDialogs seam;
+        QElapsedTimer clock;
+        clock.start();
+        moveTo(openNetwork(), moved);
+        const qint64 took = clock.elapsed();
+        slowShare.stop();
+        QVERIFY2(
+            seam->titles() == (QStringList{"Parlara Save setup", "Changing saved speech location"}),
+            qPrintable(seam->texts().join(" | ")));
+        QVERIFY2(took > 2000, qPrintable(QString::number(took)));
+        QVERIFY(progressShown);
+        QCOMPARE(app().AdminFolder, moved);
+        QCOMPARE(QFileInfo(moved + "/parlara saved speech/Biggest.story/Biggest.wav").size(), big);
+        QCOMPARE(readFile(moved + "/parlara saved speech/Big.story/timing"),
+                 QByteArray(" 2.5 \r\n"));
+        QCOMPARE(ParsePointerFile(readFile(admin_ + "/stpath.stp")), moved);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            QVERIFY(!(qobject_cast<QProgressDialog*>(w) && w->isVisible()));
+        }
     }
 
     // A FIFO in a picture set is no data: the move neither waits on it nor fails for it.

@@ -465,6 +465,10 @@ AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
             progress->setWindowTitle("Parlara");
             progress->setWindowModality(Qt::ApplicationModal);
             progress->setMinimumDuration(0);
+            // At its maximum Qt would hide it by itself, which must not read as a cancel: the
+            // checks and the switch still follow the last byte.
+            progress->setAutoClose(false);
+            progress->setAutoReset(false);
             progress->show();
         }
         if (!progress) return true;
@@ -473,7 +477,7 @@ AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
                                           : 0);
         QCoreApplication::processEvents();
         // Cancelled, or closed by the program ending: the move is undone.
-        return !progress->wasCanceled() && progress->isVisible();
+        return !progress->wasCanceled() && progress->isVisible() && !ProgramIsEnding();
     };
     AdminMoveOutcome outcome = MoveAdminFolder(plan, copied);
     if (!outcome.moved && progress && progress->wasCanceled()) {
