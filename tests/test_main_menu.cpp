@@ -62,6 +62,8 @@ class TestMainMenu : public QObject {
     void passwordGate_data();
     void passwordGate();
     void wrongTriesWaitLonger();
+    void focusBackAfterPromptClosed_data();
+    void focusBackAfterPromptClosed();
     void teacherButtonsTakeKeys_data();
     void teacherButtonsTakeKeys();
     void comesBackWithFocusOnFirstPupilButton_data();
@@ -389,6 +391,49 @@ void TestMainMenu::wrongTriesWaitLonger() {
     QCOMPARE(enterTaken, (QList<bool>{true, true, false, false, false, false, true}));
     QVERIFY(visibleWindow("frmOptions"));
     QCOMPARE(app().WrongPasswordTries, 0);
+}
+
+void TestMainMenu::focusBackAfterPromptClosed_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("close");  // how the prompt is left
+    for (const char* button : {"cmdOptions", "cmdOrgPics"}) {
+        for (const char* close : {"Escape", "wrong, then Cancel"}) {
+            QTest::addRow("%s, %s", button, close) << button << close;
+        }
+    }
+}
+
+// A prompt that closes without opening anything gives the focus back to the first pupil button,
+// so that the next Enter starts a recording instead of asking for the password again.
+void TestMainMenu::focusBackAfterPromptClosed() {
+    QFETCH(QString, button);
+    QFETCH(QString, close);
+    opts().UsePassword = true;
+    SetPassword("quince");
+    ScopedDialogs seam;
+    seam->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
+        auto* prompt = qobject_cast<PasswordPrompt*>(dialog);
+        prompt->show();
+        if (close == "Escape") {
+            QTest::keyClick(prompt->Text1, Qt::Key_Escape);
+        } else {
+            QTest::keyClicks(prompt->Text1, "apple");
+            QTest::keyClick(prompt->Text1, Qt::Key_Return);
+            prompt->Command2->click();
+        }
+        return prompt->result();
+    }));
+    MainMenu* menu = makeMenu();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    auto* used = menu->findChild<QWidget*>(button);
+    used->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(used, Qt::Key_Return);
+    flushDeletes();
+    QCOMPARE(seam->shown.size(), size_t(1));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->focusWidget(), menu->imgStartTelling);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(test::focusRingShown(menu->imgStartTelling));
 }
 
 void TestMainMenu::teacherButtonsTakeKeys_data() {
