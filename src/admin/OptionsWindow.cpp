@@ -76,6 +76,31 @@ qint32 OptionFromColour(const QColor& colour) {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
+QString LeftInRecordingFolder(const QString& folder) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("parlara::OptionsWindow", text);
+    };
+    const QDir dir(folder);
+    QStringList lines;
+    for (const QFileInfo& item : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString name = '"' + item.fileName() + '"';
+        if (item.isSymLink() && item.isDir()) {
+            lines << tr("%1, a link to the folder %2: Parlara never deletes through a link, so "
+                        "that nothing outside the recording is touched.")
+                         .arg(name, item.symLinkTarget());
+        } else if (item.isDir()) {
+            lines << tr("%1, a folder: Parlara deletes only the files of a recording, never a "
+                        "folder inside it.")
+                         .arg(name);
+        } else {
+            lines << tr("%1: it could not be deleted.").arg(name);
+        }
+    }
+    if (lines.isEmpty()) return {};
+    return tr("Left in %1:").arg(folder) + '\n' + lines.join('\n');
+}
+
 bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* description) {
     // A listed recording that is a link to another folder: the link goes, never what it
     // points to.
@@ -339,12 +364,14 @@ void OptionsWindow::comDeleteStory_Click() {
     int number = 0;
     QString description;
     if (!DeleteRecordingFolder(folder, &number, &description)) {
-        dialogs().messageBox(this, tr("Parlara"),
-                             tr("Error %1 (%2) Parlara couldn't delete that folder completely. "
-                                "It may contain system files like 'thumbs.db'")
-                                 .arg(number)
-                                 .arg(description),
-                             MsgIcon::None, MsgButtons::Ok);
+        QString text = tr("Error %1 (%2) Parlara couldn't delete that folder completely. "
+                          "It may contain system files like 'thumbs.db'")
+                           .arg(number)
+                           .arg(description);
+        if (const QString left = LeftInRecordingFolder(folder); !left.isEmpty()) {
+            text += "\n\n" + left;
+        }
+        dialogs().messageBox(this, tr("Parlara"), text, MsgIcon::None, MsgButtons::Ok);
         return;
     }
     UpDateStoryList();
