@@ -125,7 +125,7 @@ void NamingWindow::DoSave(const QString& name) {
     }
     if (!out.ok) {
         if (keepElsewhere && !IsFolder(app().CurrentRecordingFolder)) {
-            keepElsewhere();
+            keepElsewhere(name);
             accept();  // kept or not, there is nothing left here to name
             return;
         }

@@ -383,7 +383,7 @@ QList<ShownPicture> RecordingWindow::picturesShown() const {
     return shown;
 }
 
-bool RecordingWindow::keepOnThisComputer() {
+bool RecordingWindow::keepOnThisComputer(const QString& name) {
     timStage->stop();
     timerRecord->stop();
     // Nothing on the window may say it still records or offers a next picture.
@@ -395,8 +395,9 @@ bool RecordingWindow::keepOnThisComputer() {
     capture_.CloseCapture();
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
-    const KeptRecording kept = KeepRecordingOnThisComputer(folderHandle_, RecordingName(folder),
-                                                           TimingList, picturesShown());
+    // The name the pupil typed, else the temporary one.
+    const KeptRecording kept = KeepRecordingOnThisComputer(
+        folderHandle_, name.isEmpty() ? RecordingName(folder) : name, TimingList, picturesShown());
     folderHandle_.close();
     app().ChosenRecording.clear();
     if (kept.folder.isEmpty()) {
