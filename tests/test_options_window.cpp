@@ -74,6 +74,7 @@ class TestOptionsWindow : public QObject {
     void saveAndUse();
     void deleteRecording_data();
     void deleteRecording();
+    void deleteQuestionShowsInvisibleCharacters();
     void deleteLeavesAFolderThatKeepsASubFolder_data();
     void deleteLeavesAFolderThatKeepsASubFolder();
     void openRecordingAndOpenAll();
@@ -405,6 +406,18 @@ void TestOptionsWindow::deleteRecording() {
     for (const QString& e : test::entries(speech_)) onDisk << e.chopped(6);
     QCOMPARE(onDisk, listAfter);
     QCOMPARE(test::entries(speech_ + "/Ann.story").size(), 4);
+}
+
+// A recording's name, as its folder holds it, is quoted with its invisible characters shown: an
+// override cannot make the question name another recording.
+void TestOptionsWindow::deleteQuestionShowsInvisibleCharacters() {
+    test::writeFile(speech_ + QString::fromUtf8("/Ann\u202Enna\u200B.story/timing"), "1");
+    OptionsWindow* w = open();
+    w->lstGetStory->setCurrentRow(0);
+    ScopedDialogs seam;
+    seam->answer(1);  // No
+    w->comDeleteStory->click();
+    QCOMPARE(seam->texts(), QStringList{"Click Yes to delete 'Ann<U+202E>nna<U+200B>'"});
 }
 
 void TestOptionsWindow::deleteLeavesAFolderThatKeepsASubFolder_data() {

@@ -27,6 +27,7 @@
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -84,11 +85,11 @@ QString LeftInRecordingFolder(const QString& folder) {
     QStringList lines;
     for (const QFileInfo& item : dir.entryInfoList(
              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString name = '"' + item.fileName() + '"';
+        const QString name = '"' + ShownText(item.fileName()) + '"';
         if (item.isSymLink() && item.isDir()) {
             lines << tr("%1, a link to the folder %2: Parlara never deletes through a link, so "
                         "that nothing outside the recording is touched.")
-                         .arg(name, item.symLinkTarget());
+                         .arg(name, ShownText(item.symLinkTarget()));
         } else if (item.isDir()) {
             lines << tr("%1, a folder: Parlara deletes only the files of a recording, never a "
                         "folder inside it.")
@@ -98,7 +99,7 @@ QString LeftInRecordingFolder(const QString& folder) {
         }
     }
     if (lines.isEmpty()) return {};
-    return tr("Left in %1:").arg(folder) + '\n' + lines.join('\n');
+    return tr("Left in %1:").arg(ShownText(folder)) + '\n' + lines.join('\n');
 }
 
 bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* description) {
@@ -355,8 +356,8 @@ void OptionsWindow::comDeleteStory_Click() {
         return;
     }
     const QString name = selected->text();
-    if (MyMessageBox(tr("Delete Recording..."), tr("Click Yes to delete '%1'").arg(name), true,
-                     true, false, this) != 0) {
+    if (MyMessageBox(tr("Delete Recording..."), tr("Click Yes to delete '%1'").arg(ShownText(name)),
+                     true, true, false, this) != 0) {
         return;
     }
     const QString folder = recordingFolder(name);

@@ -21,6 +21,7 @@
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "core/RegularFiles.h"
+#include "core/ShownText.h"
 #include "platform/Display.h"
 
 namespace parlara {
@@ -94,7 +95,7 @@ void useFallbackThisRun(const QString& unreachable) {
                      "recordings made now are saved there. The next start uses the admin folder "
                      "again once it can be reached. If it is gone for good, choose another with "
                      "\"Change network options\" in the Options screen.")
-                     .arg(unreachable, fallback),
+                     .arg(ShownText(unreachable), ShownText(fallback)),
                  false, false, true);
 }
 
@@ -141,7 +142,7 @@ void FindAdminFolder() {
             QCoreApplication::translate("Admin",
                                         "Parlara could not write to its application folder %1, "
                                         "so it keeps its data in %2.")
-                .arg(s.ApplicationFolder, data);
+                .arg(ShownText(s.ApplicationFolder), ShownText(data));
         DefaultStartup();
         return;
     }
@@ -304,16 +305,16 @@ void LoadOptions() {
     // Never written over: the file may be good for every other computer sharing it, and a
     // teacher may want what it held. Only a teacher's save of the options replaces it.
     QString said = QCoreApplication::translate("Admin", "Parlara left the file %1 as it is.")
-                       .arg(optionsPath());
+                       .arg(ShownText(optionsPath()));
     if (read) {
         QString problem;
         const QString copy = keepDamagedCopy(contents, &problem);
         said +=
-            ' ' +
-            (copy.isEmpty()
-                 ? QCoreApplication::translate("Admin", "A copy of it could not be kept: %1.")
-                       .arg(problem)
-                 : QCoreApplication::translate("Admin", "A copy of it is kept as %1.").arg(copy));
+            ' ' + (copy.isEmpty()
+                       ? QCoreApplication::translate("Admin", "A copy of it could not be kept: %1.")
+                             .arg(ShownText(problem))
+                       : QCoreApplication::translate("Admin", "A copy of it is kept as %1.")
+                             .arg(ShownText(copy)));
     }
     SetDefaultOptions();
     // Damaged settings never open the teacher's windows to pupils.

@@ -11,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "platform/TaskBar.h"
 #include "recording/NamingRules.h"
 #include "ui/PictureButton.h"
@@ -169,7 +170,7 @@ void NamingWindow::keepUnderTemporaryName() {
     MyMessageBox(tr("Your recording is safe"),
                  tr("Parlara could not give your recording that name, so it has been kept as "
                     "\"%1\". Your teacher can give it a new name later.")
-                     .arg(RecordingName(folder)),
+                     .arg(ShownText(RecordingName(folder))),
                  false, false, true, this);
     accept();
 }

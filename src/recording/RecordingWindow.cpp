@@ -11,6 +11,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "ui/ImageStore.h"
@@ -413,7 +414,7 @@ bool RecordingWindow::keepOnThisComputer(const QString& name) {
                                   "your teacher.")
                              : tr("Your recording was kept on this computer in %1. Please tell "
                                   "your teacher. Its sound could not be saved."))
-                     .arg(kept.folder),
+                     .arg(ShownText(kept.folder)),
                  false, false, true, this);
     return true;
 }
