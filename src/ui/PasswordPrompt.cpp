@@ -58,9 +58,9 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
         "QPushButton { font: bold 14pt 'Comic Sans MS'; color: white; border: 2px solid #2B3A55;"
         " border-radius: 10px; padding: 6px; }"
         "QLabel#lblProblem { color: #C62828; font: bold 12pt 'Comic Sans MS'; }"
-        "QPushButton:disabled { background: #BDBDBD; }"
         "QPushButton#Command1 { background: #66BB6A; }"
         "QPushButton#Command2 { background: #EF5350; }"
+        "QPushButton#Command1:disabled { background: #BDBDBD; color: #F5F5F5; }"
         "QPushButton:pressed { padding-top: 8px; padding-left: 8px; }"
         "QPushButton:focus { border: 3px dashed #2B3A55; }");
 
