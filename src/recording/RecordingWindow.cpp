@@ -405,7 +405,7 @@ bool RecordingWindow::keepOnThisComputer(const QString& name) {
         MyMessageBox(tr("Your recording could not be kept"),
                      tr("The place your recording was being saved to has gone, and Parlara could "
                         "not keep it on this computer either (%1). Please tell your teacher.")
-                         .arg(kept.why),
+                         .arg(ShownText(kept.why)),
                      false, false, true, this);
         return false;
     }
