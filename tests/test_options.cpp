@@ -404,6 +404,9 @@ class OptionsTest : public QObject {
                                                 << "Error 62 (Input past end of file)";
         QTest::newRow("FIFO") << "fifo"
                               << "Error 75 (Path/File access error: Not a regular file)";
+        // The copy goes into the user's own data folder when the admin folder takes none.
+        QTest::newRow("cut, in a read-only folder") << "read-only"
+                                                    << "Error 62 (Input past end of file)";
     }
     void damagedOptionsKeepTheGate() {
         QFETCH(QString, kind);
@@ -427,6 +430,9 @@ class OptionsTest : public QObject {
         if (kind == "rights") QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         test::openToAll(folder.path());
         test::openToAll(elsewhere.path());
+        if (kind == "read-only") test::makeReadOnly(folder.path());
+        const QString copies = kind == "read-only" ? elsewhere.filePath("parlara") : folder.path();
+        qputenv("XDG_DATA_HOME", elsewhere.path().toUtf8());
         const QStringList before = test::entries(folder.path());
         const int result = test::runUnprivileged([&] {
             resetAppState();
@@ -442,9 +448,8 @@ class OptionsTest : public QObject {
             if (!opts().UsePassword || !PasswordMatches("quince")) return 2;
             // What the teacher reads: the file left alone, where its copy is, the gate on.
             const QString copy =
-                folder.path() + "/" +
-                QDir(folder.path()).entryList({"parlara.options.damaged*"}).value(0);
-            const bool readable = kind == "cut" || kind == "garbage" || kind == "link";
+                copies + "/" + QDir(copies).entryList({"parlara.options.damaged*"}).value(0);
+            const bool readable = kind != "rights" && kind != "fifo";
             QString expected =
                 "Could not load your options file - starting with defaults.\n\n"
                 "Parlara left the file " +
@@ -472,8 +477,9 @@ class OptionsTest : public QObject {
         } else {
             QCOMPARE(folder.read("parlara.options"), bytes);
         }
-        const bool readable = kind == "cut" || kind == "garbage" || kind == "link";
-        QCOMPARE(test::entries(folder.path()).size(), before.size() + (readable ? 1 : 0));
+        const bool besideIt = kind == "cut" || kind == "garbage" || kind == "link";
+        QCOMPARE(test::entries(folder.path()).size(), before.size() + (besideIt ? 1 : 0));
+        qunsetenv("XDG_DATA_HOME");
     }
 
     void unwritableOptionsKeepMemory() {
