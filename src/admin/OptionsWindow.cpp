@@ -28,6 +28,7 @@
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "core/ShownText.h"
+#include "ui/Screens.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -228,6 +229,9 @@ void OptionsWindow::build() {
         button<QPushButton>("Command5", tr("Change network options"), {10, 520, 200, 34}, this);
     cmdGuide = button<QPushButton>("cmdGuide", tr("Teacher's guide"), {220, 520, 160, 34}, this,
                                    tr("How to set up Parlara, its folders and picture sets"));
+    cmdClassRecordings = button<QPushButton>(
+        "cmdClassRecordings", tr("Class recordings"), {390, 520, 160, 34}, this,
+        tr("Every recording of the class in one list, to sort, filter and find"));
     Command1 = button<QPushButton>("Command1", tr("Save and use"), {560, 520, 150, 34}, this);
     Command1->setDefault(true);
 
@@ -265,6 +269,8 @@ void OptionsWindow::build() {
     connect(comSaveVideo, &QPushButton::clicked, this, &OptionsWindow::comSaveVideo_Click);
     connect(Command5, &QPushButton::clicked, this, &OptionsWindow::Command5_Click);
     connect(cmdGuide, &QPushButton::clicked, this, [] { ShowTeachersGuide(); });
+    connect(cmdClassRecordings, &QPushButton::clicked, this,
+            [] { OpenScreen("frmClassRecordings"); });
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
 }
 

@@ -64,6 +64,7 @@ class OptionsWindow : public QWidget {
     QPushButton* comSaveVideo;
     QPushButton* Command5;
     QPushButton* cmdGuide;  // the teacher's guide
+    QPushButton* cmdClassRecordings;
     QPushButton* Command1;
 
     // How folders are opened in the file manager (tests replace it); false when they could not.

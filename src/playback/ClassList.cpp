@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/Files.h"
@@ -40,6 +41,12 @@ bool hasLiveLease(const QString& folder, std::optional<QDateTime>* shareNow) {
 QString lengthText(qint64 ms) {
     const qint64 seconds = (ms + 500) / 1000;
     return QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+// The language's short time, its seconds left out (the bare C locale shows them).
+QString withoutSeconds(const QLocale& locale) {
+    static const QRegularExpression seconds("[:.]s+");
+    return locale.timeFormat(QLocale::ShortFormat).remove(seconds);
 }
 
 QString yesNo(bool value) {
@@ -177,8 +184,11 @@ QList<QDate> ClassDays(const QList<ClassRow>& rows) {
 
 QStringList ClassRowTexts(const ClassRow& row) {
     const QLocale locale;
-    const QString made = row.made.isValid() ? locale.toString(row.made, QLocale::ShortFormat)
-                                            : QCoreApplication::translate("ClassList", "unknown");
+    // Day and minute: the seconds only crowd the column.
+    const QString made = row.made.isValid()
+                             ? locale.toString(row.made.date(), QLocale::ShortFormat) + ' ' +
+                                   locale.toString(row.made.time(), withoutSeconds(locale))
+                             : QCoreApplication::translate("ClassList", "unknown");
     QString length = row.lengthMs >= 0 ? lengthText(row.lengthMs)
                                        : QCoreApplication::translate("ClassList", "no sound");
     if (row.beingRecorded) length = QCoreApplication::translate("ClassList", "being recorded");
