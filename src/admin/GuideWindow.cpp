@@ -2,12 +2,14 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/SystemSettings.h"
 #include "core/WindowPlacement.h"
 #include "ui/PictureButton.h"
 
@@ -46,8 +48,15 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                                     "Close the guide", this);
     connect(imgFinished, &PictureButton::clicked, this, &QWidget::close);
 
+    // On this computer, which pointer file names the admin folder (the guide explains all three).
+    lblPointerInUse = new QLabel(tr("On this computer: %1").arg(PointerInUseText()), this);
+    lblPointerInUse->setObjectName("lblPointerInUse");
+    lblPointerInUse->setWordWrap(true);
+    lblPointerInUse->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(lblPointerInUse);
     layout->addWidget(txtGuide, 1);
     layout->addWidget(imgFinished, 0, Qt::AlignRight);
     CentreOnScreen(this);

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <memory>
 
+#include "admin/AdministratorWords.h"
 #include "admin/FolderChoosers.h"
 #include "admin/OptionButtons.h"
 #include "admin/OptionsWindow.h"
@@ -22,6 +23,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/SystemSettings.h"
 #include "core/WindowPlacement.h"
 
 namespace parlara {
@@ -333,23 +335,99 @@ void NetworkSetupWindow::cmdUseAppDir_Click() {
         pointStoryChoosers(speech);
         lblSavedStoryPath->setText(speech);
     }
-    if (!OkToWrite(s.AdminFolder, false, this)) return;
-    if (!writePointerFile()) {
+    auto undo = [&] {
         s.AdminFolder = PreviousAdminFolder;
         if (o.SavedSpeechFolder != previousSpeech) {
             o.SavedSpeechFolder = previousSpeech;
             pointStoryChoosers(previousSpeech);
             lblSavedStoryPath->setText(previousSpeech);
         }
+    };
+    // An installed application folder nobody may write: its data is each account's own.
+    if (!OkToWrite(s.AdminFolder, true)) {
+        undo();
+        if (!useAccountFolder()) return;
+        if (!o.UseMyDocuments && !o.UseManualLocation) {
+            o.SavedSpeechFolder = CleanPath(s.AdminFolder + "/" + kSavedSpeech);
+            pointStoryChoosers(o.SavedSpeechFolder);
+            lblSavedStoryPath->setText(o.SavedSpeechFolder);
+        }
+    } else if (!writePointerFile()) {
+        undo();
         return;
     }
     useAdminFolders();
     pointAdminChoosers(s.AdminFolder);
-    inform(this, "Parlara Admin/Save folder", "Parlara's admin. folder is: " + s.ApplicationFolder);
+    // The account's own folder where the application folder cannot be written.
+    const QString adminShown =
+        s.AdminFolder == AccountDataFolder() ? s.AdminFolder : s.ApplicationFolder;
+    inform(this, "Parlara Admin/Save folder", "Parlara's admin. folder is: " + adminShown);
     inform(this, "Parlara Admin/Save folder",
            "Parlara's Saved Speech folder is: " + o.SavedSpeechFolder);
     lblBasePath->setText("Current admin path is: " + s.AdminFolder);
     lblBasePath->setToolTip(s.AdminFolder);
+}
+
+namespace {
+// The account's own pointer is read only when neither the application folder's nor the school's
+// names a folder.
+bool accountPointerCounts() {
+    const PointerSource p = app().Pointer;
+    return p == PointerSource::None || p == PointerSource::Account;
+}
+QString namedBeforeAccount() {
+    const AppState& s = app();
+    return s.Pointer == PointerSource::System
+               ? NetworkSetupWindow::tr(
+                     "This computer's admin folder is set for every computer of the school in %1, "
+                     "which only the school's administrator can change.")
+                     .arg(s.PointerFile)
+               : NetworkSetupWindow::tr(
+                     "This computer's admin folder is named in %1, which is read before this "
+                     "account's own and which only the school's administrator can change.")
+                     .arg(s.PointerFile);
+}
+}  // namespace
+
+bool NetworkSetupWindow::useAccountFolder() {
+    AppState& s = app();
+    const QString own = AccountDataFolder();
+    const QString cannot =
+        tr("Parlara's application folder %1 cannot be written by this account, so it keeps this "
+           "account's data in a folder of its own, %2.")
+            .arg(s.ApplicationFolder, own);
+    const QString unchanged =
+        tr("Nothing has been changed: the admin folder is still %1.").arg(PreviousAdminFolder);
+    if (!accountPointerCounts()) {
+        ShowAdministratorWords(this, cannot + " " + namedBeforeAccount() + " " + unchanged,
+                               QString());
+        return false;
+    }
+    const MsgAnswer answer = dialogs().messageBox(
+        this, tr("Parlara Save setup"),
+        cannot + "\n\n" + tr("Use that folder as the admin folder for this account?"),
+        MsgIcon::Question, MsgButtons::YesNo);
+    if (answer != MsgAnswer::Yes) {
+        ShowAdministratorWords(this, unchanged, QString());
+        return false;
+    }
+    SeedDataFolder(own);
+    // Without a pointer of its own the account uses that folder, as every account does.
+    const QString pointer = AccountPointerFile();
+    if (QFileInfo::exists(pointer) && !RemoveRetrying(pointer)) {
+        showWarning(tr("Parlara Save setup"),
+                    tr("Parlara couldn't remove the file %1, which names this account's admin "
+                       "folder. %2")
+                        .arg(pointer, unchanged),
+                    this);
+        return false;
+    }
+    s.AdminFolder = own;
+    s.Pointer = PointerSource::None;
+    s.PointerFile.clear();
+    ShowAdministratorWords(this, tr("%1 is now the admin folder of this account.").arg(own),
+                           QString());
+    return true;
 }
 
 void NetworkSetupWindow::cmdNewAdminDir_Click() {
@@ -370,18 +448,13 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     if (!target.startsWith('/')) return refuse();
     const bool moving = PreviousAdminFolder != target;
     // Without the pointer file the move would be lost at the next start: check before anything.
+    // An application folder nobody may write: the folder can be this account's.
+    bool forAccount = false;
     if (moving) {
         const QString problem = pointerFolderProblem();
         if (!problem.isEmpty()) {
-            showWarning("Parlara Save setup",
-                        "Parlara can't write to its application folder " + s.ApplicationFolder +
-                            ", where it keeps the file that names its admin folder" +
-                            because(problem) +
-                            ". Nothing has been changed: the admin folder is "
-                            "still " +
-                            PreviousAdminFolder + ".",
-                        this);
-            return;
+            if (!offerForThisAccount(target, problem)) return;
+            forAccount = true;
         }
     }
     if (QFileInfo::exists(target) && !QFileInfo(target).isDir()) return refuse();  // a file
@@ -417,7 +490,40 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
         return notMoved(problem, true);
     }
     plan.made = made;
+    if (forAccount) plan.pointerFile = AccountPointerFile();
     moveAdminFolder(plan);
+    if (forAccount && s.AdminFolder == plan.to) {
+        s.Pointer = PointerSource::Account;
+        s.PointerFile = plan.pointerFile;
+        ShowAdministratorWords(this,
+                               tr("%1 is now the admin folder of this account (named in %2).")
+                                   .arg(plan.to, plan.pointerFile),
+                               plan.to);
+    }
+}
+
+bool NetworkSetupWindow::offerForThisAccount(const QString& folder, const QString& problem) {
+    const AppState& s = app();
+    const QString cannot = tr("Parlara can't write to its application folder %1, where it keeps "
+                              "the file that names its admin folder for every account%2.")
+                               .arg(s.ApplicationFolder, because(problem));
+    const QString unchanged =
+        tr("Nothing has been changed: the admin folder is still %1.").arg(PreviousAdminFolder);
+    // A pointer read before the account's own cannot be changed from here.
+    if (!accountPointerCounts()) {
+        ShowAdministratorWords(this, cannot + " " + namedBeforeAccount() + " " + unchanged, folder);
+        return false;
+    }
+    const MsgAnswer answer = dialogs().messageBox(
+        this, tr("Parlara Save setup"),
+        cannot + "\n\n" +
+            tr("Use %1 as the admin folder for this account? Parlara keeps that in %2; other "
+               "accounts keep theirs.")
+                .arg(folder, AccountPointerFile()),
+        MsgIcon::Question, MsgButtons::YesNo);
+    if (answer == MsgAnswer::Yes) return true;
+    ShowAdministratorWords(this, unchanged, folder);
+    return false;
 }
 
 void NetworkSetupWindow::notMoved(const QString& problem, bool afterChange) {
@@ -520,6 +626,7 @@ void NetworkSetupWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     if (options_ && leaving_) {
+        options_->ShowPointerInUse();
         options_->show();
         options_->raise();
         options_->activateWindow();

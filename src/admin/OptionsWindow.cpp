@@ -26,6 +26,7 @@
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/SystemSettings.h"
 #include "core/WindowPlacement.h"
 
 namespace parlara {
@@ -187,6 +188,12 @@ void OptionsWindow::build() {
     Command5 = button<QPushButton>("Command5", "Change network options", {10, 520, 200, 34}, this);
     cmdGuide = button<QPushButton>("cmdGuide", "Teacher's guide", {220, 520, 160, 34}, this,
                                    "How to set up Parlara, its folders and picture sets");
+    // Which pointer file names the admin folder, in short; the whole sentence as its tool tip.
+    lblPointerInUse = label("lblPointerInUse", QString(), {390, 518, 164, 38}, this);
+    lblPointerInUse->setWordWrap(true);
+    QFont small = lblPointerInUse->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblPointerInUse->setFont(small);
     Command1 = button<QPushButton>("Command1", "Save and use", {560, 520, 150, 34}, this);
     Command1->setDefault(true);
 
@@ -227,6 +234,11 @@ void OptionsWindow::build() {
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
 }
 
+void OptionsWindow::ShowPointerInUse() {
+    lblPointerInUse->setText(PointerInUseShortText());
+    lblPointerInUse->setToolTip(PointerInUseText());
+}
+
 void OptionsWindow::Form_Load() {
     const Options& o = opts();
     loading_ = true;
@@ -251,6 +263,7 @@ void OptionsWindow::Form_Load() {
     lblShowfont->setText(o.TypeFontName);
     chkChangeRes->setChecked(o.ChangeRes);
     frmAccentKeys->Load();
+    ShowPointerInUse();
     loading_ = false;
     if (ItemExists(o.SavedSpeechFolder)) UpDateStoryList();
 }

@@ -30,6 +30,8 @@ bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* des
 class OptionsWindow : public QWidget {
     Q_OBJECT
   public:
+    // Which pointer file names the admin folder (network setup may have changed it).
+    void ShowPointerInUse();
     explicit OptionsWindow(QWidget* parent = nullptr);
 
     QGroupBox* Frame1;
@@ -43,6 +45,7 @@ class OptionsWindow : public QWidget {
     QPushButton* Command3;
     QPushButton* Command4;
     QLabel* lblShowfont;
+    QLabel* lblPointerInUse;
     AccentKeyFrame* frmAccentKeys;
     QGroupBox* Frame2;
     QCheckBox* chkKbdSupport;

@@ -56,8 +56,9 @@ QString userDataFolder() {
     return AccountDataFolder();
 }
 
-// Copies the application folder's default data into a new administration folder, once.
-void seedDataFolder(const QString& folder) {
+}  // namespace
+
+void SeedDataFolder(const QString& folder) {
     MakeAnyDirectory(folder + "/");
     const QString source = app().ApplicationFolder;
     for (const char* name : {"parlara picture sets", "symbols", "endings"}) {
@@ -69,6 +70,8 @@ void seedDataFolder(const QString& folder) {
     const QString nopics = JoinPath(folder, "nopictures.gif");
     if (!ItemExists(nopics)) CopyRegularFile(JoinPath(source, "nopictures.gif"), nopics);
 }
+
+namespace {
 
 void warnSinglePc() {
     showWarning("Parlara",
@@ -88,7 +91,7 @@ void useFallbackThisRun(const QString& unreachable) {
     if (fallback.size() > 1 && fallback.endsWith('/')) fallback.chop(1);
     if (!applicationWritable) {
         fallback = userDataFolder();
-        seedDataFolder(fallback);  // makes only what is missing
+        SeedDataFolder(fallback);  // makes only what is missing
     }
     s.AdminFolder = fallback;
     s.UnreachableAdminFolder = unreachable;
@@ -156,7 +159,7 @@ void FindAdminFolder() {
         s.AdminFolder = data;
         if (ItemExists(JoinPath(data, kOptionsFileName))) return;
         warnSinglePc();
-        seedDataFolder(data);
+        SeedDataFolder(data);
         // Said once, when the folder is first made; later starts find it without a word.
         s.DataLocationNote = "Parlara could not write to its application folder " +
                              s.ApplicationFolder + ", so it keeps its data in " + data + ".";
@@ -193,7 +196,7 @@ void Initialise() {
         // The school's new shared folder, named for every computer: its first start sets it up
         // without a question to anyone.
         StartWithDefaults();
-        seedDataFolder(s.AdminFolder);
+        SeedDataFolder(s.AdminFolder);
     } else if (!s.UnreachableAdminFolder.isEmpty()) {
         SetDefaultOptions();  // for this run only: this folder is not where the settings live
     } else {

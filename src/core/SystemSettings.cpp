@@ -146,7 +146,27 @@ QString PointerInUseText() {
         case PointerSource::None:
             break;
     }
+    if (s.AdminFolder == AccountDataFolder()) {
+        return tr("No file names the admin folder: Parlara keeps this account's data in its own "
+                  "folder %1.")
+            .arg(s.AdminFolder);
+    }
     return tr("No file names the admin folder: Parlara keeps its data in %1.").arg(s.AdminFolder);
+}
+
+QString PointerInUseShortText() {
+    switch (app().Pointer) {
+        case PointerSource::Application:
+            return tr("Admin folder named in the application folder");
+        case PointerSource::System:
+            return tr("Admin folder set for every computer of the school");
+        case PointerSource::Account:
+            return tr("Admin folder set for this account only");
+        case PointerSource::None:
+            break;
+    }
+    return app().AdminFolder == AccountDataFolder() ? tr("Admin folder: this account's own")
+                                                    : tr("No file names the admin folder");
 }
 
 }  // namespace parlara

@@ -54,5 +54,7 @@ void SetStartingOptions();
 
 // Which pointer file names the admin folder, in words for the options window and the guide.
 QString PointerInUseText();
+// The same in a few words.
+QString PointerInUseShortText();
 
 }  // namespace parlara
