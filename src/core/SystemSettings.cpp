@@ -31,7 +31,7 @@ QString tr(const char* text) {
 }
 
 void warnUnusable(const QString& path, const QString& why, const QString& instead) {
-    showWarning("Parlara",
+    showWarning(tr("Parlara"),
                 tr("Parlara could not use the file %1, which is set for every computer of the "
                    "school (%2). %3 Please tell whoever looks after the school's computers.")
                     .arg(path, why, instead));

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,10 +10,10 @@
 
 #include "core/Files.h"
 #include "core/FolderHandle.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "sound/Recovery.h"
+#include "ui/FolderProblemsWindow.h"
 
 namespace parlara {
 
@@ -36,7 +37,7 @@ bool isPictureName(const QString& name) {
 QString newKeptFolder(const QString& name, QString* why) {
     const QString kept = KeptRecordingsFolder();
     if (!QDir().mkpath(kept)) {
-        *why = "cannot make " + kept;
+        *why = QCoreApplication::translate("KeptRecordings", "cannot make %1").arg(kept);
         return {};
     }
     for (int n = 1; n < 1000; ++n) {
@@ -45,7 +46,7 @@ QString newKeptFolder(const QString& name, QString* why) {
         if (QDir().mkdir(folder)) return folder;
         if (!QFileInfo::exists(folder)) break;
     }
-    *why = "cannot make a folder in " + kept;
+    *why = QCoreApplication::translate("KeptRecordings", "cannot make a folder in %1").arg(kept);
     return {};
 }
 
@@ -82,7 +83,7 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
         // A stream's header may lag behind its data, or not have reached the drive at all.
         if (kept.sound) RepairWavHeader(target);
     } else {
-        kept.why = "no sound was found";
+        kept.why = QCoreApplication::translate("KeptRecordings", "no sound was found");
     }
     for (const QString& file : files) {
         if (isPictureName(file)) recording.copyOut(file, JoinPath(kept.folder, file));
@@ -125,9 +126,11 @@ void ListKeptRecordingsOnce() {
     AppState& s = app();
     for (const QString& folder : fresh) {
         s.StartupProblems +=
-            "\nA recording was kept on this computer because its recordings "
-            "folder could not be reached: " +
-            folder + " (copy it into the recordings folder to hear it).";
+            "\n" + QCoreApplication::translate("KeptRecordings",
+                                               "A recording was kept on this computer because its "
+                                               "recordings folder could not be reached: %1 (copy "
+                                               "it into the recordings folder to hear it).")
+                       .arg(folder);
     }
     ShowFolderProblems();
 }
