@@ -78,6 +78,12 @@ click_in "$network" 550 532  # Save and use
 wait_gone '^Parlara Networking$'
 options=$(wait_window '^Parlara Options$')
 shot options-pointer-in-use.png
+click_in "$options" 300 537  # Teacher's guide: it says which pointer names the admin folder
+guide=$(wait_window "^Parlara teacher's guide$")
+shot guide-pointer-in-use.png
+point_at "$guide"
+xdotool key Escape
+wait_gone "^Parlara teacher's guide$"
 click_in "$options" 635 537  # Save and use
 wait_gone '^Parlara Options$'
 stop
