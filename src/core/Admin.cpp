@@ -109,9 +109,6 @@ void guardTeacherWindowsMeanwhile() {
     o.Password = build::DefaultPasswordHash;
 }
 
-}  // namespace
-
-namespace {
 // The folder a pointer file of the application folder or of the account names; empty when it
 // yields none (missing, not a regular file, no value).
 QString pointerFolder(const QString& file) {
