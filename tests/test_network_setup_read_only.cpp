@@ -196,6 +196,32 @@ class TestNetworkSetupReadOnly : public QObject {
                                                         "/parlara saved speech"}));
     }
 
+    // With the school's pointer in use, "Use application folder" changes nothing: the words say
+    // who can.
+    void applicationFolderSetForEveryComputer() {
+        QTemporaryDir share;
+        installReadOnly(QString());
+        makeAdmin(share.path());
+        QVERIFY(QDir().mkpath(env_->systemFolder()));
+        test::writeFile(env_->systemFolder() + "/stpath.stp", SerializePointerFile(share.path()));
+        ScopedDialogs seam;
+        QCOMPARE(startOnce(seam), QStringList{});
+        QCOMPARE(app().Pointer, PointerSource::System);
+        const Options before = opts();
+        WordsSeen words;
+        seam->answer(readWords(&words));
+        NetworkSetupWindow* w = openNetwork();
+        w->cmdUseAppDir->click();
+        QCOMPARE(seam->titles(), QStringList{"For the school's administrator"});
+        QVERIFY2(words.text.contains(env_->systemFolder() + "/stpath.stp") &&
+                     words.text.contains("Nothing has been changed"),
+                 qPrintable(words.text));
+        QCOMPARE(app().AdminFolder, share.path());
+        QCOMPARE(opts(), before);
+        QCOMPARE(w->lblSavedStoryPath->text(), before.SavedSpeechFolder);
+        QVERIFY(!QFileInfo::exists(home_.path() + "/data/parlara/stpath.stp"));
+    }
+
   private:
     // An application folder on a disk of its own, remounted read-only; its pointer names
     // `admin` (none when empty).
