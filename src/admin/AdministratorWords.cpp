@@ -13,6 +13,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/OptionsFile.h"
+#include "core/ShownText.h"
 #include "core/SystemSettings.h"
 
 namespace parlara {
@@ -32,7 +33,7 @@ QString AdministratorWords(const QString& folder) {
                    "computer and account one shared admin folder instead, put the file %1 on "
                    "every computer, holding one line: the folder's full path between double "
                    "quotes.")
-            .arg(file);
+            .arg(ShownText(file));
     }
     return AdministratorWordsDialog::tr(
                "For the school's administrator: to give every computer and every account the "
@@ -41,7 +42,8 @@ QString AdministratorWords(const QString& folder) {
                "to be able to read the admin folder and teachers to write it; pupils also need to "
                "write the folder their recordings go to. Parlara reads the file when its "
                "application folder %5 holds no stpath.stp of its own, and never writes into %3.")
-        .arg(folder, file, etc, SystemPointerLine(folder), application);
+        .arg(ShownText(folder), ShownText(file), ShownText(etc),
+             ShownText(SystemPointerLine(folder)), ShownText(application));
 }
 
 AdministratorWordsDialog::AdministratorWordsDialog(QWidget* parent, const QString& intro,
@@ -56,7 +58,7 @@ AdministratorWordsDialog::AdministratorWordsDialog(QWidget* parent, const QStrin
     txtForAdministrator = new QPlainTextEdit(words, this);
     txtForAdministrator->setObjectName("txtForAdministrator");
     txtForAdministrator->setReadOnly(true);
-    auto* lineLabel = new QLabel(tr("The line for %1:").arg(SystemPointerFile()), this);
+    auto* lineLabel = new QLabel(tr("The line for %1:").arg(ShownText(SystemPointerFile())), this);
     lineLabel->setObjectName("lblPointerLine");
     txtPointerLine = new QLineEdit(folder.isEmpty() ? QString() : SystemPointerLine(folder), this);
     txtPointerLine->setObjectName("txtPointerLine");

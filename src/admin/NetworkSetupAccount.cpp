@@ -8,6 +8,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "core/SystemSettings.h"
 
 namespace parlara {
@@ -25,11 +26,11 @@ QString namedBeforeAccount() {
                ? NetworkSetupWindow::tr(
                      "This computer's admin folder is set for every computer of the school in %1, "
                      "which only the school's administrator can change.")
-                     .arg(s.PointerFile)
+                     .arg(ShownText(s.PointerFile))
                : NetworkSetupWindow::tr(
                      "This computer's admin folder is named in %1, which is read before this "
                      "account's own and which only the school's administrator can change.")
-                     .arg(s.PointerFile);
+                     .arg(ShownText(s.PointerFile));
 }
 }  // namespace
 
@@ -39,9 +40,9 @@ bool NetworkSetupWindow::useAccountFolder() {
     const QString cannot =
         tr("Parlara's application folder %1 cannot be written by this account, so it keeps this "
            "account's data in a folder of its own, %2.")
-            .arg(s.ApplicationFolder, own);
-    const QString unchanged =
-        tr("Nothing has been changed: the admin folder is still %1.").arg(PreviousAdminFolder);
+            .arg(ShownText(s.ApplicationFolder), ShownText(own));
+    const QString unchanged = tr("Nothing has been changed: the admin folder is still %1.")
+                                  .arg(ShownText(PreviousAdminFolder));
     if (!accountPointerCounts()) {
         ShowAdministratorWords(this, cannot + " " + namedBeforeAccount() + " " + unchanged,
                                QString());
@@ -62,15 +63,15 @@ bool NetworkSetupWindow::useAccountFolder() {
         showWarning(tr("Parlara Save setup"),
                     tr("Parlara couldn't remove the file %1, which names this account's admin "
                        "folder. %2")
-                        .arg(pointer, unchanged),
+                        .arg(ShownText(pointer), unchanged),
                     this);
         return false;
     }
     s.AdminFolder = own;
     s.Pointer = PointerSource::None;
     s.PointerFile.clear();
-    ShowAdministratorWords(this, tr("%1 is now the admin folder of this account.").arg(own),
-                           QString());
+    ShowAdministratorWords(
+        this, tr("%1 is now the admin folder of this account.").arg(ShownText(own)), QString());
     return true;
 }
 
@@ -78,9 +79,9 @@ bool NetworkSetupWindow::offerForThisAccount(const QString& folder, const QStrin
     const AppState& s = app();
     const QString cannot = tr("Parlara can't write to its application folder %1, where it keeps "
                               "the file that names its admin folder for every account%2.")
-                               .arg(s.ApplicationFolder, reason);
-    const QString unchanged =
-        tr("Nothing has been changed: the admin folder is still %1.").arg(PreviousAdminFolder);
+                               .arg(ShownText(s.ApplicationFolder), reason);
+    const QString unchanged = tr("Nothing has been changed: the admin folder is still %1.")
+                                  .arg(ShownText(PreviousAdminFolder));
     // A pointer read before the account's own cannot be changed from here.
     if (!accountPointerCounts()) {
         ShowAdministratorWords(this, cannot + " " + namedBeforeAccount() + " " + unchanged, folder);
@@ -91,7 +92,7 @@ bool NetworkSetupWindow::offerForThisAccount(const QString& folder, const QStrin
         cannot + "\n\n" +
             tr("Use %1 as the admin folder for this account? Parlara keeps that in %2; other "
                "accounts keep theirs.")
-                .arg(folder, AccountPointerFile()),
+                .arg(ShownText(folder), ShownText(AccountPointerFile())),
         MsgIcon::Question, MsgButtons::YesNo);
     if (answer == MsgAnswer::Yes) return true;
     ShowAdministratorWords(this, unchanged, folder);

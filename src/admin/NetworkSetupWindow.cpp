@@ -23,6 +23,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "core/SystemSettings.h"
 #include "ui/WindowPlacement.h"
 
@@ -305,7 +306,8 @@ bool NetworkSetupWindow::writePointerFile() {
     showWarning(tr("Parlara Save setup"),
                 tr("Parlara couldn't write the file %1, which tells it where its admin folder "
                    "is%2. Nothing has been changed: the admin folder is still %3.")
-                    .arg(pointerFilePath(), because(problem), PreviousAdminFolder),
+                    .arg(ShownText(pointerFilePath()), ShownText(because(problem)),
+                         ShownText(PreviousAdminFolder)),
                 this);
     return false;
 }
@@ -391,7 +393,7 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     if (moving) {
         const QString problem = pointerFolderProblem();
         if (!problem.isEmpty()) {
-            if (!offerForThisAccount(target, because(problem))) return;
+            if (!offerForThisAccount(target, ShownText(because(problem)))) return;
             forAccount = true;
         }
     }
@@ -407,7 +409,9 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     if (!QFileInfo::exists(target)) {
         MakeAnyDirectory(CleanPath(target + "/"));
         made = QFileInfo(target).isDir();
-        if (made) inform(this, tr("Parlara Save setup"), tr("Created Directory: %1").arg(typed));
+        if (made)
+            inform(this, tr("Parlara Save setup"),
+                   tr("Created Directory: %1").arg(ShownText(typed)));
     }
     if (!QFileInfo(target).isDir() || !OkToWrite(target, true, this)) return refuse();
     changed();
@@ -419,7 +423,7 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
         inform(this, tr("Parlara admin message"),
                tr("Your previous admin path and your new one are the same: %1. No change "
                   "required")
-                   .arg(target));
+                   .arg(ShownText(target)));
         return;
     }
     // Counted again: the folder may have been made since, on another drive than its parent.
@@ -436,21 +440,21 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
         s.PointerFile = plan.pointerFile;
         ShowAdministratorWords(this,
                                tr("%1 is now the admin folder of this account (named in %2).")
-                                   .arg(plan.to, plan.pointerFile),
+                                   .arg(ShownText(plan.to), ShownText(plan.pointerFile)),
                                plan.to);
     }
 }
 
 void NetworkSetupWindow::notMoved(const QString& problem, bool afterChange) {
-    showWarning(
-        tr("Parlara Save setup"),
-        (afterChange ? tr("Parlara couldn't move its data to %1: %2 What was copied has "
-                          "been removed. Nothing has been changed: the admin folder is "
-                          "still %3.")
-                     : tr("Parlara couldn't move its data to %1: %2 Nothing has been "
-                          "changed: the admin folder is still %3."))
-            .arg(withoutTrailingSlash(txtNewAdminFolder->text()), problem, PreviousAdminFolder),
-        this);
+    showWarning(tr("Parlara Save setup"),
+                (afterChange ? tr("Parlara couldn't move its data to %1: %2 What was copied has "
+                                  "been removed. Nothing has been changed: the admin folder is "
+                                  "still %3.")
+                             : tr("Parlara couldn't move its data to %1: %2 Nothing has been "
+                                  "changed: the admin folder is still %3."))
+                    .arg(ShownText(withoutTrailingSlash(txtNewAdminFolder->text())),
+                         ShownText(problem), ShownText(PreviousAdminFolder)),
+                this);
     app().AdminFolder = PreviousAdminFolder;
     pointAdminChoosers(PreviousAdminFolder);
 }
@@ -489,6 +493,10 @@ AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
             progress->setWindowTitle(tr("Parlara"));
             progress->setWindowModality(Qt::ApplicationModal);
             progress->setMinimumDuration(0);
+            // At its maximum Qt would hide it by itself, which must not read as a cancel: the
+            // checks and the switch still follow the last byte.
+            progress->setAutoClose(false);
+            progress->setAutoReset(false);
             progress->show();
         }
         if (!progress) return true;
@@ -497,7 +505,7 @@ AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
                                           : 0);
         QCoreApplication::processEvents();
         // Cancelled, or closed by the program ending: the move is undone.
-        return !progress->wasCanceled() && progress->isVisible();
+        return !progress->wasCanceled() && progress->isVisible() && !ProgramIsEnding();
     };
     AdminMoveOutcome outcome = MoveAdminFolder(plan, copied);
     if (!outcome.moved && progress && progress->wasCanceled()) {

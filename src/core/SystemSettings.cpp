@@ -13,6 +13,7 @@
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "core/RegularFiles.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -34,7 +35,7 @@ void warnUnusable(const QString& path, const QString& why, const QString& instea
     showWarning(tr("Parlara"),
                 tr("Parlara could not use the file %1, which is set for every computer of the "
                    "school (%2). %3 Please tell whoever looks after the school's computers.")
-                    .arg(path, why, instead));
+                    .arg(ShownText(path), ShownText(why), instead));
 }
 
 }  // namespace
@@ -137,21 +138,23 @@ QString PointerInUseText() {
     switch (s.Pointer) {
         case PointerSource::Application:
             return tr("The admin folder is named by %1, in Parlara's application folder.")
-                .arg(s.PointerFile);
+                .arg(ShownText(s.PointerFile));
         case PointerSource::System:
             return tr("The admin folder is named by %1, set for every computer of the school.")
-                .arg(s.PointerFile);
+                .arg(ShownText(s.PointerFile));
         case PointerSource::Account:
-            return tr("The admin folder is named by %1, for this account only.").arg(s.PointerFile);
+            return tr("The admin folder is named by %1, for this account only.")
+                .arg(ShownText(s.PointerFile));
         case PointerSource::None:
             break;
     }
     if (s.AdminFolder == AccountDataFolder()) {
         return tr("No file names the admin folder: Parlara keeps this account's data in its own "
                   "folder %1.")
-            .arg(s.AdminFolder);
+            .arg(ShownText(s.AdminFolder));
     }
-    return tr("No file names the admin folder: Parlara keeps its data in %1.").arg(s.AdminFolder);
+    return tr("No file names the admin folder: Parlara keeps its data in %1.")
+        .arg(ShownText(s.AdminFolder));
 }
 
 QString PointerInUseShortText() {
