@@ -2,6 +2,7 @@
 
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
+#include "core/Language.h"
 #include "organiser/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
 #include "platform/DesktopIdentity.h"
@@ -36,6 +37,8 @@ int main(int argc, char* argv[]) {
         return parlara::RunExportVideoCommand(argc, argv);
     }
     QApplication application(argc, argv);
+    // The desktop's language until the admin folder's choice is read.
+    parlara::UseLanguage(QString());
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();
