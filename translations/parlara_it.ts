@@ -1512,6 +1512,18 @@ Installing Parlara again puts it back.</source>
         <source>You need to choose a recording from the list to save as a video.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Language of Parlara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of Parlara&apos;s windows on every computer of the class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cerrno>
 
 #include "admin/AccentKeyFrame.h"
@@ -26,7 +28,9 @@
 #include "core/Files.h"
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "core/RecordingFolder.h"
+#include "ui/MainMenu.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -203,6 +207,15 @@ void OptionsWindow::build() {
     cmdGuide = button<QPushButton>("cmdGuide", tr("Teacher's guide"), {220, 520, 160, 34}, this,
                                    tr("How to set up Parlara, its folders and picture sets"));
     Command1 = button<QPushButton>("Command1", tr("Save and use"), {560, 520, 150, 34}, this);
+    lblLanguage = label("lblLanguage", tr("Language of Parlara"), {390, 514, 162, 18}, this);
+    cboLanguage = new QComboBox(this);
+    cboLanguage->setObjectName("cboLanguage");
+    cboLanguage->setGeometry(390, 532, 162, 26);
+    cboLanguage->setAccessibleName(tr("Language of Parlara"));
+    cboLanguage->setToolTip(tr("The language of Parlara's windows on every computer of the class"));
+    cboLanguage->addItem(tr("The desktop's language"), QString());
+    for (const QString& code : ShippedLanguages())
+        cboLanguage->addItem(LanguageCaption(code), code);
     Command1->setDefault(true);
 
     // Every box changes its option at once (loading is not a change).
@@ -266,6 +279,7 @@ void OptionsWindow::Form_Load() {
     lblShowfont->setText(o.TypeFontName);
     chkChangeRes->setChecked(o.ChangeRes);
     frmAccentKeys->Load();
+    cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(LanguageChoice())));
     loading_ = false;
     if (ItemExists(o.SavedSpeechFolder)) UpDateStoryList();
 }
@@ -387,6 +401,13 @@ void OptionsWindow::Command1_Click() {
     if (!txtPassword->text().isEmpty()) SetPassword(txtPassword->text());
     SaveOptions();
     if (frmAccentKeys->NeedsSaving()) SaveAccentKeys();
+    const QString language = cboLanguage->currentData().toString();
+    if (language != LanguageChoice()) {
+        // In force at once: the menu shown next is made in the new language.
+        UseLanguage(language);
+        SaveLanguage();
+        RemakeMainMenu();
+    }
     leaving_ = true;
     ShowMainMenu();
     close();
