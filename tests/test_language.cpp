@@ -241,7 +241,38 @@ class TestLanguage : public QObject {
 
     // A language in force brings Qt's own dialogs' words and the language's locale; English
     // brings neither translation.
+    void translationsInForce_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("options");  // the main menu's "Options" in it
+        QTest::newRow("French") << "fr" << QString::fromUtf8("Réglages");
+        QTest::newRow("German") << "de"
+                                << "Einstellungen";
+        QTest::newRow("Spanish") << "es"
+                                 << "Opciones";
+        QTest::newRow("Italian") << "it"
+                                 << "Impostazioni";
+        QTest::newRow("Polish") << "pl"
+                                << "Ustawienia";
+        QTest::newRow("Dutch") << "nl"
+                               << "Instellingen";
+        QTest::newRow("Portuguese") << "pt" << QString::fromUtf8("Opções");
+        QTest::newRow("English") << "en"
+                                 << "Options";
+    }
     void translationsInForce() {
+        QFETCH(QString, language);
+        QFETCH(QString, options);
+        UseLanguage(language);
+        QCOMPARE(LanguageInUse(), language);
+        QCOMPARE(QCoreApplication::translate("parlara::MainMenu", "Options"), options);
+        QCOMPARE(QLocale().name().left(2), language);
+        // The error line keeps the procedure's and the unit's names as they are.
+        const QString error = errorText(53, "x", "LoadOptions", "admin");
+        QVERIFY(error.contains("LoadOptions") && error.contains("admin"));
+    }
+
+    // Qt's own dialogs come with the language: their words from Qt's own translations.
+    void qtsOwnTranslations() {
         UseLanguage("de");
         QCOMPARE(LanguageInUse(), QString("de"));
         QCOMPARE(QLocale().language(), QLocale::German);

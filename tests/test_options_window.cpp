@@ -588,8 +588,7 @@ void TestOptionsWindow::languageForTheClass() {
     QCOMPARE(env_->read("parlara.options").count('\n'), 29);
     QVERIFY(!before);
     QVERIFY(CurrentMainMenu() && CurrentMainMenu()->isVisible());
-    QCOMPARE(CurrentMainMenu()->cmdOptions->text(),
-             QCoreApplication::translate("parlara::MainMenu", "Options"));
+    QCOMPARE(CurrentMainMenu()->cmdOptions->text(), QString("Ustawienia"));
 
     // Back to the desktop's: the file says so, and a window opened now shows it chosen.
     w = open();

@@ -164,6 +164,7 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     <name>AdminMove</name>
     <message>
         <source>%1 MB</source>
+        <extracomment>%1 is a number of megabytes.</extracomment>
         <translation>%1 MB</translation>
     </message>
     <message>
@@ -931,6 +932,7 @@ Tekst nadal tu jest: spróbuj innej nazwy albo innego folderu.</translation>
     <name>parlara::AccentKeys</name>
     <message>
         <source>Type %1</source>
+        <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
         <translation>Wpisz %1</translation>
     </message>
 </context>
@@ -1357,6 +1359,7 @@ Ponowna instalacja Parlary przywróci go.</translation>
     </message>
     <message>
         <source>Talking</source>
+        <extracomment>The pupils&apos; recording window (&quot;Tell your story&quot;).</extracomment>
         <translation>Mówienie</translation>
     </message>
     <message>
@@ -1413,6 +1416,7 @@ Ponowna instalacja Parlary przywróci go.</translation>
     </message>
     <message>
         <source>Use this: </source>
+        <extracomment>A tick box before the box where the teacher types the password.</extracomment>
         <translation>To hasło: </translation>
     </message>
     <message>
@@ -1556,6 +1560,7 @@ Ponowna instalacja Parlary przywróci go.</translation>
     </message>
     <message>
         <source>Enter</source>
+        <extracomment>The button that sends the typed password (not the key).</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -1567,6 +1572,7 @@ Ponowna instalacja Parlary przywróci go.</translation>
     <name>parlara::PictureJumpButton</name>
     <message>
         <source>Picture %1</source>
+        <extracomment>Spoken name of a picture button; %1 is its number.</extracomment>
         <translation>Obrazek %1</translation>
     </message>
 </context>
@@ -1837,6 +1843,7 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
     </message>
     <message>
         <source>Click to play </source>
+        <extracomment>Tooltip of the play button; a pupil reads it.</extracomment>
         <translation>Kliknij, żeby odtworzyć </translation>
     </message>
     <message>
@@ -1951,6 +1958,7 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
     </message>
     <message>
         <source>%1.    Current Picture Displayed:%2     Tried to save as: %3</source>
+        <extracomment>%1 is a technical error line, %2 and %3 are file paths; for the teacher.</extracomment>
         <translation>%1.    Pokazany obrazek:%2     Miał być zapisany jako: %3</translation>
     </message>
     <message>
@@ -2082,6 +2090,7 @@ Tab do liter, strzałki do chodzenia, Enter do pisania.</translation>
     </message>
     <message>
         <source>%1 %</source>
+        <extracomment>The playing speed; %1 is a number (100 is the usual speed). Write the percent as your language does (French: &quot;%1 %&quot; with a space).</extracomment>
         <translation>%1%</translation>
     </message>
     <message>

@@ -129,6 +129,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void OptionsWindow::build() {
+    //: The pupils' recording window ("Tell your story").
     Frame1 = frame("Frame1", tr("Talking"), {10, 8, 700, 78}, this);
     chkCanEndEarly =
         button<QCheckBox>("chkCanEndEarly", tr("Allow recording to be finished at any time"),
@@ -165,6 +166,7 @@ void OptionsWindow::build() {
 
     Frame4 = frame("Frame4", tr("Options password"), {10, 372, 355, 64}, this);
     chkUsePassword =
+        //: A tick box before the box where the teacher types the password.
         button<QCheckBox>("chkUsePassword", tr("Use this: "), {12, 28, 90, 22}, Frame4);
     txtPassword = new QLineEdit(Frame4);
     txtPassword->setObjectName("txtPassword");

@@ -55,6 +55,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     Text1->setGeometry(50, 70, 300, 50);
     Text1->setAccessibleName(tr("Teacher password"));
 
+    //: The button that sends the typed password (not the key).
     Command1 = new QPushButton(tr("Enter"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(50, 142, 140, 46);
