@@ -50,9 +50,8 @@ bool marked(const QString& text) {
 // What a window shows that is no text of the program's own (names, paths, numbers, fonts):
 // controls of these object names are left out of the check for English.
 const QSet<QString> kDataControls = {
-    "lblChoseThisStory", "lblShowfont", "lblVersion",        "lblCurrentPicSet",
-    "lblPicName",        "lblBasePath", "lblSavedStoryPath", "lblSpeed",
-    "cboLanguage",       "lblTitle",    "drvAdminFolder",    "drvStories",
+    "lblChoseThisStory", "lblShowfont",       "lblVersion", "lblCurrentPicSet", "lblPicName",
+    "lblBasePath",       "lblSavedStoryPath", "lblSpeed",   "drvAdminFolder",   "drvStories",
 };
 
 struct Problem {
@@ -111,7 +110,12 @@ void check(const QString& window, QWidget* w, QList<Problem>* out) {
             tooWide(widest(push->fontMetrics(), push->text()) + 8, push->width(), push->text());
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        for (int i = 0; i < combo->count(); ++i) english(combo->itemText(i));
+        if (kDataControls.contains(w->objectName())) return;  // the drives
+        // The languages are each named in their own language; only the desktop's is a text.
+        const int texts = w->objectName() == "cboLanguage" ? 1 : combo->count();
+        for (int i = 0; i < texts; ++i) english(combo->itemText(i));
+        tooWide(combo->fontMetrics().horizontalAdvance(combo->currentText()) + 30, combo->width(),
+                combo->currentText());
     }
 }
 

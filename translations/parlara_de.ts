@@ -2080,9 +2080,9 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
         <source>Escape: pause, and again to go on.
 F5 slower, F6 faster. F7 picture before, F8 next picture.
 Tab to the letters, arrows to move, Enter to type.</source>
-        <translation>Esc: anhalten, noch einmal: weiter.
-F5 langsamer, F6 schneller. F7 Bild davor, F8 nächstes Bild.
-Tab zu den Buchstaben, Pfeile zum Wandern, Enter zum Tippen.</translation>
+        <translation>Esc: Pause, noch mal: weiter.
+F5 langsamer, F6 schneller, F7/F8 Bild zurück/vor.
+Tab: zu den Buchstaben, Pfeile: wandern, Enter: tippen.</translation>
     </message>
     <message>
         <source>Slower</source>

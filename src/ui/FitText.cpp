@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ const char* styledAs(const QWidget* w) {
     if (qobject_cast<const QCheckBox*>(w)) return "QCheckBox";
     if (qobject_cast<const QRadioButton*>(w)) return "QRadioButton";
     if (qobject_cast<const QGroupBox*>(w)) return "QGroupBox";
+    if (qobject_cast<const QComboBox*>(w)) return "QComboBox";
     return "QPushButton";
 }
 
@@ -72,6 +74,11 @@ bool TextFits(const QWidget* w) {
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
         auto* button = static_cast<const QAbstractButton*>(w);
         return button->text().isEmpty() || button->sizeHint().width() <= button->width();
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        // The chosen entry beside the arrow.
+        return combo->currentText().isEmpty() ||
+               combo->fontMetrics().horizontalAdvance(combo->currentText()) + 30 <= combo->width();
     }
     if (auto* push = qobject_cast<const QPushButton*>(w)) {
         return push->text().isEmpty() ||
