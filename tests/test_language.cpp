@@ -15,6 +15,7 @@
 #include "core/Language.h"
 #include "support/FifoTrap.h"
 #include "support/TestEnv.h"
+#include "video/StoryTimeline.h"
 
 using namespace parlara;
 using test::readFile;
@@ -269,6 +270,19 @@ class TestLanguage : public QObject {
         // The error line keeps the procedure's and the unit's names as they are.
         const QString error = errorText(53, "x", "LoadOptions", "admin");
         QVERIFY(error.contains("LoadOptions") && error.contains("admin"));
+    }
+
+    // Numbers the program shows read in the language's form, in the language's sentence.
+    void numbersInTheLanguagesForm() {
+        UseLanguage("de");
+        Timeline t = BuildTimeline(QStringList{"0", "80.5", "0"}, 2, 80.0);
+        QCOMPARE(t.notes, QStringList{QString::fromUtf8(
+                              "Bild 2 kommt bei 80,5 s, nach dem Ende des Tons bei 80,0 s: das "
+                              "Video lässt es weg.")});
+        UseLanguage("en");
+        t = BuildTimeline(QStringList{"0", "1080.5", "0"}, 2, 1080.0);
+        QCOMPARE(t.notes, QStringList{"Picture 2 is due at 1080.5 s, after the sound ends at "
+                                      "1080.0 s: the video leaves it out."});
     }
 
     // Qt's own dialogs come with the language: their words from Qt's own translations.
