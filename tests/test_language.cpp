@@ -9,6 +9,7 @@
 #include <functional>
 #include <thread>
 
+#include "admin/GuideWindow.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
@@ -283,6 +284,19 @@ class TestLanguage : public QObject {
         t = BuildTimeline(QStringList{"0", "1080.5", "0"}, 2, 1080.0);
         QCOMPARE(t.notes, QStringList{"Picture 2 is due at 1080.5 s, after the sound ends at "
                                       "1080.0 s: the video leaves it out."});
+    }
+
+    // The teacher's guide in Parlara's language when there is one, else the English one.
+    void guideInTheLanguage() {
+        env_->write("docs/teachers-guide.md", "# Guide");
+        env_->write("docs/teachers-guide.de.md", "# Handbuch");
+        app().ApplicationFolder = env_->path();
+        UseLanguage("de");
+        QCOMPARE(TeachersGuidePath(), env_->file("docs/teachers-guide.de.md"));
+        UseLanguage("pl");  // no Polish guide
+        QCOMPARE(TeachersGuidePath(), env_->file("docs/teachers-guide.md"));
+        UseLanguage("en");
+        QCOMPARE(TeachersGuidePath(), env_->file("docs/teachers-guide.md"));
     }
 
     // Qt's own dialogs come with the language: their words from Qt's own translations.
