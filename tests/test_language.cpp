@@ -299,6 +299,17 @@ class TestLanguage : public QObject {
         QCOMPARE(TeachersGuidePath(), env_->file("docs/teachers-guide.md"));
     }
 
+    // Every shipped language has its guide where the build lays the guide out.
+    void everyLanguageHasItsGuide() {
+        app().ApplicationFolder = PARLARA_APP_DIR;
+        for (const QString& code : ShippedLanguages()) {
+            UseLanguage(code);
+            const QString guide = QFileInfo(TeachersGuidePath()).fileName();
+            QCOMPARE(guide, code == "en" ? QString("teachers-guide.md")
+                                         : "teachers-guide." + code + ".md");
+        }
+    }
+
     // Qt's own dialogs come with the language: their words from Qt's own translations.
     void qtsOwnTranslations() {
         UseLanguage("de");
