@@ -654,6 +654,14 @@ Es scheint keine Dateiverwaltung installiert zu sein. Sie können den Ordner sel
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>Das Bild ist zu groß (%1 x %2 Pixel).</translation>
     </message>
+    <message>
+        <source>The file is too large to be a picture.</source>
+        <translation>Die Datei ist zu groß für ein Bild.</translation>
+    </message>
+    <message>
+        <source>The picture file is cut off.</source>
+        <translation>Die Bilddatei ist abgeschnitten.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -664,6 +672,10 @@ Es scheint keine Dateiverwaltung installiert zu sein. Sie können den Ordner sel
     <message>
         <source>Path/File access error: not a regular file</source>
         <translation>Fehler beim Zugriff auf Pfad/Datei: keine normale Datei</translation>
+    </message>
+    <message>
+        <source>Path/File access error: too large to be a picture</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei: zu groß für ein Bild</translation>
     </message>
 </context>
 <context>
@@ -856,6 +868,10 @@ Es scheint keine Dateiverwaltung installiert zu sein. Sie können den Ordner sel
     <message>
         <source>The picture &quot;%1&quot; is damaged: %2.</source>
         <translation>Das Bild „%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: that folder belongs to the recording &quot;%2&quot;, and a recording is never written to.</source>
+        <translation>Das Video kann nicht in „%1“ gespeichert werden: dieser Ordner gehört zur Aufnahme „%2“, und in eine Aufnahme wird nie geschrieben.</translation>
     </message>
 </context>
 <context>

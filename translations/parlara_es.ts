@@ -654,6 +654,14 @@ Parece que no hay ningún gestor de archivos instalado. Puede abrir la carpeta u
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>La imagen es demasiado grande (%1 x %2 píxeles).</translation>
     </message>
+    <message>
+        <source>The file is too large to be a picture.</source>
+        <translation>El archivo es demasiado grande para ser una imagen.</translation>
+    </message>
+    <message>
+        <source>The picture file is cut off.</source>
+        <translation>El archivo de imagen está cortado.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -664,6 +672,10 @@ Parece que no hay ningún gestor de archivos instalado. Puede abrir la carpeta u
     <message>
         <source>Path/File access error: not a regular file</source>
         <translation>Error de acceso a ruta/archivo: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Path/File access error: too large to be a picture</source>
+        <translation>Error de acceso a ruta/archivo: demasiado grande para ser una imagen</translation>
     </message>
 </context>
 <context>
@@ -856,6 +868,10 @@ Parece que no hay ningún gestor de archivos instalado. Puede abrir la carpeta u
     <message>
         <source>The picture &quot;%1&quot; is damaged: %2.</source>
         <translation>La imagen «%1» está dañada: %2.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: that folder belongs to the recording &quot;%2&quot;, and a recording is never written to.</source>
+        <translation>El vídeo no se puede guardar en «%1»: esa carpeta es de la grabación «%2», y en una grabación nunca se escribe.</translation>
     </message>
 </context>
 <context>

@@ -654,6 +654,14 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>L’image est trop grande (%1 x %2 pixels).</translation>
     </message>
+    <message>
+        <source>The file is too large to be a picture.</source>
+        <translation>Le fichier est trop gros pour être une image.</translation>
+    </message>
+    <message>
+        <source>The picture file is cut off.</source>
+        <translation>Le fichier image est coupé.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -664,6 +672,10 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
     <message>
         <source>Path/File access error: not a regular file</source>
         <translation>Erreur d’accès au chemin/fichier : pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Path/File access error: too large to be a picture</source>
+        <translation>Erreur d’accès au chemin/fichier : trop gros pour être une image</translation>
     </message>
 </context>
 <context>
@@ -856,6 +868,10 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
     <message>
         <source>The picture &quot;%1&quot; is damaged: %2.</source>
         <translation>L’image « %1 » est abîmée : %2.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: that folder belongs to the recording &quot;%2&quot;, and a recording is never written to.</source>
+        <translation>La vidéo ne peut pas être enregistrée dans « %1 » : ce dossier appartient à l’enregistrement « %2 », et on n’écrit jamais dans un enregistrement.</translation>
     </message>
 </context>
 <context>

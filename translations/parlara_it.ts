@@ -654,6 +654,14 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>L’immagine è troppo grande (%1 x %2 pixel).</translation>
     </message>
+    <message>
+        <source>The file is too large to be a picture.</source>
+        <translation>Il file è troppo grande per essere un’immagine.</translation>
+    </message>
+    <message>
+        <source>The picture file is cut off.</source>
+        <translation>Il file dell’immagine è tagliato.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -664,6 +672,10 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
     <message>
         <source>Path/File access error: not a regular file</source>
         <translation>Errore di accesso al percorso/file: non è un file normale</translation>
+    </message>
+    <message>
+        <source>Path/File access error: too large to be a picture</source>
+        <translation>Errore di accesso al percorso/file: troppo grande per essere un’immagine</translation>
     </message>
 </context>
 <context>
@@ -856,6 +868,10 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
     <message>
         <source>The picture &quot;%1&quot; is damaged: %2.</source>
         <translation>L’immagine «%1» è rovinata: %2.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: that folder belongs to the recording &quot;%2&quot;, and a recording is never written to.</source>
+        <translation>Il video non può essere salvato in «%1»: quella cartella appartiene alla registrazione «%2», e in una registrazione non si scrive mai.</translation>
     </message>
 </context>
 <context>

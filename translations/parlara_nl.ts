@@ -654,6 +654,14 @@ Er lijkt geen bestandsbeheer geïnstalleerd te zijn. U kunt de map zelf openen m
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>Het plaatje is te groot (%1 x %2 pixels).</translation>
     </message>
+    <message>
+        <source>The file is too large to be a picture.</source>
+        <translation>Het bestand is te groot voor een plaatje.</translation>
+    </message>
+    <message>
+        <source>The picture file is cut off.</source>
+        <translation>Het plaatjesbestand is afgebroken.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -664,6 +672,10 @@ Er lijkt geen bestandsbeheer geïnstalleerd te zijn. U kunt de map zelf openen m
     <message>
         <source>Path/File access error: not a regular file</source>
         <translation>Fout bij toegang tot pad/bestand: geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Path/File access error: too large to be a picture</source>
+        <translation>Fout bij toegang tot pad/bestand: te groot voor een plaatje</translation>
     </message>
 </context>
 <context>
@@ -856,6 +868,10 @@ Er lijkt geen bestandsbeheer geïnstalleerd te zijn. U kunt de map zelf openen m
     <message>
         <source>The picture &quot;%1&quot; is damaged: %2.</source>
         <translation>Het plaatje ‘%1’ is beschadigd: %2.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: that folder belongs to the recording &quot;%2&quot;, and a recording is never written to.</source>
+        <translation>De video kan niet worden bewaard in ‘%1’: die map hoort bij de opname ‘%2’, en in een opname wordt nooit geschreven.</translation>
     </message>
 </context>
 <context>

@@ -654,6 +654,14 @@ Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam do
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>Obrazek jest za duży (%1 x %2 pikseli).</translation>
     </message>
+    <message>
+        <source>The file is too large to be a picture.</source>
+        <translation>Plik jest za duży jak na obrazek.</translation>
+    </message>
+    <message>
+        <source>The picture file is cut off.</source>
+        <translation>Plik obrazka jest ucięty.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -664,6 +672,10 @@ Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam do
     <message>
         <source>Path/File access error: not a regular file</source>
         <translation>Błąd dostępu do ścieżki/pliku: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Path/File access error: too large to be a picture</source>
+        <translation>Błąd dostępu do ścieżki/pliku: za duży jak na obrazek</translation>
     </message>
 </context>
 <context>
@@ -856,6 +868,10 @@ Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam do
     <message>
         <source>The picture &quot;%1&quot; is damaged: %2.</source>
         <translation>Obrazek „%1” jest uszkodzony: %2.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: that folder belongs to the recording &quot;%2&quot;, and a recording is never written to.</source>
+        <translation>Nie można zapisać filmu w „%1”: ten folder należy do nagrania „%2”, a w nagraniach nigdy nic się nie zapisuje.</translation>
     </message>
 </context>
 <context>

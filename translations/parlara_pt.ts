@@ -654,6 +654,14 @@ Parece que não há nenhum gestor de ficheiros instalado. Pode abrir a pasta com
         <source>The picture is too large (%1 x %2 pixels).</source>
         <translation>A imagem é grande demais (%1 x %2 píxeis).</translation>
     </message>
+    <message>
+        <source>The file is too large to be a picture.</source>
+        <translation>O ficheiro é grande demais para ser uma imagem.</translation>
+    </message>
+    <message>
+        <source>The picture file is cut off.</source>
+        <translation>O ficheiro da imagem está cortado.</translation>
+    </message>
 </context>
 <context>
     <name>RecordingFolder</name>
@@ -664,6 +672,10 @@ Parece que não há nenhum gestor de ficheiros instalado. Pode abrir a pasta com
     <message>
         <source>Path/File access error: not a regular file</source>
         <translation>Erro de acesso ao caminho/ficheiro: não é um ficheiro normal</translation>
+    </message>
+    <message>
+        <source>Path/File access error: too large to be a picture</source>
+        <translation>Erro de acesso ao caminho/ficheiro: grande demais para ser uma imagem</translation>
     </message>
 </context>
 <context>
@@ -856,6 +868,10 @@ Parece que não há nenhum gestor de ficheiros instalado. Pode abrir a pasta com
     <message>
         <source>The picture &quot;%1&quot; is damaged: %2.</source>
         <translation>A imagem «%1» está estragada: %2.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: that folder belongs to the recording &quot;%2&quot;, and a recording is never written to.</source>
+        <translation>O vídeo não pode ser guardado em «%1»: essa pasta pertence à gravação «%2», e numa gravação nunca se escreve.</translation>
     </message>
 </context>
 <context>
