@@ -14,6 +14,7 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "core/Language.h"
+#include "core/NameOrder.h"
 #include "support/FifoTrap.h"
 #include "support/TestEnv.h"
 #include "video/StoryTimeline.h"
@@ -271,6 +272,17 @@ class TestLanguage : public QObject {
         // The error line keeps the procedure's and the unit's names as they are.
         const QString error = errorText(53, "x", "LoadOptions", "admin");
         QVERIFY(error.contains("LoadOptions") && error.contains("admin"));
+    }
+
+    // Lists of names sort in the interface's language: Spanish's ñ is a letter after n.
+    void namesSortInTheLanguage() {
+        UseLanguage("es");
+        QStringList names{QString::fromUtf8("Ñu"), "Nzinga", "Oscar"};
+        SortInLanguageOrder(names);
+        QCOMPARE(names, (QStringList{"Nzinga", QString::fromUtf8("Ñu"), "Oscar"}));
+        UseLanguage("en");
+        SortInLanguageOrder(names);
+        QCOMPARE(names, (QStringList{QString::fromUtf8("Ñu"), "Nzinga", "Oscar"}));
     }
 
     // Numbers the program shows read in the language's form, in the language's sentence.
