@@ -159,6 +159,22 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
         <source>Unable to find save recordings folder in the original location. Recommend you re-install Parlara</source>
         <translation>Der Ordner für die Aufnahmen wurde auch am Ort der Installation nicht gefunden. Bitte installieren Sie Parlara neu.</translation>
     </message>
+    <message>
+        <source>Parlara left the file %1 as it is.</source>
+        <translation>Parlara hat die Datei %1 gelassen, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept: %1.</source>
+        <translation>Eine Kopie davon ließ sich nicht aufbewahren: %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it is kept as %1.</source>
+        <translation>Eine Kopie davon ist als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Until a teacher saves the options again, Options and Organise pictures ask for the teacher password built into Parlara (see the teacher&apos;s guide).</source>
+        <translation>Bis eine Lehrkraft die Einstellungen wieder speichert, fragen „Einstellungen“ und „Bilder ordnen“ nach dem in Parlara eingebauten Passwort (siehe Handbuch für Lehrkräfte).</translation>
+    </message>
 </context>
 <context>
     <name>AdminMove</name>
@@ -1559,6 +1575,22 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
         <source>The desktop&apos;s language</source>
         <translation>Sprache des Computers</translation>
     </message>
+    <message>
+        <source>%1, a link to the folder %2: Parlara never deletes through a link, so that nothing outside the recording is touched.</source>
+        <translation>%1, ein Verweis auf den Ordner %2: Parlara löscht nie durch einen Verweis hindurch, damit nichts außerhalb der Aufnahme berührt wird.</translation>
+    </message>
+    <message>
+        <source>%1, a folder: Parlara deletes only the files of a recording, never a folder inside it.</source>
+        <translation>%1, ein Ordner: Parlara löscht nur die Dateien einer Aufnahme, nie einen Ordner darin.</translation>
+    </message>
+    <message>
+        <source>%1: it could not be deleted.</source>
+        <translation>%1: ließ sich nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Left in %1:</source>
+        <translation>In %1 geblieben:</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -1582,6 +1614,22 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>That is not the password.</source>
+        <translation>Das ist nicht das Passwort.</translation>
+    </message>
+    <message>
+        <source>The stored password is damaged: no password can open this. See &quot;Resetting the teacher password&quot; in the teacher&apos;s guide.</source>
+        <translation>Das gespeicherte Passwort ist beschädigt: kein Passwort kann das öffnen. Siehe „Das Passwort der Lehrkraft zurücksetzen“ im Handbuch für Lehrkräfte.</translation>
+    </message>
+    <message>
+        <source>Please wait 1 second before the next try.</source>
+        <translation>Bitte warten Sie 1 Sekunde bis zum nächsten Versuch.</translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds before the next try.</source>
+        <translation>Bitte warten Sie %1 Sekunden bis zum nächsten Versuch.</translation>
     </message>
 </context>
 <context>

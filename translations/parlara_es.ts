@@ -159,6 +159,22 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
         <source>Unable to find save recordings folder in the original location. Recommend you re-install Parlara</source>
         <translation>No se encuentra la carpeta de grabaciones tampoco en el lugar de instalación. Vuelva a instalar Parlara.</translation>
     </message>
+    <message>
+        <source>Parlara left the file %1 as it is.</source>
+        <translation>Parlara ha dejado el archivo %1 como estaba.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept: %1.</source>
+        <translation>No se pudo guardar una copia: %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it is kept as %1.</source>
+        <translation>Hay una copia guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Until a teacher saves the options again, Options and Organise pictures ask for the teacher password built into Parlara (see the teacher&apos;s guide).</source>
+        <translation>Hasta que un docente vuelva a guardar las opciones, «Opciones» y «Ordenar imágenes» piden la contraseña de origen de Parlara (vea la guía del docente).</translation>
+    </message>
 </context>
 <context>
     <name>AdminMove</name>
@@ -1559,6 +1575,22 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
         <source>The desktop&apos;s language</source>
         <translation>Idioma del ordenador</translation>
     </message>
+    <message>
+        <source>%1, a link to the folder %2: Parlara never deletes through a link, so that nothing outside the recording is touched.</source>
+        <translation>%1, un enlace a la carpeta %2: Parlara nunca borra a través de un enlace, para no tocar nada fuera de la grabación.</translation>
+    </message>
+    <message>
+        <source>%1, a folder: Parlara deletes only the files of a recording, never a folder inside it.</source>
+        <translation>%1, una carpeta: Parlara solo borra los archivos de una grabación, nunca una carpeta dentro de ella.</translation>
+    </message>
+    <message>
+        <source>%1: it could not be deleted.</source>
+        <translation>%1: no se pudo borrar.</translation>
+    </message>
+    <message>
+        <source>Left in %1:</source>
+        <translation>Queda en %1:</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -1582,6 +1614,22 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>That is not the password.</source>
+        <translation>Esa no es la contraseña.</translation>
+    </message>
+    <message>
+        <source>The stored password is damaged: no password can open this. See &quot;Resetting the teacher password&quot; in the teacher&apos;s guide.</source>
+        <translation>La contraseña guardada está dañada: ninguna contraseña puede abrir esto. Vea «Restablecer la contraseña del docente» en la guía del docente.</translation>
+    </message>
+    <message>
+        <source>Please wait 1 second before the next try.</source>
+        <translation>Espere 1 segundo antes del próximo intento.</translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds before the next try.</source>
+        <translation>Espere %1 segundos antes del próximo intento.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,22 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
         <source>Unable to find save recordings folder in the original location. Recommend you re-install Parlara</source>
         <translation>Le dossier des enregistrements est introuvable aussi à l’endroit d’installation. Réinstallez Parlara.</translation>
     </message>
+    <message>
+        <source>Parlara left the file %1 as it is.</source>
+        <translation>Parlara a laissé le fichier %1 tel quel.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept: %1.</source>
+        <translation>Une copie n’a pas pu en être gardée : %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it is kept as %1.</source>
+        <translation>Une copie en est gardée sous %1.</translation>
+    </message>
+    <message>
+        <source>Until a teacher saves the options again, Options and Organise pictures ask for the teacher password built into Parlara (see the teacher&apos;s guide).</source>
+        <translation>Tant qu’un enseignant n’a pas enregistré à nouveau les réglages, « Réglages » et « Ranger les images » demandent le mot de passe d’origine de Parlara (voir le guide de l’enseignant).</translation>
+    </message>
 </context>
 <context>
     <name>AdminMove</name>
@@ -1559,6 +1575,22 @@ Réinstaller Parlara le remet en place.</translation>
         <source>The desktop&apos;s language</source>
         <translation>Langue de l’ordinateur</translation>
     </message>
+    <message>
+        <source>%1, a link to the folder %2: Parlara never deletes through a link, so that nothing outside the recording is touched.</source>
+        <translation>%1, un lien vers le dossier %2 : Parlara ne supprime jamais à travers un lien, pour ne rien toucher en dehors de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1, a folder: Parlara deletes only the files of a recording, never a folder inside it.</source>
+        <translation>%1, un dossier : Parlara ne supprime que les fichiers d’un enregistrement, jamais un dossier à l’intérieur.</translation>
+    </message>
+    <message>
+        <source>%1: it could not be deleted.</source>
+        <translation>%1 : impossible de le supprimer.</translation>
+    </message>
+    <message>
+        <source>Left in %1:</source>
+        <translation>Resté dans %1 :</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -1582,6 +1614,22 @@ Réinstaller Parlara le remet en place.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>That is not the password.</source>
+        <translation>Ce n’est pas le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The stored password is damaged: no password can open this. See &quot;Resetting the teacher password&quot; in the teacher&apos;s guide.</source>
+        <translation>Le mot de passe enregistré est abîmé : aucun mot de passe ne peut ouvrir ceci. Voir « Remettre à zéro le mot de passe de l’enseignant » dans le guide de l’enseignant.</translation>
+    </message>
+    <message>
+        <source>Please wait 1 second before the next try.</source>
+        <translation>Attendez 1 seconde avant le prochain essai.</translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds before the next try.</source>
+        <translation>Attendez %1 secondes avant le prochain essai.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,22 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
         <source>Unable to find save recordings folder in the original location. Recommend you re-install Parlara</source>
         <translation>La cartella delle registrazioni non è stata trovata neanche nel posto di installazione. Reinstallate Parlara.</translation>
     </message>
+    <message>
+        <source>Parlara left the file %1 as it is.</source>
+        <translation>Parlara ha lasciato il file %1 com’era.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept: %1.</source>
+        <translation>Non è stato possibile conservarne una copia: %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it is kept as %1.</source>
+        <translation>Una copia è conservata come %1.</translation>
+    </message>
+    <message>
+        <source>Until a teacher saves the options again, Options and Organise pictures ask for the teacher password built into Parlara (see the teacher&apos;s guide).</source>
+        <translation>Finché un insegnante non salva di nuovo le impostazioni, «Impostazioni» e «Ordina le immagini» chiedono la password di base di Parlara (vedi la guida per l’insegnante).</translation>
+    </message>
 </context>
 <context>
     <name>AdminMove</name>
@@ -1559,6 +1575,22 @@ Reinstallando Parlara torna al suo posto.</translation>
         <source>The desktop&apos;s language</source>
         <translation>Lingua del computer</translation>
     </message>
+    <message>
+        <source>%1, a link to the folder %2: Parlara never deletes through a link, so that nothing outside the recording is touched.</source>
+        <translation>%1, un collegamento alla cartella %2: Parlara non cancella mai attraverso un collegamento, per non toccare niente fuori dalla registrazione.</translation>
+    </message>
+    <message>
+        <source>%1, a folder: Parlara deletes only the files of a recording, never a folder inside it.</source>
+        <translation>%1, una cartella: Parlara cancella solo i file di una registrazione, mai una cartella al suo interno.</translation>
+    </message>
+    <message>
+        <source>%1: it could not be deleted.</source>
+        <translation>%1: non è stato possibile eliminarlo.</translation>
+    </message>
+    <message>
+        <source>Left in %1:</source>
+        <translation>Rimasto in %1:</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -1582,6 +1614,22 @@ Reinstallando Parlara torna al suo posto.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>That is not the password.</source>
+        <translation>Questa non è la password.</translation>
+    </message>
+    <message>
+        <source>The stored password is damaged: no password can open this. See &quot;Resetting the teacher password&quot; in the teacher&apos;s guide.</source>
+        <translation>La password salvata è rovinata: nessuna password può aprire questo. Vedi «Azzerare la password dell’insegnante» nella guida per l’insegnante.</translation>
+    </message>
+    <message>
+        <source>Please wait 1 second before the next try.</source>
+        <translation>Aspettate 1 secondo prima del prossimo tentativo.</translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds before the next try.</source>
+        <translation>Aspettate %1 secondi prima del prossimo tentativo.</translation>
     </message>
 </context>
 <context>

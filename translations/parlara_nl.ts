@@ -159,6 +159,22 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
         <source>Unable to find save recordings folder in the original location. Recommend you re-install Parlara</source>
         <translation>De map voor opnames is ook op de plek van de installatie niet gevonden. Installeer Parlara opnieuw.</translation>
     </message>
+    <message>
+        <source>Parlara left the file %1 as it is.</source>
+        <translation>Parlara heeft het bestand %1 gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept: %1.</source>
+        <translation>Er kon geen kopie van worden bewaard: %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it is kept as %1.</source>
+        <translation>Er is een kopie van bewaard als %1.</translation>
+    </message>
+    <message>
+        <source>Until a teacher saves the options again, Options and Organise pictures ask for the teacher password built into Parlara (see the teacher&apos;s guide).</source>
+        <translation>Tot een leerkracht de instellingen opnieuw bewaart, vragen ‘Instellingen’ en ‘Plaatjes ordenen’ om het ingebouwde wachtwoord van Parlara (zie de handleiding voor leerkrachten).</translation>
+    </message>
 </context>
 <context>
     <name>AdminMove</name>
@@ -1559,6 +1575,22 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
         <source>The desktop&apos;s language</source>
         <translation>Taal van de computer</translation>
     </message>
+    <message>
+        <source>%1, a link to the folder %2: Parlara never deletes through a link, so that nothing outside the recording is touched.</source>
+        <translation>%1, een koppeling naar de map %2: Parlara verwijdert nooit via een koppeling, zodat er niets buiten de opname wordt aangeraakt.</translation>
+    </message>
+    <message>
+        <source>%1, a folder: Parlara deletes only the files of a recording, never a folder inside it.</source>
+        <translation>%1, een map: Parlara verwijdert alleen de bestanden van een opname, nooit een map erin.</translation>
+    </message>
+    <message>
+        <source>%1: it could not be deleted.</source>
+        <translation>%1: kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>Left in %1:</source>
+        <translation>Over in %1:</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -1582,6 +1614,22 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>That is not the password.</source>
+        <translation>Dat is niet het wachtwoord.</translation>
+    </message>
+    <message>
+        <source>The stored password is damaged: no password can open this. See &quot;Resetting the teacher password&quot; in the teacher&apos;s guide.</source>
+        <translation>Het bewaarde wachtwoord is beschadigd: geen enkel wachtwoord kan dit openen. Zie ‘Het wachtwoord van de leerkracht herstellen’ in de handleiding voor leerkrachten.</translation>
+    </message>
+    <message>
+        <source>Please wait 1 second before the next try.</source>
+        <translation>Wacht 1 seconde voor de volgende poging.</translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds before the next try.</source>
+        <translation>Wacht %1 seconden voor de volgende poging.</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,22 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
         <source>Unable to find save recordings folder in the original location. Recommend you re-install Parlara</source>
         <translation>Nie znaleziono folderu nagrań także w miejscu instalacji. Zainstaluj Parlarę ponownie.</translation>
     </message>
+    <message>
+        <source>Parlara left the file %1 as it is.</source>
+        <translation>Parlara zostawiła plik %1 bez zmian.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept: %1.</source>
+        <translation>Nie udało się zachować jego kopii: %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it is kept as %1.</source>
+        <translation>Jego kopia jest zachowana jako %1.</translation>
+    </message>
+    <message>
+        <source>Until a teacher saves the options again, Options and Organise pictures ask for the teacher password built into Parlara (see the teacher&apos;s guide).</source>
+        <translation>Dopóki nauczyciel ponownie nie zapisze ustawień, „Ustawienia” i „Porządkuj obrazki” pytają o hasło wbudowane w Parlarę (zobacz poradnik dla nauczyciela).</translation>
+    </message>
 </context>
 <context>
     <name>AdminMove</name>
@@ -1559,6 +1575,22 @@ Ponowna instalacja Parlary przywróci go.</translation>
         <source>The desktop&apos;s language</source>
         <translation>Język komputera</translation>
     </message>
+    <message>
+        <source>%1, a link to the folder %2: Parlara never deletes through a link, so that nothing outside the recording is touched.</source>
+        <translation>%1, skrót do folderu %2: Parlara nigdy nie usuwa przez skrót, żeby nie ruszyć niczego poza nagraniem.</translation>
+    </message>
+    <message>
+        <source>%1, a folder: Parlara deletes only the files of a recording, never a folder inside it.</source>
+        <translation>%1, folder: Parlara usuwa tylko pliki nagrania, nigdy folder w nim.</translation>
+    </message>
+    <message>
+        <source>%1: it could not be deleted.</source>
+        <translation>%1: nie udało się usunąć.</translation>
+    </message>
+    <message>
+        <source>Left in %1:</source>
+        <translation>Zostało w %1:</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -1582,6 +1614,22 @@ Ponowna instalacja Parlary przywróci go.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>That is not the password.</source>
+        <translation>To nie jest to hasło.</translation>
+    </message>
+    <message>
+        <source>The stored password is damaged: no password can open this. See &quot;Resetting the teacher password&quot; in the teacher&apos;s guide.</source>
+        <translation>Zapisane hasło jest uszkodzone: żadne hasło tego nie otworzy. Zobacz „Przywracanie hasła nauczyciela” w poradniku dla nauczyciela.</translation>
+    </message>
+    <message>
+        <source>Please wait 1 second before the next try.</source>
+        <translation>Poczekaj 1 sekundę przed następną próbą.</translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds before the next try.</source>
+        <translation>Poczekaj chwilę przed następną próbą (sekundy: %1).</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,22 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
         <source>Unable to find save recordings folder in the original location. Recommend you re-install Parlara</source>
         <translation>A pasta das gravações também não foi encontrada no sítio da instalação. Instale o Parlara de novo.</translation>
     </message>
+    <message>
+        <source>Parlara left the file %1 as it is.</source>
+        <translation>O Parlara deixou o ficheiro %1 como estava.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept: %1.</source>
+        <translation>Não foi possível guardar uma cópia: %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it is kept as %1.</source>
+        <translation>Há uma cópia guardada como %1.</translation>
+    </message>
+    <message>
+        <source>Until a teacher saves the options again, Options and Organise pictures ask for the teacher password built into Parlara (see the teacher&apos;s guide).</source>
+        <translation>Até um professor voltar a guardar as opções, «Opções» e «Organizar imagens» pedem a palavra-passe de origem do Parlara (veja o guia do professor).</translation>
+    </message>
 </context>
 <context>
     <name>AdminMove</name>
@@ -1559,6 +1575,22 @@ Se instalar o Parlara de novo, ele volta.</translation>
         <source>The desktop&apos;s language</source>
         <translation>Língua do computador</translation>
     </message>
+    <message>
+        <source>%1, a link to the folder %2: Parlara never deletes through a link, so that nothing outside the recording is touched.</source>
+        <translation>%1, uma ligação para a pasta %2: o Parlara nunca apaga através de uma ligação, para não mexer em nada fora da gravação.</translation>
+    </message>
+    <message>
+        <source>%1, a folder: Parlara deletes only the files of a recording, never a folder inside it.</source>
+        <translation>%1, uma pasta: o Parlara só apaga os ficheiros de uma gravação, nunca uma pasta lá dentro.</translation>
+    </message>
+    <message>
+        <source>%1: it could not be deleted.</source>
+        <translation>%1: não foi possível apagar.</translation>
+    </message>
+    <message>
+        <source>Left in %1:</source>
+        <translation>Ficou em %1:</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -1582,6 +1614,22 @@ Se instalar o Parlara de novo, ele volta.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>That is not the password.</source>
+        <translation>Essa não é a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>The stored password is damaged: no password can open this. See &quot;Resetting the teacher password&quot; in the teacher&apos;s guide.</source>
+        <translation>A palavra-passe guardada está estragada: nenhuma palavra-passe consegue abrir isto. Veja «Repor a palavra-passe do professor» no guia do professor.</translation>
+    </message>
+    <message>
+        <source>Please wait 1 second before the next try.</source>
+        <translation>Espere 1 segundo antes da próxima tentativa.</translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds before the next try.</source>
+        <translation>Espere %1 segundos antes da próxima tentativa.</translation>
     </message>
 </context>
 <context>
