@@ -20,6 +20,10 @@ cmake --build "$fuzzbuild" -j"$(nproc)"
 # (every desktop) a client would otherwise autolaunch a bus for the display, and a second private
 # sound server would find "org.PulseAudio1" taken there.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# The tests read the program's English texts: a desktop in another language must not translate
+# them (the tests that need a language put it in force themselves).
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 run=$(mktemp -d /tmp/parlara-test.XXXXXX)
 pids=()

@@ -1,6 +1,7 @@
 #include "admin/GuideWindow.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
@@ -8,6 +9,7 @@
 
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "ui/PictureButton.h"
 #include "ui/WindowPlacement.h"
 
@@ -20,6 +22,10 @@ constexpr qint64 kGuideReadLimit = 1 << 20;
 }  // namespace
 
 QString TeachersGuidePath() {
+    // The guide in Parlara's language when there is one ("teachers-guide.de.md"), else English.
+    const QString translated =
+        JoinPath(app().ApplicationFolder, "docs/teachers-guide." + LanguageInUse() + ".md");
+    if (LanguageInUse() != "en" && QFileInfo(translated).isFile()) return translated;
     return JoinPath(app().ApplicationFolder, "docs/teachers-guide.md");
 }
 

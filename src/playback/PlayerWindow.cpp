@@ -76,6 +76,7 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     imgMainPic->setScaledContents(true);
     imgMainPic->hide();
 
+    //: Tooltip of the play button; a pupil reads it.
     imgPlay = button(this, "imgPlay", "imgPlayUp", "imgPlayDown", tr("Click to play "), {70, 478});
     imgPause = button(this, "imgPause", "imgPauseUp", "imgPauseDown",
                       tr("Click to pause or un-pause "), {212, 478});
