@@ -78,6 +78,8 @@ class TestPlayerSpeed : public QObject {
     void cleanupTestCase();
     void toneKeepsItsPitch_data();
     void toneKeepsItsPitch();
+    void steadyToneStaysSteady_data();
+    void steadyToneStaysSteady();
     void speechAtThreeQuarters();
     void positionFollowsTheRecordingAcrossChanges();
     void backTenAtHalfSpeedLandsOnTheMark();
@@ -143,6 +145,44 @@ void TestPlayerSpeed::toneKeepsItsPitch() {
         heard.mid(int((span.start + 300) * rate / 1000), int((span.length() - 600) * rate / 1000));
     const double hz = pitchHz(middle, rate);
     QVERIFY2(std::fabs(hz - 440) <= 440 * 0.02, qPrintable(QString::number(hz)));
+}
+
+void TestPlayerSpeed::steadyToneStaysSteady_data() {
+    QTest::addColumn<QStringList>("format");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("50 %, 16 kHz ADPCM")
+        << QStringList{"-r", "16000", "-c", "1", "-e", "ima-adpcm"} << 50;
+    QTest::newRow("150 %, 44.1 kHz mono")
+        << QStringList{"-r", "44100", "-c", "1", "-b", "16"} << 150;
+}
+
+// A steady tone slowed or hurried is heard as steady: no dip of its level below -3 dB.
+void TestPlayerSpeed::steadyToneStaysSteady() {
+    QFETCH(QStringList, format);
+    QFETCH(int, percent);
+    const QString tone = dir_.filePath(QString("steady%1.wav").arg(percent));
+    QVERIFY(makeSound(tone, format, {"6", "sine", "440", "vol", "0.5"}));
+    SpeakerMonitor monitor(dir_.filePath("steady-heard.wav"));
+    QVERIFY(monitor.start());
+    MediaPlayer player;
+    player.setFileName(tone);
+    QVERIFY(player.Command("open"));
+    player.setSpeed(percent);
+    player.setWait(true);
+    QVERIFY(player.Command("play"));
+    monitor.stop();
+
+    int rate = 0;
+    const QVector<float> heard = readMono(monitor.path(), 0, -1, &rate);
+    const Heard span = heardSpan(heard, rate);
+    QVERIFY(span.length() > 3000);
+    const LevelDips dips = levelDips(
+        heard.mid(int((span.start + 300) * rate / 1000), int((span.length() - 600) * rate / 1000)),
+        rate);
+    QVERIFY2(dips.count == 0, qPrintable(QString("%1 dips in %2 s, the deepest %3 dB")
+                                             .arg(dips.count)
+                                             .arg(dips.seconds)
+                                             .arg(dips.deepestDb)));
 }
 
 // Speech at 75 % lasts 4/3 of its length, and it is the same speech: its loud and quiet parts
