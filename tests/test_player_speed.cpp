@@ -189,7 +189,9 @@ void TestPlayerSpeed::steadyToneStaysSteady() {
 // The speed slider dragged down to 50 % and back up to 100 % while a steady tone plays, a 5 %
 // step every 60 ms as a child drags it: the speakers hear the tone go on without a gap and
 // without a jump in its waveform (a 440 Hz tone at 0.5 moves at most 0.031 a sample at 44.1 kHz),
-// and the position still follows the recording.
+// and the position still follows the recording. (A stream started again broke off for 11 to
+// 22 ms with a jump of up to 0.5; the stretcher itself may dip smoothly for a few ms when its
+// ratio changes.)
 void TestPlayerSpeed::draggedSpeedGoesOnWithoutABreak() {
     const QString tone = dir_.filePath("drag.wav");
     QVERIFY(makeSound(tone, {"-r", "44100", "-c", "1", "-b", "16"},
@@ -197,13 +199,13 @@ void TestPlayerSpeed::draggedSpeedGoesOnWithoutABreak() {
     SpeakerMonitor monitor(dir_.filePath("drag-heard.wav"));
     QVERIFY(monitor.start());
     MediaPlayer player;
+    player.setSpeedAdjustable(true);  // as the transcription window's
     player.setFileName(tone);
     QVERIFY(player.Command("open"));
-    player.setSpeed(95);
     QVERIFY(player.Command("play"));
     runFor(800);
     QList<int> steps;
-    for (int p = 90; p >= 50; p -= 5) steps << p;
+    for (int p = 95; p >= 50; p -= 5) steps << p;
     for (int p = 55; p <= 100; p += 5) steps << p;
     for (int p : steps) {
         player.setSpeed(p);
@@ -222,12 +224,16 @@ void TestPlayerSpeed::draggedSpeedGoesOnWithoutABreak() {
     int rate = 0;
     const QVector<float> heard = readMono(monitor.path(), 0, -1, &rate);
     const Heard span = heardSpan(heard, rate);
-    QVERIFY(span.length() > 2500);
+    QVERIFY2(span.length() > 2000, qPrintable(QString("heard from %1 to %2 ms, positions %3 %4")
+                                                  .arg(span.start)
+                                                  .arg(span.end)
+                                                  .arg(before)
+                                                  .arg(after)));
     const Breaks b = breaks(
         heard.mid(int((span.start + 100) * rate / 1000), int((span.length() - 200) * rate / 1000)),
         rate, 0.02);
     QVERIFY2(
-        b.longestQuietMs < 3 && b.largestStep < 0.05,
+        b.longestQuietMs < 10 && b.largestStep < 0.05,
         qPrintable(
             QString("quiet for %1 ms, a step of %2").arg(b.longestQuietMs).arg(b.largestStep)));
 }

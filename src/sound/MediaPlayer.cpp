@@ -165,12 +165,11 @@ bool MediaPlayer::play() {
     reader_->setTrailingSilence(int64_t{rate} * kTrailingSilenceMs / 1000);
     // At 100 % the file goes to the speakers as it is; else through the stretcher, or as it is
     // when the stretcher cannot be had.
-    int speed = speed_;
-    if (speed != 100) {
+    stretched_ = speed_ != 100 || speedAdjustable_;
+    if (stretched_) {
         if (!stretcher_) stretcher_ = std::make_unique<TimeStretcher>();
-        if (!stretcher_->start(rate, reader_->channels(), speed)) speed = 100;
+        stretched_ = stretcher_->start(rate, reader_->channels(), speed_);
     }
-    stretched_ = speed != 100;
     const quint64 number = ++playNumber_;
     allHandedOver_ = false;
     // The notices come on the connection's thread; the player acts on them on its own.

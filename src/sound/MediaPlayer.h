@@ -59,6 +59,9 @@ class MediaPlayer : public QObject {
     // it when it resumes.
     void setSpeed(int percent);
     int Speed() const { return speed_; }
+    // For a window with a speed control: plays at 100 % go through the stretcher too, so that
+    // the first change of speed is made in place like every other (no break in the sound).
+    void setSpeedAdjustable(bool adjustable) { speedAdjustable_ = adjustable; }
     static constexpr int kSlowest = 50;
     static constexpr int kFastest = 150;
 
@@ -135,6 +138,7 @@ class MediaPlayer : public QObject {
     int64_t positionFrame_ = 0;
     int64_t startFrame_ = 0;
     bool stretched_ = false;  // the current play goes through the stretcher
+    bool speedAdjustable_ = false;
     quint64 playNumber_ = 0;  // tells the notices of an ended play from those of the current one
     bool allHandedOver_ = false;
     qint64 drainPosition_ = -1;  // last seen once all was handed over, and since when
