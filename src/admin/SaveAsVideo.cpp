@@ -10,7 +10,9 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "video/StoryVideo.h"
+#include "video/VideoTarget.h"
 
 namespace parlara {
 
@@ -23,6 +25,15 @@ QString translated(const char* text) {
     return QCoreApplication::translate("SaveAsVideo", text);
 }
 constexpr int kSteps = 1000;
+
+void failed(const QString& name, const QString& reason, QWidget* parent) {
+    dialogs().messageBox(parent, translated(kTitle),
+                         QCoreApplication::translate("SaveAsVideo",
+                                                     "The video of \"%1\" could not be "
+                                                     "made. %2 Nothing was saved.")
+                             .arg(ShownText(name), ShownText(reason)),
+                         MsgIcon::Exclamation, MsgButtons::Ok);
+}
 
 }  // namespace
 
@@ -37,6 +48,10 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
     request.recordingFolder = recordingFolder;
     request.target = target;
     request.standInPicture = StandInPicture({app().AdminFolder, app().ApplicationFolder});
+    request.savedSpeechFolders = {opts().SavedSpeechFolder};
+    // Refused before anything is made: the save dialog only asked whether to replace a file.
+    const QString refused = VideoTargetRefusal(target, recordingFolder, request.savedSpeechFolders);
+    if (!refused.isEmpty()) return failed(name, refused, parent);
 
     // The video is made on a thread of its own so that the window keeps painting and Cancel
     // is heard; the bar follows it.
@@ -53,7 +68,8 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
     });
 
     QProgressDialog progress(
-        QCoreApplication::translate("SaveAsVideo", "Making the video of \"%1\"...").arg(name),
+        QCoreApplication::translate("SaveAsVideo", "Making the video of \"%1\"...")
+            .arg(ShownText(name)),
         QCoreApplication::translate("SaveAsVideo", "Cancel"), 0, kSteps, parent);
     progress.setObjectName("dlgSaveVideo");
     progress.setWindowTitle(translated(kProgressTitle));
@@ -77,7 +93,7 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
         case StoryVideoResult::Made: {
             QString text =
                 QCoreApplication::translate("SaveAsVideo", "The video of \"%1\" is saved as %2")
-                    .arg(name, target);
+                    .arg(ShownText(name), ShownText(target));
             for (const QString& note : result.notes) text += "\n\n" + note;
             dialogs().messageBox(parent, translated(kTitle), text, MsgIcon::Information,
                                  MsgButtons::Ok);
@@ -86,12 +102,7 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
         case StoryVideoResult::Cancelled:
             break;
         case StoryVideoResult::Failed:
-            dialogs().messageBox(parent, translated(kTitle),
-                                 QCoreApplication::translate("SaveAsVideo",
-                                                             "The video of \"%1\" could not be "
-                                                             "made. %2 Nothing was saved.")
-                                     .arg(name, result.reason),
-                                 MsgIcon::Exclamation, MsgButtons::Ok);
+            failed(name, result.reason, parent);
             break;
     }
 }

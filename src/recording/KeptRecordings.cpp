@@ -9,6 +9,8 @@
 #include "core/FolderHandle.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
+#include "pictures/PictureShow.h"
 #include "sound/Recovery.h"
 #include "ui/FolderProblemsWindow.h"
 
@@ -85,7 +87,8 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
     }
     for (const ShownPicture& picture : shown) {
         const QString copy = JoinPath(kept.folder, PictureCopyName(picture.number, picture.source));
-        if (!QFileInfo::exists(copy))
+        // Never one the program would not show (its stand-in came with the recording's files).
+        if (!QFileInfo::exists(copy) && PictureRefusal(picture.source).isEmpty())
             SaveCurrentPicture(picture.source, kept.folder, picture.number);
     }
     WriteTimingFile(kept.folder, timing);
@@ -121,7 +124,7 @@ void ListKeptRecordingsOnce() {
                                                "A recording was kept on this computer because its "
                                                "recordings folder could not be reached: %1 (copy "
                                                "it into the recordings folder to hear it).")
-                       .arg(folder);
+                       .arg(ShownText(folder));
     }
     ShowFolderProblems();
 }

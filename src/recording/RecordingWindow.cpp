@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "ui/ImageStore.h"
@@ -30,6 +32,25 @@ QPixmap art(const QString& name, QSize size) {
     QPainter p(&pixmap);
     QSvgRenderer(":/art/recording/" + name + ".svg").render(&p, QRectF(QPointF(), QSizeF(size)));
     return pixmap;
+}
+
+// A picture the program will not show is not copied (a huge sparse file would fill the shared
+// folder): the recording keeps the stand-in in its place, and later pictures keep their numbers.
+bool saveStandIn(const QString& folder, int number, QString* target, FsError* error) {
+    *target = JoinPath(folder, PictureCopyName(number, "stand-in.jpg"));
+    // Without its words: a picture in a recording holds none (they would stay in one language).
+    QImage image(kPictureArea, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QSvgRenderer stand(QString(":/art/recording/pictureMissing.svg"));
+    QPainter painter(&image);
+    painter.scale(kPictureArea.width() / stand.viewBoxF().width(),
+                  kPictureArea.height() / stand.viewBoxF().height());
+    stand.render(&painter, "picture", stand.boundsOnElement("picture"));
+    painter.end();
+    QSaveFile file(*target);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPG") && file.commit()) return true;
+    *error = {75, file.errorString()};
+    return false;
 }
 
 // A picture that only shows: it lets the mouse through to what lies beneath.
@@ -199,8 +220,12 @@ void RecordingWindow::ShowNextPicture() {
     app().PictureNumber = PictureNumber;
     QString target;
     FsError error;
-    if (!SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber, &target,
-                            &error)) {
+    const bool copied =
+        PictureRefusal(CurrentPicture).isEmpty()
+            ? SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber,
+                                 &target, &error)
+            : saveStandIn(app().CurrentRecordingFolder, PictureNumber, &target, &error);
+    if (!copied) {
         if (recordingFolderGone()) return endKeptOnThisComputer();
         showPlain(
             tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
@@ -383,7 +408,7 @@ QList<ShownPicture> RecordingWindow::picturesShown() const {
     return shown;
 }
 
-bool RecordingWindow::keepOnThisComputer() {
+bool RecordingWindow::keepOnThisComputer(const QString& name) {
     timStage->stop();
     timerRecord->stop();
     // Nothing on the window may say it still records or offers a next picture.
@@ -395,15 +420,16 @@ bool RecordingWindow::keepOnThisComputer() {
     capture_.CloseCapture();
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
-    const KeptRecording kept = KeepRecordingOnThisComputer(folderHandle_, RecordingName(folder),
-                                                           TimingList, picturesShown());
+    // The name the pupil typed, else the temporary one.
+    const KeptRecording kept = KeepRecordingOnThisComputer(
+        folderHandle_, name.isEmpty() ? RecordingName(folder) : name, TimingList, picturesShown());
     folderHandle_.close();
     app().ChosenRecording.clear();
     if (kept.folder.isEmpty()) {
         MyMessageBox(tr("Your recording could not be kept"),
                      tr("The place your recording was being saved to has gone, and Parlara could "
                         "not keep it on this computer either (%1). Please tell your teacher.")
-                         .arg(kept.why),
+                         .arg(ShownText(kept.why)),
                      false, false, true, this);
         return false;
     }
@@ -412,7 +438,7 @@ bool RecordingWindow::keepOnThisComputer() {
                                   "your teacher.")
                              : tr("Your recording was kept on this computer in %1. Please tell "
                                   "your teacher. Its sound could not be saved."))
-                     .arg(kept.folder),
+                     .arg(ShownText(kept.folder)),
                  false, false, true, this);
     return true;
 }
