@@ -93,6 +93,7 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     picSpeedControl = new SpeedPanel(this);
     picSpeedControl->move(556, 146);
     picSpeedControl->hide();
+    MMControlPlayOnly->setSpeedAdjustable(true);
     connect(picSpeedControl, &SpeedPanel::speedChanged, MMControlPlayOnly, &MediaPlayer::setSpeed);
 
     buildPlayControls();

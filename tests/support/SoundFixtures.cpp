@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -194,6 +195,36 @@ QVector<double> envelope(const QVector<float>& samples, int rate, int windowMs) 
     const int n = std::max(1, rate * windowMs / 1000);
     for (int i = 0; i + n <= samples.size(); i += n) out.append(rms(samples.mid(i, n)));
     return out;
+}
+
+LevelDips levelDips(const QVector<float>& samples, int rate, double belowDb) {
+    LevelDips dips;
+    const QVector<double> levels = envelope(samples, rate, 10);
+    if (levels.isEmpty()) return dips;
+    QVector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = std::max(sorted[sorted.size() / 2], 1e-9);
+    bool inDip = false;
+    for (double level : levels) {
+        const double db = 20 * std::log10(std::max(level, 1e-9) / median);
+        if (db < belowDb && !inDip) ++dips.count;
+        inDip = db < belowDb;
+        dips.deepestDb = std::min(dips.deepestDb, db);
+    }
+    dips.seconds = levels.size() / 100.0;
+    return dips;
+}
+
+Breaks breaks(const QVector<float>& samples, int rate, double level) {
+    Breaks b;
+    int quiet = 0;
+    for (int i = 0; i < samples.size(); ++i) {
+        quiet = std::fabs(samples[i]) < level ? quiet + 1 : 0;
+        b.longestQuietMs = std::max(b.longestQuietMs, quiet * 1000.0 / rate);
+        if (i > 0)
+            b.largestStep = std::max(b.largestStep, double(std::fabs(samples[i] - samples[i - 1])));
+    }
+    return b;
 }
 
 double firstSoundMs(const QVector<float>& samples, int rate, double level) {

@@ -104,6 +104,23 @@ double firstSoundMs(const QVector<float>& samples, int rate, double level = 0.05
 // Where the sound last is above the level, in ms (-1 if never).
 double lastSoundMs(const QVector<float>& samples, int rate, double level = 0.05);
 
+// How a level that should stand still wobbles: the 10 ms windows' RMS against their median, the
+// dips below `belowDb` (a run of windows counts once) and the deepest window.
+struct LevelDips {
+    int count = 0;
+    double deepestDb = 0;
+    double seconds = 0;  // how long was looked at
+    double perSecond() const { return seconds > 0 ? count / seconds : 0; }
+};
+LevelDips levelDips(const QVector<float>& samples, int rate, double belowDb = -3);
+// Where a sound that should run on breaks: the longest run of samples all under the level, in
+// ms, and the largest step between neighbouring samples.
+struct Breaks {
+    double longestQuietMs = 0;
+    double largestStep = 0;
+};
+Breaks breaks(const QVector<float>& samples, int rate, double level);
+
 // The best normalised correlation of two envelopes over shifts of up to maxShift windows: near 1
 // when both hold the same sound.
 double envelopeCorrelation(const QVector<double>& a, const QVector<double>& b, int maxShift);
