@@ -21,11 +21,12 @@ namespace parlara {
 
 namespace {
 
-// With a level meter watching, small pieces: the meter follows the voice. Without one, larger
-// pieces wake the program a quarter as often; a pause or stop still collects what the server
-// holds, so nothing said before it is lost.
+// With a level meter watching, small pieces: the meter follows the voice. Without one, pieces
+// a little larger. PipeWire sends only whole pieces, so the recording's position (a picture's
+// time) moves in steps of a piece: with pieces of 250 ms a picture's time came out up to 250 ms
+// early.
 constexpr int kMeterPieceMs = 40;
-constexpr int kRecordingPieceMs = 250;
+constexpr int kRecordingPieceMs = 50;
 // The file's header is brought up to date this often.
 constexpr int kFlushMs = 1000;
 
