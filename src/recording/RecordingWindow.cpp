@@ -17,6 +17,7 @@
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowFrames.h"
 
 namespace parlara {
 
@@ -68,10 +69,9 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     setObjectName(kUnit);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(800, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
-    if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    SetPupilWindowFrame(this, PupilWindowHasCaption(o));
     platform::KeepOutOfTaskBar(this);
     background_ = art("background", {800, 600});
 
