@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "core/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
