@@ -58,7 +58,9 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPo
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setPixmap(pixmap);
-    label->setFixedSize(pixmap.size());
+    // Its size on the window: size() counts device pixels (half as many again at scale 1.5),
+    // and a label that large would centre the picture below the window's bottom edge.
+    label->setFixedSize(pixmap.deviceIndependentSize().toSize());
     label->move(at);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
