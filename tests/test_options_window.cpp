@@ -137,6 +137,7 @@ void TestOptionsWindow::loadingShowsTheOptionsAndChangesNothing() {
     OptionsWindow* w = open();
     QCOMPARE(opts(), before);
     QCOMPARE(w->windowTitle(), QString("Parlara Options"));
+    QVERIFY(!w->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(!w->chkCanEndEarly->isChecked());
     QVERIFY(w->chkUseSequence->isChecked());
     QVERIFY(w->chkKbdSupport->isChecked());
@@ -261,10 +262,13 @@ void TestOptionsWindow::tabEntersQualityAtTheChosenOne() {
 }
 
 void TestOptionsWindow::noTitleWithScreenSwitch() {
+    // No title bar (on an 800 x 600 screen it would push the bottom buttons off), but its own
+    // title for the window manager, which would otherwise name it after the program.
     opts().ChangeRes = true;
     OptionsWindow* w = open();
-    QCOMPARE(w->windowTitle(), QString());
-    // The field follows the box; the title waits for the next opening.
+    QCOMPARE(w->windowTitle(), QString("Parlara Options"));
+    QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // The field follows the box; the title bar waits for the next opening.
     w->chkChangeRes->click();
     QVERIFY(!opts().ChangeRes);
 }

@@ -68,8 +68,20 @@ void GuideWindow::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-GuideWindow* ShowTeachersGuide() {
-    if (!theGuide) theGuide = new GuideWindow();
+GuideWindow* ShowTeachersGuide(QWidget* over) {
+    // Transient for the window it was asked from: a window manager keeps the options window
+    // (itself transient for the program's leader) above every ordinary window, and would keep
+    // the guide, and the keys, beneath it. It goes with that window.
+    QWidget* owner = over ? over->window() : nullptr;
+    if (theGuide && theGuide->parentWidget() != owner) delete theGuide;
+    if (!theGuide) {
+        theGuide = new GuideWindow(owner);
+        if (owner) {
+            theGuide->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint);
+            theGuide->move(CentredWithin(owner->frameGeometry(), theGuide->size()).topLeft());
+        }
+    }
     theGuide->show();
     theGuide->raise();
     theGuide->activateWindow();

@@ -284,14 +284,22 @@ void OptionsWindow::build() {
     connect(comOpenAll, &QPushButton::clicked, this, &OptionsWindow::comOpenAll_Click);
     connect(comSaveVideo, &QPushButton::clicked, this, &OptionsWindow::comSaveVideo_Click);
     connect(Command5, &QPushButton::clicked, this, &OptionsWindow::Command5_Click);
-    connect(cmdGuide, &QPushButton::clicked, this, [] { ShowTeachersGuide(); });
+    connect(cmdGuide, &QPushButton::clicked, this, [this] { ShowTeachersGuide(this); });
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
 }
 
 void OptionsWindow::Form_Load() {
     const Options& o = opts();
     loading_ = true;
-    setWindowTitle(o.ChangeRes ? QString() : tr(kCaption));
+    // The window's own title always (window managers name a window without one after the
+    // program); "shows no title" with the 800 x 600 switch: no title bar, which would not fit.
+    setWindowTitle(tr(kCaption));
+    const bool bare = o.ChangeRes;
+    if (bare != windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::FramelessWindowHint, bare);
+        if (shown) show();
+    }
     txtPassword->clear();
     chkUsePassword->setChecked(o.UsePassword);
     txtPassword->setEnabled(o.UsePassword);

@@ -23,12 +23,15 @@ namespace parlara {
 namespace {
 
 // With a level meter watching, small pieces, each taken as it arrives: the meter follows the
-// voice. Without one, larger pieces, and the window's thread takes what arrived on a timer
-// instead of being woken for every piece the server sends (most of recording's CPU was those
-// wake-ups); a pause or stop still collects what the server holds, so nothing said before it is
-// lost.
+// voice. Without one, the window's thread takes what arrived on a timer instead of being woken
+// for every piece the server sends (most of recording's CPU was those wake-ups); a pause or stop
+// still collects what the server holds, so nothing said before it is lost. The pieces stay
+// small: PipeWire sends only whole pieces, so the recording's position (a picture's time) moves
+// in steps of a piece, and pieces of 250 ms put a picture's time up to 250 ms early.
 constexpr int kMeterPieceMs = 40;
-constexpr int kRecordingPieceMs = 250;
+constexpr int kRecordingPieceMs = 50;
+// How often the window's thread takes what arrived while no meter watches.
+constexpr int kRecordingPumpMs = 250;
 // The file's header is brought up to date this often.
 constexpr int kFlushMs = 1000;
 
@@ -211,7 +214,7 @@ bool Capture::RecordCapture() {
         return false;
     }
     ticksSinceFlush_ = 0;
-    pumpTimer_.start(tap_ ? kFlushMs : kRecordingPieceMs);
+    pumpTimer_.start(tap_ ? kFlushMs : kRecordingPumpMs);
     state_ = State::Recording;
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <optional>
 
 #include "platform/PulseVolume.h"
@@ -62,21 +63,38 @@ QStringList idsWhere(const QString& listing, const QString& second) {
 StuckSpeakers::StuckSpeakers() {
     speakers_ =
         idsWhere(pactl({"list", "short", "sinks"}).value_or(QString()), "speakers").value(0);
-    module_ = pactl({"load-module", "module-null-sink", "sink_name=stuck"}).value_or(QString());
-    ok_ = !speakers_.isEmpty() && !module_.isEmpty() && pactl({"suspend-sink", "stuck", "1"});
+    // PipeWire (sound_server.sh names its graph's process) resumes a suspended sink as soon as a
+    // sound reaches it: there the whole graph is stopped once a sound has started.
+    QFile graph(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/../pipewire.pid");
+    if (graph.open(QIODevice::ReadOnly)) {
+        graph_ = graph.readAll().trimmed().toInt();
+        ok_ = !speakers_.isEmpty() && graph_ > 0;
+    } else {
+        module_ = pactl({"load-module", "module-null-sink", "sink_name=stuck"}).value_or(QString());
+        ok_ = !speakers_.isEmpty() && !module_.isEmpty() && pactl({"suspend-sink", "stuck", "1"});
+    }
     QObject::connect(&mover_, &QTimer::timeout, [this] { takeSounds(); });
     mover_.start(20);
 }
 
 StuckSpeakers::~StuckSpeakers() {
     mover_.stop();
+    if (stopped_) ::kill(graph_, SIGCONT);
     // Sounds on the stuck sink go back to the default sink when it is unloaded.
     if (!module_.isEmpty() && !pactl({"unload-module", module_})) qWarning("stuck sink left");
 }
 
 void StuckSpeakers::takeSounds() {
+    if (stopped_) return;
     const QString inputs = pactl({"list", "short", "sink-inputs"}).value_or(QString());
     for (const QString& input : idsWhere(inputs, speakers_)) {
+        if (graph_ > 0) {
+            // Once the sound had a moment to start: a stream the graph never took would fail
+            // to open instead.
+            if (!seen_.isValid()) seen_.start();
+            if (seen_.elapsed() >= 300) stopped_ = ::kill(graph_, SIGSTOP) == 0;
+            return;
+        }
         pactl({"move-sink-input", input, "stuck"});
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -62,7 +63,8 @@ class SpeakerMonitor {
 };
 
 // Speakers that take no sound: while it lives, every sound played on the private server's
-// "speakers" is moved to a suspended sink, so it starts and its position never moves. (The
+// "speakers" is moved to a suspended sink (PulseAudio) or the graph stops once it started
+// (PipeWire), so it starts and its position never moves. (The
 // speakers themselves are left alone: a suspended and resumed null sink comes back at another
 // rate and plays later sounds slower.)
 class StuckSpeakers {
@@ -76,6 +78,9 @@ class StuckSpeakers {
 
     QString speakers_;  // the speakers' index on the server
     QString module_;
+    int graph_ = 0;  // PipeWire's graph, stopped while a sound plays
+    bool stopped_ = false;
+    QElapsedTimer seen_;  // since a sound reached the speakers
     QTimer mover_;
     bool ok_ = false;
 };
