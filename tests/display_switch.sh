@@ -131,7 +131,7 @@ point_at "$organiser"
 xdotool key Escape
 menu=$(window_of_size 600 600)
 click_in "$menu" 190 561  # Options (its title is empty while the screen is switched)
-options=$(window_of_size 720 564)
+options=$(window_of_size 720 586)
 on_screen "$options" "the options window"
 click_in "$options" 110 537  # Change network options
 network=$(wait_window '^Parlara Networking$')

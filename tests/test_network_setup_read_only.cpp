@@ -148,7 +148,8 @@ class TestNetworkSetupReadOnly : public QObject {
         w->Command1->click();
         auto* back = qobject_cast<OptionsWindow*>(visibleWindow("frmOptions"));
         QVERIFY(back);
-        QCOMPARE(back->lblPointerInUse->text(), QString("Admin folder set for this account only"));
+        QCOMPARE(back->lblPointerInUse->text(),
+                 "Admin folder set for this account only: " + accountPointer);
         QVERIFY(!QFileInfo::exists(home_.path() + "/data/parlara/stpath.move"));
         // The account's next start finds it, without a word.
         test::closeAllWindows();
@@ -159,7 +160,7 @@ class TestNetworkSetupReadOnly : public QObject {
         // And the options window and the guide say which pointer is in use.
         auto* options = static_cast<OptionsWindow*>(CreateOptionsWindow());
         QCOMPARE(options->lblPointerInUse->text(),
-                 QString("Admin folder set for this account only"));
+                 "Admin folder set for this account only: " + accountPointer);
         QVERIFY(options->lblPointerInUse->toolTip().contains(accountPointer));
         GuideWindow* guide = ShowTeachersGuide();
         QVERIFY2(guide->lblPointerInUse->text().contains(accountPointer),

@@ -158,18 +158,20 @@ QString PointerInUseText() {
 }
 
 QString PointerInUseShortText() {
-    switch (app().Pointer) {
+    const AppState& s = app();
+    const QString file = ShownText(s.PointerFile);
+    switch (s.Pointer) {
         case PointerSource::Application:
-            return tr("Admin folder named in the application folder");
+            return tr("Admin folder named in the application folder: %1").arg(file);
         case PointerSource::System:
-            return tr("Admin folder set for every computer of the school");
+            return tr("Admin folder set for every computer of the school: %1").arg(file);
         case PointerSource::Account:
-            return tr("Admin folder set for this account only");
+            return tr("Admin folder set for this account only: %1").arg(file);
         case PointerSource::None:
             break;
     }
-    return app().AdminFolder == AccountDataFolder() ? tr("Admin folder: this account's own")
-                                                    : tr("No file names the admin folder");
+    return s.AdminFolder == AccountDataFolder() ? tr("Admin folder: this account's own")
+                                                : tr("No file names the admin folder");
 }
 
 }  // namespace parlara
