@@ -31,6 +31,7 @@
 #include "core/Language.h"
 #include "core/RecordingFolder.h"
 #include "core/ShownText.h"
+#include "core/SystemSettings.h"
 #include "ui/MainMenu.h"
 #include "ui/WindowPlacement.h"
 
@@ -153,7 +154,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed dialog without minimise, maximise and close boxes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(720, 564);
+    setFixedSize(720, 586);
     build();
     Form_Load();
     CentreOnScreen(this);
@@ -239,6 +240,12 @@ void OptionsWindow::build() {
         button<QPushButton>("Command5", tr("Change network options"), {10, 520, 200, 34}, this);
     cmdGuide = button<QPushButton>("cmdGuide", tr("Teacher's guide"), {220, 520, 160, 34}, this,
                                    tr("How to set up Parlara, its folders and picture sets"));
+    // Which pointer file names the admin folder, along the bottom; the whole sentence as its tool
+    // tip.
+    lblPointerInUse = label("lblPointerInUse", QString(), {10, 560, 700, 22}, this);
+    QFont small = lblPointerInUse->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblPointerInUse->setFont(small);
     Command1 = button<QPushButton>("Command1", tr("Save and use"), {560, 520, 150, 34}, this);
     lblLanguage = label("lblLanguage", tr("Language of Parlara"), {390, 514, 162, 18}, this);
     cboLanguage = new QComboBox(this);
@@ -288,6 +295,11 @@ void OptionsWindow::build() {
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
 }
 
+void OptionsWindow::ShowPointerInUse() {
+    lblPointerInUse->setText(PointerInUseShortText());
+    lblPointerInUse->setToolTip(PointerInUseText());
+}
+
 void OptionsWindow::Form_Load() {
     const Options& o = opts();
     loading_ = true;
@@ -321,6 +333,7 @@ void OptionsWindow::Form_Load() {
     chkChangeRes->setChecked(o.ChangeRes);
     frmAccentKeys->Load();
     cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(LanguageChoice())));
+    ShowPointerInUse();
     loading_ = false;
     if (ItemExists(o.SavedSpeechFolder)) UpDateStoryList();
 }
