@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
+#include "core/HelpText.h"
+#include "core/Language.h"
 #include "organiser/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
 #include "platform/DesktopIdentity.h"
@@ -13,6 +16,7 @@
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
 #include "sound/Recovery.h"
+#include "ui/FitText.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
 #include "video/ExportCommand.h"
@@ -39,7 +43,16 @@ int main(int argc, char* argv[]) {
     if (parlara::IsExportVideoCommand(argc, argv)) {
         return parlara::RunExportVideoCommand(argc, argv);
     }
+    if (parlara::IsHelpCommand(argc, argv)) {
+        QCoreApplication command(argc, argv);
+        std::fputs(parlara::HelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
+    // The desktop's language until the admin folder's choice is read.
+    parlara::UseLanguage(QString());
+    // Laid out for English: a longer language's text that would not fit is drawn smaller.
+    parlara::FitTextsWhenShown();
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QLabel;
 class QTextBrowser;
 
 namespace parlara {
@@ -20,6 +21,7 @@ class GuideWindow : public QWidget {
   public:
     explicit GuideWindow(QWidget* parent = nullptr);
 
+    QLabel* lblPointerInUse;
     QTextBrowser* txtGuide;
     PictureButton* imgFinished;
 
@@ -27,7 +29,8 @@ class GuideWindow : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// Shows the one guide window (made when there is none), on top.
-GuideWindow* ShowTeachersGuide();
+// Shows the one guide window (made when there is none), on top of the window of `over` and
+// transient for it.
+GuideWindow* ShowTeachersGuide(QWidget* over = nullptr);
 
 }  // namespace parlara

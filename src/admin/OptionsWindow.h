@@ -5,6 +5,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,8 @@ QString LeftInRecordingFolder(const QString& folder);
 class OptionsWindow : public QWidget {
     Q_OBJECT
   public:
+    // Which pointer file names the admin folder (network setup may have changed it).
+    void ShowPointerInUse();
     explicit OptionsWindow(QWidget* parent = nullptr);
 
     QGroupBox* Frame1;
@@ -46,6 +49,7 @@ class OptionsWindow : public QWidget {
     QPushButton* Command3;
     QPushButton* Command4;
     QLabel* lblShowfont;
+    QLabel* lblPointerInUse;
     AccentKeyFrame* frmAccentKeys;
     QGroupBox* Frame2;
     QCheckBox* chkKbdSupport;
@@ -66,6 +70,8 @@ class OptionsWindow : public QWidget {
     QPushButton* cmdGuide;  // the teacher's guide
     QPushButton* cmdClassRecordings;
     QPushButton* Command1;
+    QLabel* lblLanguage;
+    QComboBox* cboLanguage;  // the desktop's language, then each shipped one
 
     // How folders are opened in the file manager (tests replace it); false when they could not.
     std::function<bool(const QString&)> shellOpen;
