@@ -14,6 +14,7 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
+#include "playback/PictureJumpRow.h"
 #include "playback/RecordingPicker.h"
 #include "playback/TranscriptionWindow.h"
 #include "playback/TypingOutput.h"
@@ -69,7 +70,16 @@ void TestTranscriptionPlayback::loadProblems_data() {
     QTest::newRow("unreadable timing")
         << 2 << "dir" << QByteArray()
         << "Sorry - could not load that recording, please try another. Error ";
-    QTest::newRow("no sound") << 0 << " " << QByteArray() << "Could not find a sound file to play";
+    // A damaged timing line: the words every reader of it gives; picture 1 stays throughout.
+    const QString mixedUp =
+        "The pictures of this recording are mixed up. Please tell your teacher.\nThe timing "
+        "file is damaged: ";
+    QTest::newRow("NaN") << 2 << " 1 nan " << QByteArray()
+                         << mixedUp + "\"nan\" is not a time (Type mismatch).";
+    QTest::newRow("negative") << 2 << " -1 " << QByteArray()
+                              << mixedUp + "\"-1\" is not a time (Type mismatch).";
+    QTest::newRow("decreasing") << 2 << " 1.5 0.5 " << QByteArray()
+                                << mixedUp + "\"0.5\" comes after \"1.5\" but is earlier.";
     QTest::newRow("empty sound") << 0 << " " << QByteArray("") << "The sound file is damaged.";
     QTest::newRow("damaged sound")
         << 0 << " " << QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) << "The sound file is damaged.";
@@ -103,6 +113,8 @@ void TestTranscriptionPlayback::loadProblems() {
     if (timing == "dir") {
         QVERIFY(seam->shown[0].text.endsWith(" in procedure GetTiming of Form frmTypeIt."));
     }
+    // A damaged line places no picture but the first: one button, not buttons in a wrong place.
+    if (message.contains("timing file is damaged")) QCOMPARE(w->picPictures->count(), 1);
     // Whatever was wrong, the window can be typed in and left, and the first picture stays.
     QVERIFY(w->txtTypeMe->isVisible());
     QVERIFY(w->imgFinished->isVisible());

@@ -1,4 +1,5 @@
 // The timing file's fields and their times: pure functions, also run by the fuzz targets.
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,27 @@ double TimingFieldTime(const QString& field, FsError* error) {
 
 qint64 TimingFieldSeconds(const QString& field, FsError* error) {
     return RoundHalfEven(TimingFieldTime(field, error));
+}
+
+QString TimingDamage(const QStringList& fields) {
+    double previous = 0;
+    for (qsizetype j = 1; j + 1 < fields.size(); ++j) {
+        FsError error;
+        const double time = TimingFieldTime(fields[j], &error);
+        if (error.number != 0) {
+            return QCoreApplication::translate(
+                       "TimingFile", "The timing file is damaged: \"%1\" is not a time (%2).")
+                .arg(fields[j], error.description);
+        }
+        if (j > 1 && time < previous) {
+            return QCoreApplication::translate(
+                       "TimingFile",
+                       "The timing file is damaged: \"%1\" comes after \"%2\" but is earlier.")
+                .arg(fields[j], fields[j - 1]);
+        }
+        previous = time;
+    }
+    return {};
 }
 
 }  // namespace parlara

@@ -157,7 +157,12 @@ void PlayerWindow::LoadNewStory() {
         return;
     }
     if (!timing.ok()) {
-        showError(timing.errorNumber, timing.errorDescription, "LoadNewStory", kUnit, true, this);
+        if (timing.errorNumber != 0) {
+            showError(timing.errorNumber, timing.errorDescription, "LoadNewStory", kUnit, true,
+                      this);
+        } else {
+            showPlain(TimingDamageMessage(timing.damage), this);
+        }
         // The pupil may choose another recording or go back from the picker.
         GetStory();
         return;

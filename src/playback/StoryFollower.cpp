@@ -2,6 +2,7 @@
 
 #include <QtCore/qnamespace.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -33,12 +34,16 @@ StoryTiming ReadStoryTiming(const QString& recordingFolder) {
         result.errorNumber = 9;
         result.errorDescription = "Subscript out of range";
     } else {
-        FsError field1;
-        TimingFieldSeconds(result.fields.at(1), &field1);
-        result.errorNumber = field1.number;
-        result.errorDescription = field1.description;
+        result.damage = TimingDamage(result.fields);
     }
     return result;
+}
+
+QString TimingDamageMessage(const QString& damage) {
+    return QCoreApplication::translate(
+               "TimingFile",
+               "The pictures of this recording are mixed up. Please tell your teacher.") +
+           '\n' + damage;
 }
 
 void PictureFollower::reset(const QStringList& fields) {

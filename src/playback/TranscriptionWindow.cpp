@@ -234,7 +234,7 @@ void TranscriptionWindow::LoadStoryForTyping() {
     }
 }
 
-void TranscriptionWindow::GetTiming() {
+void TranscriptionWindow::GetTiming(bool report) {
     const StoryTiming timing = ReadStoryTiming(Recording);
     if (timing.errorNumber == 75) {
         showPlain(
@@ -242,6 +242,10 @@ void TranscriptionWindow::GetTiming() {
                 errorText(timing.errorNumber, timing.errorDescription, "GetTiming", kUnit, true) +
                 ".",
             this);
+    } else if (!timing.damage.isEmpty()) {
+        // Said once, at the load; the first picture then stays for the whole sound.
+        if (report) showPlain(TimingDamageMessage(timing.damage), this);
+        TimingFields.clear();
     } else if (!timing.missing) {
         TimingFields = timing.fields;
     }

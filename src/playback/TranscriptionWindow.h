@@ -81,7 +81,8 @@ class TranscriptionWindow : public QWidget {
     // Chooses the recording as the picker would, then confirms it.
     void ConfirmRecording(const QString& recordingFolder);
     void LoadStoryForTyping();
-    void GetTiming();
+    // Reads the timing; `report` says a damaged line (at the load, not at every Play).
+    void GetTiming(bool report = true);
     void LoadMainPic(const QString& path);
     void ResetPlayButtons();
     void HidePlayControls();

@@ -68,7 +68,7 @@ void TranscriptionWindow::Play() {
 void TranscriptionWindow::playFrom(int entry) {
     // Another Play while one waits for the sound takes over; the first wait ends.
     const int wait = ++startWait_;
-    GetTiming();
+    GetTiming(false);
     pictures.reset(TimingFields);
     const qint64 fromMs = entry > 0 ? picPictures->starts().value(entry) : 0;
     if (entry > 0) {
