@@ -322,7 +322,8 @@ class TestPlayerWindow : public QObject {
         QCOMPARE(w->picGetPicSize, QSize(100, 200));
         w->LoadMainPic(rec + "/picture02.jpg");
         QCOMPARE(d->texts(),
-                 QStringList{"Error 481 (Invalid picture) in procedure LoadMainPic of Form "
+                 QStringList{"This picture cannot be shown. Please tell your teacher.\n"
+                             "Error 481 (Invalid picture) in procedure LoadMainPic of Form "
                              "frmPlayStory: " +
                              rec + "/picture02.jpg"});
         QVERIFY(!w->imgMainPic->isVisible());

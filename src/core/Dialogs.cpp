@@ -1,5 +1,7 @@
 #include "core/Dialogs.h"
 
+#include <QCoreApplication>
+
 #include "core/Globals.h"
 
 namespace parlara {
@@ -22,6 +24,12 @@ int MyMessageBox(const QString& title, const QString& message, bool showYes, boo
     int answer = dialogs().myMessageBox(parent, title, message, showYes, showNo, showOK);
     app().MessageBoxResult = answer;
     return answer;
+}
+
+QString PictureProblemForPupil(const QString& teacherLine) {
+    return QCoreApplication::translate("Dialogs",
+                                       "This picture cannot be shown. Please tell your teacher.") +
+           '\n' + teacherLine;
 }
 
 void showPlain(const QString& text, QWidget* parent) {

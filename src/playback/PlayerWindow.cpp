@@ -207,8 +207,10 @@ void PlayerWindow::LoadMainPic(const QString& path) {
         imgMainPic, PictureHome, kPictureArea, path, [this, path](const FittedPicture& shown) {
             picGetPicSize = shown.ok() ? shown.natural : QSize();
             if (shown.ok()) return;
-            showPlain(errorText(481, "Invalid picture", "LoadMainPic", kUnit, true) + ": " + path,
-                      this);
+            showPlain(
+                PictureProblemForPupil(
+                    errorText(481, "Invalid picture", "LoadMainPic", kUnit, true) + ": " + path),
+                this);
         });
 }
 

@@ -258,7 +258,9 @@ void TranscriptionWindow::LoadMainPic(const QString& path) {
     picPictures->markCurrent(int(filListPics.indexOf(path)));
     // Drawn away from the window's thread: a slow picture never stops the pupil's typing.
     ShowPictureIn(imgMainPic, PictureHome, PictureBox, path, [this](const FittedPicture& shown) {
-        if (!shown.ok()) showError(2, shown.error, "LoadMainPic", kUnit, true, this);
+        if (shown.ok()) return;
+        showPlain(PictureProblemForPupil(errorText(2, shown.error, "LoadMainPic", kUnit, true)),
+                  this);
     });
 }
 

@@ -202,9 +202,10 @@ void RecordingWindow::ShowNextPicture() {
     if (!SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber, &target,
                             &error)) {
         if (recordingFolderGone()) return endKeptOnThisComputer();
-        showPlain(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true) +
-                      ".    Current Picture Displayed:" + CurrentPicture +
-                      "     Tried to save as: " + target,
+        showPlain(PictureProblemForPupil(errorText(error.number, error.description,
+                                                   "SaveCurrentPicture", kUnit, true) +
+                                         ".    Current Picture Displayed:" + CurrentPicture +
+                                         "     Tried to save as: " + target),
                   this);
     }
     if (IsEndingPicture(CurrentPicture, opts().EndingsFolder)) MarkFinished();
