@@ -85,12 +85,43 @@ void TestTranscriptionPlayback::loadProblems_data() {
         << 0 << " " << QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) << "The sound file is damaged.";
 }
 
+namespace {
+
+// Notes whether the window was whole (its typing box and finish button shown) when a message
+// came up over it.
+struct WholeWindowSeam : ScriptedDialogs {
+    QStringList halfDrawn;
+    void check(const QString& text) {
+        for (auto* w : QApplication::topLevelWidgets()) {
+            auto* t = qobject_cast<TranscriptionWindow*>(w);
+            if (t && (!t->txtTypeMe->isVisible() || !t->imgFinished->isVisible())) {
+                halfDrawn << text;
+            }
+        }
+    }
+    MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
+                         MsgButtons buttons) override {
+        check(text);
+        return ScriptedDialogs::messageBox(parent, title, text, icon, buttons);
+    }
+    int myMessageBox(QWidget* parent, const QString& title, const QString& text, bool yes, bool no,
+                     bool ok) override {
+        check(text);
+        return ScriptedDialogs::myMessageBox(parent, title, text, yes, no, ok);
+    }
+};
+
+}  // namespace
+
 void TestTranscriptionPlayback::loadProblems() {
     QFETCH(int, seconds);
     QFETCH(QString, timing);
     QFETCH(QByteArray, sound);
     QFETCH(QString, message);
-    ScopedDialogs seam;
+    WholeWindowSeam seamItself;
+    ScriptedDialogs* seam = &seamItself;
+    setDialogs(seam);
+    const auto uninstall = qScopeGuard([] { setDialogs(nullptr); });
     const QByteArray line = timing.toUtf8();
     const QString rec = makeRecording(speech_, "Odd", seconds, 2,
                                       timing == "-" || timing == "dir" ? nullptr : line.data());
@@ -115,6 +146,8 @@ void TestTranscriptionPlayback::loadProblems() {
     }
     // A damaged line places no picture but the first: one button, not buttons in a wrong place.
     if (message.contains("timing file is damaged")) QCOMPARE(w->picPictures->count(), 1);
+    // Each message came over the whole window, never a half-drawn one.
+    QCOMPARE(seamItself.halfDrawn, QStringList{});
     // Whatever was wrong, the window can be typed in and left, and the first picture stays.
     QVERIFY(w->txtTypeMe->isVisible());
     QVERIFY(w->imgFinished->isVisible());
@@ -277,9 +310,9 @@ void TestTranscriptionPlayback::soundThatStandsStillIsGivenUp() {
     QTest::mouseClick(w->imgPlay, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!seam->shown.empty(), giveUpMs + 4000);
     QVERIFY2(clock.elapsed() >= giveUpMs, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(seam->titles(), QStringList{"Problem with your recording..."});
-    QCOMPARE(seam->texts(), QStringList{"The sound would not start. Please check that the "
-                                        "speakers are working, then press Play again."});
+    QCOMPARE(seam->titles(), QStringList{"The sound did not start"});
+    QCOMPARE(seam->texts(), QStringList{"Parlara could not play the sound. Please ask your "
+                                        "teacher to check the speakers."});
     QVERIFY(!w->Playing());
     QVERIFY(!w->Paused());
     QCOMPARE(w->imgPlay->shownPicture(), QString("imgTypePlayUp"));

@@ -353,6 +353,7 @@ void CheckFolders() {
         }
     }
     if (!IsFolder(o.SavedSpeechFolder)) {
+        s.UnreachableSavedSpeechFolder = o.SavedSpeechFolder;
         o.SavedSpeechFolder = JoinPath(s.ApplicationFolder, "parlara saved speech");
         s.StartupProblems +=
             "\nUnable to find the save recordings folder in the current location. "

@@ -63,6 +63,9 @@ struct AppState {
     // The admin folder the pointer file names, while it cannot be reached this run (empty when
     // it was found): the run uses the application folder's data and writes no settings file.
     QString UnreachableAdminFolder;
+    // The recordings folder the options name, while it cannot be reached and another stands in
+    // for it (empty when it was found).
+    QString UnreachableSavedSpeechFolder;
 };
 
 AppState& app();

@@ -300,10 +300,7 @@ void PlayerWindow::soundDidNotStart() {
     Paused = false;
     ResetPlayButtons();
     showEnterHint(true);
-    MyMessageBox("The sound did not start",
-                 "Parlara could not play the sound. Please ask your teacher to check the "
-                 "speakers.",
-                 false, false, true, this);
+    MyMessageBox(SoundDidNotStartTitle(), SoundDidNotStartText(), false, false, true, this);
 }
 
 void PlayerWindow::Pause() {

@@ -46,6 +46,16 @@ QString TimingDamageMessage(const QString& damage) {
            '\n' + damage;
 }
 
+QString SoundDidNotStartTitle() {
+    return QCoreApplication::translate("SoundDidNotStart", "The sound did not start");
+}
+
+QString SoundDidNotStartText() {
+    return QCoreApplication::translate(
+        "SoundDidNotStart",
+        "Parlara could not play the sound. Please ask your teacher to check the speakers.");
+}
+
 void PictureFollower::reset(const QStringList& fields) {
     fields_ = fields;
     PictureIndex = -1;

@@ -27,6 +27,10 @@ StoryTiming ReadStoryTiming(const QString& recordingFolder);
 // What a pupil's window says of a damaged timing line: a sentence for the pupil, then the
 // words every reader of the file gives.
 QString TimingDamageMessage(const QString& damage);
+// What the player and the transcription window say when the sound does not start (no sound
+// server, speakers that take nothing): the recording is fine.
+QString SoundDidNotStartTitle();
+QString SoundDidNotStartText();
 
 // Follows the pictures with the sound, one change at most per tick. Field j of the timing is
 // the time of the picture at entry j of the picture list; the last field marks the end.

@@ -207,13 +207,15 @@ void TranscriptionWindow::StoryConfirmed() {
     imgFinished->reset();
     imgFinished->show();
     shpHideBackground->hide();
+    // Said over the whole window, the typing box in place.
+    reportLoad();
     putBackDraft();
 }
 
 void TranscriptionWindow::LoadStoryForTyping() {
     Recording = CleanPath(app().ChosenRecording);
     const QString sound = RecordingSoundFile(Recording);
-    GetTiming();
+    loadTimingProblem_ = GetTiming();
     filListPics = RecordingPictures(Recording);
     pictures.reset(TimingFields);
     const qint64 length = transport_.load(sound);
@@ -227,30 +229,35 @@ void TranscriptionWindow::LoadStoryForTyping() {
     showFirstPicture();
     updateBackButtons();
     // Said once at the load, so the pupil knows before typing along with nothing to hear.
-    if (sound.isEmpty()) {
-        reportStart(TypingTransport::Start::NoSoundFile);
-    } else if (length <= 1) {
-        reportStart(TypingTransport::Start::Damaged);
-    }
+    loadSoundProblem_ = sound.isEmpty() ? TypingTransport::Start::NoSoundFile
+                        : length <= 1   ? TypingTransport::Start::Damaged
+                                        : TypingTransport::Start::Nothing;
 }
 
-void TranscriptionWindow::GetTiming(bool report) {
+void TranscriptionWindow::reportLoad() {
+    if (!loadTimingProblem_.isEmpty()) showPlain(loadTimingProblem_, this);
+    if (loadSoundProblem_ != TypingTransport::Start::Nothing) reportStart(loadSoundProblem_);
+    loadTimingProblem_.clear();
+    loadSoundProblem_ = TypingTransport::Start::Nothing;
+}
+
+QString TranscriptionWindow::GetTiming() {
     const StoryTiming timing = ReadStoryTiming(Recording);
+    QString problem;
     if (timing.errorNumber == 75) {
-        showPlain(
-            "Sorry - could not load that recording, please try another. " +
-                errorText(timing.errorNumber, timing.errorDescription, "GetTiming", kUnit, true) +
-                ".",
-            this);
+        problem = "Sorry - could not load that recording, please try another. " +
+                  errorText(timing.errorNumber, timing.errorDescription, "GetTiming", kUnit, true) +
+                  ".";
     } else if (!timing.damage.isEmpty()) {
-        // Said once, at the load; the first picture then stays for the whole sound.
-        if (report) showPlain(TimingDamageMessage(timing.damage), this);
+        // The first picture then stays for the whole sound.
+        problem = TimingDamageMessage(timing.damage);
         TimingFields.clear();
     } else if (!timing.missing) {
         TimingFields = timing.fields;
     }
     // Without timing (or with fewer than two fields) the first picture stays for the whole sound.
     if (TimingFields.size() < 2) TimingFields = {"0", "0"};
+    return problem;
 }
 
 void TranscriptionWindow::LoadMainPic(const QString& path) {

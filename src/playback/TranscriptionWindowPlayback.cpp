@@ -44,11 +44,9 @@ void TranscriptionWindow::reportStart(TypingTransport::Start result) {
             MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
             break;
         case TypingTransport::Start::DidNotStart:
+            // The recording is fine: what the player says.
             ResetPlayButtons();
-            MyMessageBox(kProblemTitle,
-                         "The sound would not start. Please check that the speakers are "
-                         "working, then press Play again.",
-                         false, false, true, this);
+            MyMessageBox(SoundDidNotStartTitle(), SoundDidNotStartText(), false, false, true, this);
             break;
         default:
             break;
@@ -68,7 +66,7 @@ void TranscriptionWindow::Play() {
 void TranscriptionWindow::playFrom(int entry) {
     // Another Play while one waits for the sound takes over; the first wait ends.
     const int wait = ++startWait_;
-    GetTiming(false);
+    GetTiming();
     pictures.reset(TimingFields);
     const qint64 fromMs = entry > 0 ? picPictures->starts().value(entry) : 0;
     if (entry > 0) {
