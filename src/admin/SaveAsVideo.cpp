@@ -1,5 +1,6 @@
 #include "admin/SaveAsVideo.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
@@ -15,8 +16,12 @@ namespace parlara {
 
 namespace {
 
-constexpr const char* kTitle = "Save as video";
-constexpr const char* kProgressTitle = "Making a video";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("SaveAsVideo", "Save as video");
+constexpr const char* kProgressTitle = QT_TRANSLATE_NOOP("SaveAsVideo", "Making a video");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("SaveAsVideo", text);
+}
 constexpr int kSteps = 1000;
 
 }  // namespace
@@ -24,7 +29,8 @@ constexpr int kSteps = 1000;
 void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
     const QString name = RecordingName(recordingFolder);
     const QString target =
-        dialogs().getSaveFileName(parent, kTitle, ProposedVideoPath(name), "Videos (*.mp4)");
+        dialogs().getSaveFileName(parent, translated(kTitle), ProposedVideoPath(name),
+                                  QCoreApplication::translate("SaveAsVideo", "Videos (*.mp4)"));
     if (target.isEmpty()) return;
 
     StoryVideoRequest request;
@@ -46,10 +52,11 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
         finished = true;
     });
 
-    QProgressDialog progress(QString("Making the video of \"%1\"...").arg(name), "Cancel", 0,
-                             kSteps, parent);
+    QProgressDialog progress(
+        QCoreApplication::translate("SaveAsVideo", "Making the video of \"%1\"...").arg(name),
+        QCoreApplication::translate("SaveAsVideo", "Cancel"), 0, kSteps, parent);
     progress.setObjectName("dlgSaveVideo");
-    progress.setWindowTitle(kProgressTitle);
+    progress.setWindowTitle(translated(kProgressTitle));
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setMinimumDuration(0);
@@ -68,17 +75,21 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
 
     switch (result.outcome) {
         case StoryVideoResult::Made: {
-            QString text = QString("The video of \"%1\" is saved as %2").arg(name, target);
+            QString text =
+                QCoreApplication::translate("SaveAsVideo", "The video of \"%1\" is saved as %2")
+                    .arg(name, target);
             for (const QString& note : result.notes) text += "\n\n" + note;
-            dialogs().messageBox(parent, kTitle, text, MsgIcon::Information, MsgButtons::Ok);
+            dialogs().messageBox(parent, translated(kTitle), text, MsgIcon::Information,
+                                 MsgButtons::Ok);
             break;
         }
         case StoryVideoResult::Cancelled:
             break;
         case StoryVideoResult::Failed:
-            dialogs().messageBox(parent, kTitle,
-                                 QString("The video of \"%1\" could not be made. %2 Nothing was "
-                                         "saved.")
+            dialogs().messageBox(parent, translated(kTitle),
+                                 QCoreApplication::translate("SaveAsVideo",
+                                                             "The video of \"%1\" could not be "
+                                                             "made. %2 Nothing was saved.")
                                      .arg(name, result.reason),
                                  MsgIcon::Exclamation, MsgButtons::Ok);
             break;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,12 +98,15 @@ QString pictureInsideItsSet(const QString& picturePath, FsError* error) {
     const QString set = QFileInfo(shown.absolutePath()).canonicalFilePath();
     if (real.isEmpty() || set.isEmpty() || !real.startsWith(set + "/")) {
         setError(error, {kPathAccessError,
-                         "Path/File access error: the picture lies outside its "
-                         "picture set"});
+                         QCoreApplication::translate("RecordingFolder",
+                                                     "Path/File access error: the picture lies "
+                                                     "outside its picture set")});
         return {};
     }
     if (!QFileInfo(real).isFile()) {
-        setError(error, {kPathAccessError, "Path/File access error: not a regular file"});
+        setError(error, {kPathAccessError,
+                         QCoreApplication::translate(
+                             "RecordingFolder", "Path/File access error: not a regular file")});
         return {};
     }
     return real;
@@ -118,7 +122,9 @@ bool copyRegularFile(const QString& from, const QString& to, FsError* error) {
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
-        setError(error, {kPathAccessError, "Path/File access error: not a regular file"});
+        setError(error, {kPathAccessError,
+                         QCoreApplication::translate(
+                             "RecordingFolder", "Path/File access error: not a regular file")});
         return false;
     }
     QFile out(to);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -70,8 +71,9 @@ bool openPicture(const QString& path, OpenedPicture* opened) {
     qint64 size = 0;
     const int fd = OpenRegularFile(path, &error, &size);
     if (fd < 0) {
-        opened->error =
-            error == EINVAL ? QString("This is not a picture file.") : SystemErrorText(error);
+        opened->error = error == EINVAL ? QCoreApplication::translate("PictureShow",
+                                                                      "This is not a picture file.")
+                                        : SystemErrorText(error);
         return false;
     }
     if (!opened->file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -82,7 +84,8 @@ bool openPicture(const QString& path, OpenedPicture* opened) {
     if (!LooksLikeMetafile(opened->file.peek(6))) return true;
     // Read only up to a sane size: a huge (or sparse) file is refused before anything is read.
     if (size > kLargestMetafileBytes) {
-        opened->error = "The metafile is too large to be a picture.";
+        opened->error = QCoreApplication::translate("PictureShow",
+                                                    "The metafile is too large to be a picture.");
         return false;
     }
     opened->metafile = opened->file.read(kLargestMetafileBytes);
@@ -92,7 +95,8 @@ bool openPicture(const QString& path, OpenedPicture* opened) {
 // Whether a picture of that size may be decoded; the reason when not.
 QString refusedSize(QSize size) {
     if (qint64(size.width()) * size.height() > kLargestPicturePixels) {
-        return QString("The picture is too large (%1 x %2 pixels).")
+        return QCoreApplication::translate("PictureShow",
+                                           "The picture is too large (%1 x %2 pixels).")
             .arg(size.width())
             .arg(size.height());
     }

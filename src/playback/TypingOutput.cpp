@@ -42,13 +42,16 @@ QString WithTextEnding(const QString& path) {
 
 SaveOutcome SaveTyping(const QString& text, QWidget* parent, QString* savedPath) {
     const QString chosen = dialogs().getSaveFileName(
-        parent, "Save your typing", opts().SavedSpeechFolder, "Plain Text File (.txt) (*.txt)");
+        parent, QCoreApplication::translate("TypingOutput", "Save your typing"),
+        opts().SavedSpeechFolder,
+        QCoreApplication::translate("TypingOutput", "Plain Text File (.txt) (*.txt)"));
     if (chosen.isEmpty()) return SaveOutcome::Cancelled;
     const QString path = WithTextEnding(chosen);
     // The dialog asked about the name typed; a file under the name with its ending is the
     // pupil's too.
     if (path != chosen && QFileInfo::exists(path) &&
-        dialogs().messageBox(parent, "Save your typing",
+        dialogs().messageBox(parent,
+                             QCoreApplication::translate("TypingOutput", "Save your typing"),
                              QCoreApplication::translate("TypingOutput",
                                                          "%1 already exists.\nDo you want to "
                                                          "replace it?")
@@ -59,9 +62,12 @@ SaveOutcome SaveTyping(const QString& text, QWidget* parent, QString* savedPath)
     if (!OkToWrite(path, false, parent)) return SaveOutcome::Refused;
     QString error;
     if (!WriteFileAtomically(path, TypingFileBytes(text), &error)) {
-        showWarning("Save your typing",
-                    "Your typing could not be saved in\n" + path + "\n(" + error +
-                        ").\nIt is still here: please try another name or folder.",
+        showWarning(QCoreApplication::translate("TypingOutput", "Save your typing"),
+                    QCoreApplication::translate(
+                        "TypingOutput",
+                        "Your typing could not be saved in\n%1\n(%2).\nIt is still here: please "
+                        "try another name or folder.")
+                        .arg(path, error),
                     parent);
         return SaveOutcome::Failed;
     }
@@ -124,12 +130,18 @@ QString DefaultPrinterName() {
 }
 
 QString PrintNotice(const QString& printer, bool sent) {
-    if (printer.isEmpty()) return "There is no printer to print on. Please ask your teacher.";
-    if (!sent) {
-        return "Your typing could not be sent to the printer " + printer +
-               ". Please ask your teacher.";
+    if (printer.isEmpty()) {
+        return QCoreApplication::translate(
+            "TypingOutput", "There is no printer to print on. Please ask your teacher.");
     }
-    return "Your typing was sent to the printer " + printer + ".";
+    if (!sent) {
+        return QCoreApplication::translate(
+                   "TypingOutput",
+                   "Your typing could not be sent to the printer %1. Please ask your teacher.")
+            .arg(printer);
+    }
+    return QCoreApplication::translate("TypingOutput", "Your typing was sent to the printer %1.")
+        .arg(printer);
 }
 
 void CopyTyping(const QString& text) {

@@ -1,15 +1,16 @@
 #include "recording/KeptRecordings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "core/Files.h"
 #include "core/FolderHandle.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "sound/Recovery.h"
+#include "ui/FolderProblemsWindow.h"
 
 namespace parlara {
 
@@ -31,7 +32,7 @@ bool isPictureName(const QString& name) {
 QString newKeptFolder(const QString& name, QString* why) {
     const QString kept = KeptRecordingsFolder();
     if (!QDir().mkpath(kept)) {
-        *why = "cannot make " + kept;
+        *why = QCoreApplication::translate("KeptRecordings", "cannot make %1").arg(kept);
         return {};
     }
     for (int n = 1; n < 1000; ++n) {
@@ -40,7 +41,7 @@ QString newKeptFolder(const QString& name, QString* why) {
         if (QDir().mkdir(folder)) return folder;
         if (!QFileInfo::exists(folder)) break;
     }
-    *why = "cannot make a folder in " + kept;
+    *why = QCoreApplication::translate("KeptRecordings", "cannot make a folder in %1").arg(kept);
     return {};
 }
 
@@ -77,7 +78,7 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
         // A stream's header may lag behind its data, or not have reached the drive at all.
         if (kept.sound) RepairWavHeader(target);
     } else {
-        kept.why = "no sound was found";
+        kept.why = QCoreApplication::translate("KeptRecordings", "no sound was found");
     }
     for (const QString& file : files) {
         if (isPictureName(file)) recording.copyOut(file, JoinPath(kept.folder, file));
@@ -116,9 +117,11 @@ void ListKeptRecordingsOnce() {
     AppState& s = app();
     for (const QString& folder : fresh) {
         s.StartupProblems +=
-            "\nA recording was kept on this computer because its recordings "
-            "folder could not be reached: " +
-            folder + " (copy it into the recordings folder to hear it).";
+            "\n" + QCoreApplication::translate("KeptRecordings",
+                                               "A recording was kept on this computer because its "
+                                               "recordings folder could not be reached: %1 (copy "
+                                               "it into the recordings folder to hear it).")
+                       .arg(folder);
     }
     ShowFolderProblems();
 }

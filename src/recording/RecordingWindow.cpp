@@ -11,12 +11,12 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -70,7 +70,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     setFixedSize(800, 600);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const Options& o = opts();
-    setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
+    setWindowTitle(PupilWindowHasCaption(o) ? tr(Title) : QString());
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
     platform::KeepOutOfTaskBar(this);
     background_ = art("background", {800, 600});
@@ -122,12 +122,12 @@ void RecordingWindow::buildRecordingControls() {
     imgMainPic->hide();
 
     imgStartMessage = prompt(this, "imgStartMessage", "startPrompt",
-                             "Click here when you are ready to start recording", {192, 456});
+                             tr("Click here when you are ready to start recording"), {192, 456});
     imgNextPicMessage = prompt(this, "imgNextPicMessage", "nextPicturePrompt",
-                               "Click here when you're ready for a new picture", {312, 472});
+                               tr("Click here when you're ready for a new picture"), {312, 472});
     imgFinishedStoryMessage =
         prompt(this, "imgFinishedStoryMessage", "finishedPrompt",
-               "Click here when you've finished telling your story", {312, 472});
+               tr("Click here when you've finished telling your story"), {312, 472});
     connect(imgStartMessage, &ClickLabel::clicked, this, &RecordingWindow::StartRecording);
     connect(imgNextPicMessage, &ClickLabel::clicked, this, &RecordingWindow::TakeNextPicture);
     connect(imgFinishedStoryMessage, &ClickLabel::clicked, this, [this] {
@@ -137,15 +137,15 @@ void RecordingWindow::buildRecordingControls() {
     });
 
     ImgRecord = new PictureButton("ImgRecord", "ImgRecordUp", "ImgRecordDown",
-                                  "Start recording again", this);
+                                  tr("Start recording again"), this);
     ImgRecord->move(8, 452);
-    ImgRecord->setToolTip("Click here to start recording");
+    ImgRecord->setToolTip(tr("Click here to start recording"));
     ImgRecord->hide();
     connect(ImgRecord, &PictureButton::clicked, this, &RecordingWindow::ResumeRecording);
-    imgPause =
-        new PictureButton("imgPause", "imgPauseUp", "imgPauseDown", "Pause the recording", this);
+    imgPause = new PictureButton("imgPause", "imgPauseUp", "imgPauseDown",
+                                 tr("Pause the recording"), this);
     imgPause->move(114, 452);
-    imgPause->setToolTip("Click here to pause your recording");
+    imgPause->setToolTip(tr("Click here to pause your recording"));
     imgPause->hide();
     connect(imgPause, &PictureButton::clicked, this, &RecordingWindow::TogglePause);
 
@@ -153,14 +153,14 @@ void RecordingWindow::buildRecordingControls() {
     imgAnimatePaused = storePicture(this, "imgAnimatePaused", "imgPaused(0)", {8, 564});
 
     imgEndNow = new PictureButton("imgEndNow", "imgEndnowUP", "imgEndnowDOWN",
-                                  "End the recording now", this);
+                                  tr("End the recording now"), this);
     imgEndNow->move(200, 566);
-    imgEndNow->setToolTip("Click to go back to the menu");
+    imgEndNow->setToolTip(tr("Click to go back to the menu"));
     imgEndNow->hide();
     connect(imgEndNow, &PictureButton::clicked, this, &RecordingWindow::EndNow);
 
     imgSpeechBut = storePicture(this, "imgSpeechBut", "imgSpeechOn", {24, 16});
-    imgSpeechBut->setToolTip("Switch speech on and off.");
+    imgSpeechBut->setToolTip(tr("Switch speech on and off."));
     imgSpeechBut->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     imgSpace = storePicture(this, "imgSpace", "imgSpace", {192, 533});
@@ -202,10 +202,11 @@ void RecordingWindow::ShowNextPicture() {
     if (!SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber, &target,
                             &error)) {
         if (recordingFolderGone()) return endKeptOnThisComputer();
-        showPlain(PictureProblemForPupil(errorText(error.number, error.description,
-                                                   "SaveCurrentPicture", kUnit, true) +
-                                         ".    Current Picture Displayed:" + CurrentPicture +
-                                         "     Tried to save as: " + target),
+        showPlain(PictureProblemForPupil(
+                      tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
+                          .arg(errorText(error.number, error.description, "SaveCurrentPicture",
+                                         kUnit, true),
+                               CurrentPicture, target)),
                   this);
     }
     if (IsEndingPicture(CurrentPicture, opts().EndingsFolder)) MarkFinished();
@@ -400,17 +401,19 @@ bool RecordingWindow::keepOnThisComputer() {
     folderHandle_.close();
     app().ChosenRecording.clear();
     if (kept.folder.isEmpty()) {
-        MyMessageBox("Your recording could not be kept",
-                     "The place your recording was being saved to has gone, and Parlara could not "
-                     "keep it on this computer either (" +
-                         kept.why + "). Please tell your teacher.",
+        MyMessageBox(tr("Your recording could not be kept"),
+                     tr("The place your recording was being saved to has gone, and Parlara could "
+                        "not keep it on this computer either (%1). Please tell your teacher.")
+                         .arg(kept.why),
                      false, false, true, this);
         return false;
     }
-    MyMessageBox("Your recording was kept",
-                 "Your recording was kept on this computer in " + kept.folder +
-                     ". Please tell your teacher." +
-                     (kept.sound ? QString() : QString(" Its sound could not be saved.")),
+    MyMessageBox(tr("Your recording was kept"),
+                 (kept.sound ? tr("Your recording was kept on this computer in %1. Please tell "
+                                  "your teacher.")
+                             : tr("Your recording was kept on this computer in %1. Please tell "
+                                  "your teacher. Its sound could not be saved."))
+                     .arg(kept.folder),
                  false, false, true, this);
     return true;
 }

@@ -7,12 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/ClickLabel.h"
 #include "core/FolderHandle.h"
 #include "core/RecordingFolder.h"
 #include "recording/KeptRecordings.h"
 #include "recording/RecordingKeys.h"
 #include "sound/Capture.h"
+#include "ui/ClickLabel.h"
 
 class QListWidget;
 
@@ -35,7 +35,7 @@ class RecordingWindow : public QWidget {
     explicit RecordingWindow(QWidget* parent = nullptr);
     ~RecordingWindow() override;
 
-    static constexpr const char* Title = "Here's where you record things";
+    static constexpr const char* Title = QT_TR_NOOP("Here's where you record things");
 
     // Chooser.
     QWidget* picChoosePicSet;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,7 +137,7 @@ bool Capture::StartCapture(int recordQuality, const QString& streamFolder) {
 
 bool Capture::OpenCapture(const QString& streamFolder) {
     if (state_ != State::Closed) {
-        error_ = "a recording is already open";
+        error_ = QCoreApplication::translate("Capture", "a recording is already open");
         return false;
     }
     error_.clear();
@@ -153,7 +154,7 @@ bool Capture::OpenCapture(const QString& streamFolder) {
 bool Capture::SetCaptureFormat(int bits, int channels, int samplesPerSec) {
     const CaptureFormat f = MakeCaptureFormat(bits, channels, samplesPerSec);
     if (state_ != State::Open || !WavStreamWriter::supported({samplesPerSec, channels, bits})) {
-        error_ = "format refused";
+        error_ = QCoreApplication::translate("Capture", "format refused");
         return false;
     }
     format_ = f;
@@ -165,7 +166,7 @@ bool Capture::RecordCapture() {
     if (state_ == State::Paused) return ResumeCapture();
     if (state_ == State::Recording) return true;
     if (state_ != State::Open) {
-        error_ = "no recording is open";
+        error_ = QCoreApplication::translate("Capture", "no recording is open");
         return false;
     }
     streamPath_ = MakeLeasedStreamFile(folder_);
@@ -173,7 +174,7 @@ bool Capture::RecordCapture() {
     QString why;
     if (streamPath_.isEmpty() ||
         !writer_.open(streamPath_, {format_.samplesPerSec, format_.channels, format_.bits}, &why)) {
-        error_ = "cannot write the sound file: " + why;
+        error_ = QCoreApplication::translate("Capture", "cannot write the sound file: %1").arg(why);
         removeStream();
         return false;
     }
@@ -198,7 +199,8 @@ bool Capture::RecordCapture() {
                        tap_ ? kMeterPieceMs : kRecordingPieceMs, notice(&Capture::pump),
                        notice(&Capture::onInputFailed))) {
         error_ = input_->error().startsWith("no sound server")
-                     ? "no microphone (is the sound server running?)"
+                     ? QCoreApplication::translate("Capture",
+                                                   "no microphone (is the sound server running?)")
                      : input_->error();
         writer_.close();
         removeStream();
@@ -240,8 +242,11 @@ void Capture::interrupt(Interruption why) {
         return;
     }
     interruption_ = why;
-    error_ = why == Interruption::DiskFull ? "the disk is full: no more sound could be saved"
-                                           : "the sound server went away: the microphone stopped";
+    error_ = why == Interruption::DiskFull
+                 ? QCoreApplication::translate("Capture",
+                                               "the disk is full: no more sound could be saved")
+                 : QCoreApplication::translate(
+                       "Capture", "the sound server went away: the microphone stopped");
     // Nothing more is read: what is on disk is kept, its header brought up to date.
     pumpTimer_.stop();
     ++inputNumber_;
@@ -255,7 +260,7 @@ void Capture::interrupt(Interruption why) {
 bool Capture::PauseCapture() {
     if (state_ == State::Paused) return true;
     if (state_ != State::Recording) {
-        error_ = "not recording";
+        error_ = QCoreApplication::translate("Capture", "not recording");
         return false;
     }
     pump();
@@ -269,7 +274,7 @@ bool Capture::PauseCapture() {
 bool Capture::ResumeCapture() {
     if (state_ == State::Recording) return true;
     if (state_ != State::Paused) {
-        error_ = "not paused";
+        error_ = QCoreApplication::translate("Capture", "not paused");
         return false;
     }
     if (interruption_ != Interruption::None || !input_->streaming()) return false;  // error_
@@ -315,7 +320,8 @@ bool Capture::StopCapture() {
         return false;
     }
     releaseSource();
-    if (!writer_.close()) error_ = "the disk refused part of the sound";
+    if (!writer_.close())
+        error_ = QCoreApplication::translate("Capture", "the disk refused part of the sound");
     state_ = State::Stopped;
     return true;
 }
@@ -323,7 +329,7 @@ bool Capture::StopCapture() {
 bool Capture::PlayCaptureFromStart() {
     if (state_ == State::Recording || state_ == State::Paused) StopCapture();
     if (state_ != State::Stopped && state_ != State::Playing) {
-        error_ = "nothing recorded";
+        error_ = QCoreApplication::translate("Capture", "nothing recorded");
         return false;
     }
     if (!player_) {
@@ -348,7 +354,7 @@ bool Capture::PlayCaptureFromStart() {
 
 bool Capture::SaveCapture(const QString& path) {
     if (state_ == State::Closed || state_ == State::Open || streamPath_.isEmpty()) {
-        error_ = "nothing recorded";
+        error_ = QCoreApplication::translate("Capture", "nothing recorded");
         CloseCapture();
         return false;
     }
@@ -359,7 +365,8 @@ bool Capture::SaveCapture(const QString& path) {
     if (!complete) {
         // The header may not match what reached the disk: the sound kept is what is there.
         RepairWavHeader(streamPath_);
-        if (interruption_ == Interruption::None) error_ = "the disk refused part of the sound";
+        if (interruption_ == Interruption::None)
+            error_ = QCoreApplication::translate("Capture", "the disk refused part of the sound");
     }
 
     // Every handle on the stream is closed by now: a share refuses to rename an open file.
@@ -367,7 +374,7 @@ bool Capture::SaveCapture(const QString& path) {
     int err = 0;
     bool moved = false;
     if (QFileInfo(path).isDir()) {
-        why = "a folder has that name";
+        why = QCoreApplication::translate("Capture", "a folder has that name");
     } else if (RenameReplacing(streamPath_, path, &why, &err)) {
         moved = true;
     } else if (err == EXDEV) {
@@ -380,7 +387,8 @@ bool Capture::SaveCapture(const QString& path) {
     } else {
         keepStream_ = true;
         error_ =
-            QString("cannot save %1 (%2); the sound is kept in %3").arg(path, why, streamPath_);
+            QCoreApplication::translate("Capture", "cannot save %1 (%2); the sound is kept in %3")
+                .arg(path, why, streamPath_);
     }
     const QString kept = streamPath_;
     CloseCapture();

@@ -171,7 +171,7 @@ bool RepairWavHeader(const QString& path, QString* why) {
     const qint64 size = f.size();
     const QByteArray head = f.read(std::min<qint64>(size, 4096));
     if (head.size() < kRiffHeader + 8 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
-        return refuse("not a WAV file");
+        return refuse(QCoreApplication::translate("Recovery", "not a WAV file"));
     }
     qint64 at = kRiffHeader, factAt = -1, dataAt = -1;
     int blockAlign = 0, samplesPerBlock = 0;
@@ -192,10 +192,12 @@ bool RepairWavHeader(const QString& path, QString* why) {
         }
         at += 8 + length + (length & 1);
     }
-    if (dataAt < 0 || blockAlign <= 0) return refuse("no sound data in the file");
+    if (dataAt < 0 || blockAlign <= 0)
+        return refuse(QCoreApplication::translate("Recovery", "no sound data in the file"));
     const qint64 dataStart = dataAt + 8;
     const qint64 dataBytes = std::max<qint64>(0, size - dataStart) / blockAlign * blockAlign;
-    if (dataBytes > 0xFFFFFFFFLL - dataStart) return refuse("the file is too large");
+    if (dataBytes > 0xFFFFFFFFLL - dataStart)
+        return refuse(QCoreApplication::translate("Recovery", "the file is too large"));
     if (dataStart + dataBytes < size && !f.resize(dataStart + dataBytes)) {
         return refuse(f.errorString());
     }
@@ -249,8 +251,8 @@ bool keepStream(const QString& folder, const QString& stream) {
 
 void tellKept(const QStringList& kept) {
     if (kept.isEmpty()) return;
-    dialogs().messageBox(nullptr, kRecoveryTitle, RecoveryMessage(kept), MsgIcon::Information,
-                         MsgButtons::Ok);
+    dialogs().messageBox(nullptr, QCoreApplication::translate("Recovery", kRecoveryTitle),
+                         RecoveryMessage(kept), MsgIcon::Information, MsgButtons::Ok);
 }
 
 }  // namespace
@@ -287,7 +289,10 @@ QStringList RecoverUnfinishedRecordings(const QString& savedSpeechFolder) {
 QString RecoveryMessage(const QStringList& names) {
     QStringList lines;
     for (const QString& name : names) {
-        lines << "Parlara found a recording that was not finished and kept it as \"" + name + "\".";
+        lines << QCoreApplication::translate(
+                     "Recovery",
+                     "Parlara found a recording that was not finished and kept it as \"%1\".")
+                     .arg(name);
     }
     return lines.join('\n');
 }

@@ -53,7 +53,11 @@ bool IsExportVideoCommand(int argc, char** argv) {
 
 int RunExportVideoCommand(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: parlara --export-video FOLDER.story OUT.mp4\n");
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate(
+                         "ExportCommand", "usage: parlara --export-video FOLDER.story OUT.mp4")
+                         .toLocal8Bit()
+                         .constData());
         return 2;
     }
     // Pictures (and the text of metafiles) are drawn in memory: no display is needed or used.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -24,7 +25,7 @@ QString systemError(int err) {
 PartFile::PartFile(const QString& target) : target_(target) {
     const QFileInfo info(target);
     if (info.isDir()) {
-        error_ = QString("\"%1\" is a folder.").arg(target);
+        error_ = QCoreApplication::translate("PartFile", "\"%1\" is a folder.").arg(target);
         return;
     }
     const QString folder = info.absolutePath();
@@ -32,7 +33,8 @@ PartFile::PartFile(const QString& target) : target_(target) {
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
         const int err = errno;
-        error_ = QString("The video cannot be saved in \"%1\": %2.").arg(folder, systemError(err));
+        error_ = QCoreApplication::translate("PartFile", "The video cannot be saved in \"%1\": %2.")
+                     .arg(folder, systemError(err));
         return;
     }
     ::close(fd);
@@ -52,12 +54,14 @@ bool PartFile::commit() {
     const int err = errno;
     if (fd >= 0) ::close(fd);
     if (!synced) {
-        error_ = QString("The video could not be written: %1.").arg(systemError(err));
+        error_ = QCoreApplication::translate("PartFile", "The video could not be written: %1.")
+                     .arg(systemError(err));
         return false;
     }
     if (std::rename(from.constData(), QFile::encodeName(target_).constData()) != 0) {
         error_ =
-            QString("The video could not be saved as \"%1\": %2.").arg(target_, systemError(errno));
+            QCoreApplication::translate("PartFile", "The video could not be saved as \"%1\": %2.")
+                .arg(target_, systemError(errno));
         return false;
     }
     path_.clear();

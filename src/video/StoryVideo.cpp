@@ -1,5 +1,6 @@
 #include "video/StoryVideo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -35,11 +36,14 @@ QString fileName(const QString& path) {
 std::optional<Story> readStory(const QString& folder, SoundFileReader& sound, QString* reason) {
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        *reason = QString("\"%1\" is not a recording: there is no such folder.").arg(folder);
+        *reason = QCoreApplication::translate("StoryVideo",
+                                              "\"%1\" is not a recording: there is no such folder.")
+                      .arg(folder);
         return std::nullopt;
     }
     if (!IsRecordingFolderName(info.fileName())) {
-        *reason = QString("\"%1\" is not a recording: its name does not end in \"%2\".")
+        *reason = QCoreApplication::translate(
+                      "StoryVideo", "\"%1\" is not a recording: its name does not end in \"%2\".")
                       .arg(folder, kRecordingSuffix);
         return std::nullopt;
     }
@@ -47,18 +51,23 @@ std::optional<Story> readStory(const QString& folder, SoundFileReader& sound, QS
     story.name = RecordingName(folder);
     const QString soundFile = RecordingSoundFile(folder);
     if (soundFile.isEmpty()) {
-        *reason = QString("The recording \"%1\" holds no sound file.").arg(story.name);
+        *reason =
+            QCoreApplication::translate("StoryVideo", "The recording \"%1\" holds no sound file.")
+                .arg(story.name);
         return std::nullopt;
     }
     if (!sound.openFile(soundFile)) {
-        *reason = QString("The sound file \"%1\" is damaged: it cannot be read as a sound.")
-                      .arg(fileName(soundFile));
+        *reason =
+            QCoreApplication::translate(
+                "StoryVideo", "The sound file \"%1\" is damaged: it cannot be read as a sound.")
+                .arg(fileName(soundFile));
         return std::nullopt;
     }
     FsError error;
     const auto fields = ReadTimingFields(folder, &error);
     if (!fields && error.number != 0) {
-        *reason = QString("The timing file of \"%1\" cannot be read (%2).")
+        *reason = QCoreApplication::translate("StoryVideo",
+                                              "The timing file of \"%1\" cannot be read (%2).")
                       .arg(story.name, error.description);
         return std::nullopt;
     }
@@ -82,7 +91,8 @@ std::optional<QImage> shotFrame(const QString& path, bool standIn, QString* reas
     const FittedPicture picture = LoadFittedPicture(path, kVideoFrame);
     if (!picture.ok()) {
         if (standIn) return frame;
-        *reason = QString("The picture \"%1\" is damaged: %2.").arg(fileName(path), picture.error);
+        *reason = QCoreApplication::translate("StoryVideo", "The picture \"%1\" is damaged: %2.")
+                      .arg(fileName(path), picture.error);
         return std::nullopt;
     }
     QPainter painter(&frame);
