@@ -230,7 +230,10 @@ class TestHostileFiles : public QObject {
             savePicture(dir->file("elsewhere/a.jpg"), Qt::red);
             QVERIFY(QFile::link(dir->file("elsewhere/a.jpg"), path));
         }
-        ScopedDialogs d;
+        test::WholeWindowSeam seam;
+        ScriptedDialogs* d = &seam;
+        setDialogs(d);
+        const auto uninstall = qScopeGuard([] { setDialogs(nullptr); });
         QWidget* w = nullptr;
         if (recording) {
             auto* r = new RecordingWindow;
@@ -255,6 +258,8 @@ class TestHostileFiles : public QObject {
                                  teacherLine),
                  qPrintable(text));
         if (trap) QVERIFY2(!trap->caughtAReader(), "the window waited on the FIFO");
+        // Over the whole window: the typing box is there when the pupil reads it.
+        QCOMPARE(seam.halfDrawn, QStringList{});
     }
 
     // The organiser: a set's picture is a link to a FIFO.

@@ -85,34 +85,6 @@ void TestTranscriptionPlayback::loadProblems_data() {
         << 0 << " " << QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) << "The sound file is damaged.";
 }
 
-namespace {
-
-// Notes whether the window was whole (its typing box and finish button shown) when a message
-// came up over it.
-struct WholeWindowSeam : ScriptedDialogs {
-    QStringList halfDrawn;
-    void check(const QString& text) {
-        for (auto* w : QApplication::topLevelWidgets()) {
-            auto* t = qobject_cast<TranscriptionWindow*>(w);
-            if (t && (!t->txtTypeMe->isVisible() || !t->imgFinished->isVisible())) {
-                halfDrawn << text;
-            }
-        }
-    }
-    MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
-                         MsgButtons buttons) override {
-        check(text);
-        return ScriptedDialogs::messageBox(parent, title, text, icon, buttons);
-    }
-    int myMessageBox(QWidget* parent, const QString& title, const QString& text, bool yes, bool no,
-                     bool ok) override {
-        check(text);
-        return ScriptedDialogs::myMessageBox(parent, title, text, yes, no, ok);
-    }
-};
-
-}  // namespace
-
 void TestTranscriptionPlayback::loadProblems() {
     QFETCH(int, seconds);
     QFETCH(QString, timing);

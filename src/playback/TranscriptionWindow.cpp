@@ -208,15 +208,16 @@ void TranscriptionWindow::ConfirmRecording(const QString& recordingFolder) {
 }
 
 void TranscriptionWindow::StoryConfirmed() {
-    LoadStoryForTyping();
+    // The window is whole before anything is loaded: a picture that cannot be shown, or what
+    // the load found wrong, is said over it with the typing box in place.
     txtTypeMe->show();
     keys->show();
     pbWhereAreWe->show();
-    txtTypeMe->setFocus();
     imgFinished->reset();
     imgFinished->show();
     shpHideBackground->hide();
-    // Said over the whole window, the typing box in place.
+    LoadStoryForTyping();
+    txtTypeMe->setFocus();
     reportLoad();
     putBackDraft();
 }
