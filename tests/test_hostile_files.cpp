@@ -184,16 +184,15 @@ class TestHostileFiles : public QObject {
     }
 
     // A picture the pupils' windows cannot show or keep: one sentence for the pupil first, then
-    // the line for the teacher.
+    // the line for the teacher (no line: nothing is said).
     void pictureThatCannotBeShown_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<QString>("teacherLine");
-        QTest::newRow("recording, a link to a FIFO")
-            << "recording"
-            << "fifo"
-            << "Error 75 (Path/File access error: not a regular file) in procedure "
-               "SaveCurrentPicture";
+        // The recording window keeps its stand-in for a picture it will not show: nothing to say.
+        QTest::newRow("recording, a link to a FIFO") << "recording"
+                                                     << "fifo"
+                                                     << "";
         QTest::newRow("recording, a link out of its set")
             << "recording"
             << "outside"
@@ -252,6 +251,12 @@ class TestHostileFiles : public QObject {
             w = t;
         }
         picturesDrawn(w);
+        if (teacherLine.isEmpty()) {
+            QCoreApplication::processEvents();
+            QCOMPARE(d->texts(), QStringList{});
+            QVERIFY2(!trap || !trap->caughtAReader(), "the window waited on the FIFO");
+            return;
+        }
         QTRY_VERIFY(!d->texts().isEmpty());
         const QString text = d->texts().first();
         QVERIFY2(text.startsWith("This picture cannot be shown. Please tell your teacher.\n" +

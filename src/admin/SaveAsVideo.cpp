@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "video/StoryVideo.h"
+#include "video/VideoTarget.h"
 
 namespace parlara {
 
@@ -23,6 +24,15 @@ QString translated(const char* text) {
     return QCoreApplication::translate("SaveAsVideo", text);
 }
 constexpr int kSteps = 1000;
+
+void failed(const QString& name, const QString& reason, QWidget* parent) {
+    dialogs().messageBox(parent, translated(kTitle),
+                         QCoreApplication::translate("SaveAsVideo",
+                                                     "The video of \"%1\" could not be "
+                                                     "made. %2 Nothing was saved.")
+                             .arg(name, reason),
+                         MsgIcon::Exclamation, MsgButtons::Ok);
+}
 
 }  // namespace
 
@@ -37,6 +47,10 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
     request.recordingFolder = recordingFolder;
     request.target = target;
     request.standInPicture = StandInPicture({app().AdminFolder, app().ApplicationFolder});
+    request.savedSpeechFolders = {opts().SavedSpeechFolder};
+    // Refused before anything is made: the save dialog only asked whether to replace a file.
+    const QString refused = VideoTargetRefusal(target, recordingFolder, request.savedSpeechFolders);
+    if (!refused.isEmpty()) return failed(name, refused, parent);
 
     // The video is made on a thread of its own so that the window keeps painting and Cancel
     // is heard; the bar follows it.
@@ -86,12 +100,7 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
         case StoryVideoResult::Cancelled:
             break;
         case StoryVideoResult::Failed:
-            dialogs().messageBox(parent, translated(kTitle),
-                                 QCoreApplication::translate("SaveAsVideo",
-                                                             "The video of \"%1\" could not be "
-                                                             "made. %2 Nothing was saved.")
-                                     .arg(name, result.reason),
-                                 MsgIcon::Exclamation, MsgButtons::Ok);
+            failed(name, result.reason, parent);
             break;
     }
 }

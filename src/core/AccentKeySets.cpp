@@ -13,6 +13,11 @@
 
 namespace parlara {
 
+// Declared with the options (their default), kept here with the other keys.
+QString DefaultExtraKeys() {
+    return QString::fromUtf8("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
+}
+
 namespace {
 
 struct Language {

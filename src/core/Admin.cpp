@@ -337,10 +337,6 @@ bool PasswordMatches(const QString& entered) {
     return StoredPasswordMatches(opts().Password, entered);
 }
 
-QString DefaultExtraKeys() {
-    return QString::fromUtf8("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
-}
-
 void CheckFolders() {
     AppState& s = app();
     Options& o = s.options;

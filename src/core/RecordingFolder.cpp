@@ -127,14 +127,25 @@ bool copyRegularFile(const QString& from, const QString& to, FsError* error) {
                              "RecordingFolder", "Path/File access error: not a regular file")});
         return false;
     }
+    const FsError tooLarge{
+        kPathAccessError,
+        QCoreApplication::translate("RecordingFolder",
+                                    "Path/File access error: too large to be a picture")};
+    if (st.st_size > kLargestPictureFileBytes) {
+        ::close(in);
+        setError(error, tooLarge);
+        return false;
+    }
     QFile out(to);
     bool ok = out.open(QIODevice::WriteOnly | QIODevice::NewOnly);  // 0666 less the umask
     char buf[65536];
+    qint64 total = 0;
     while (ok) {
         const ssize_t n = ::read(in, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            setError(error, errnoError(errno));
+        // A file that grows while it is copied is bounded all the same.
+        if (n < 0 || (total += n) > kLargestPictureFileBytes) {
+            setError(error, n < 0 ? errnoError(errno) : tooLarge);
             ::close(in);
             return false;
         }

@@ -9,6 +9,7 @@
 #include "core/FolderHandle.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "pictures/PictureShow.h"
 #include "sound/Recovery.h"
 #include "ui/FolderProblemsWindow.h"
 
@@ -85,7 +86,8 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
     }
     for (const ShownPicture& picture : shown) {
         const QString copy = JoinPath(kept.folder, PictureCopyName(picture.number, picture.source));
-        if (!QFileInfo::exists(copy))
+        // Never one the program would not show (its stand-in came with the recording's files).
+        if (!QFileInfo::exists(copy) && PictureRefusal(picture.source).isEmpty())
             SaveCurrentPicture(picture.source, kept.folder, picture.number);
     }
     WriteTimingFile(kept.folder, timing);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include "core/Admin.h"
@@ -30,6 +31,25 @@ QPixmap art(const QString& name, QSize size) {
     QPainter p(&pixmap);
     QSvgRenderer(":/art/recording/" + name + ".svg").render(&p, QRectF(QPointF(), QSizeF(size)));
     return pixmap;
+}
+
+// A picture the program will not show is not copied (a huge sparse file would fill the shared
+// folder): the recording keeps the stand-in in its place, and later pictures keep their numbers.
+bool saveStandIn(const QString& folder, int number, QString* target, FsError* error) {
+    *target = JoinPath(folder, PictureCopyName(number, "stand-in.jpg"));
+    // Without its words: a picture in a recording holds none (they would stay in one language).
+    QImage image(kPictureArea, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QSvgRenderer stand(QString(":/art/recording/pictureMissing.svg"));
+    QPainter painter(&image);
+    painter.scale(kPictureArea.width() / stand.viewBoxF().width(),
+                  kPictureArea.height() / stand.viewBoxF().height());
+    stand.render(&painter, "picture", stand.boundsOnElement("picture"));
+    painter.end();
+    QSaveFile file(*target);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPG") && file.commit()) return true;
+    *error = {75, file.errorString()};
+    return false;
 }
 
 // A picture that only shows: it lets the mouse through to what lies beneath.
@@ -199,8 +219,12 @@ void RecordingWindow::ShowNextPicture() {
     app().PictureNumber = PictureNumber;
     QString target;
     FsError error;
-    if (!SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber, &target,
-                            &error)) {
+    const bool copied =
+        PictureRefusal(CurrentPicture).isEmpty()
+            ? SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber,
+                                 &target, &error)
+            : saveStandIn(app().CurrentRecordingFolder, PictureNumber, &target, &error);
+    if (!copied) {
         if (recordingFolderGone()) return endKeptOnThisComputer();
         showPlain(PictureProblemForPupil(
                       tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")

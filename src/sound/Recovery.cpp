@@ -182,7 +182,7 @@ bool RepairWavHeader(const QString& path, QString* why) {
             dataAt = at;
             break;  // its size is what is being repaired
         }
-        if (id == "fmt " && at + 8 + 16 <= head.size()) {
+        if (id == "fmt " && length >= 16 && at + 8 + 16 <= head.size()) {
             blockAlign = le16(head, at + 8 + 12);
             if (le16(head, at + 8) == 0x0011 && length >= 20 && at + 8 + 20 <= head.size()) {
                 samplesPerBlock = le16(head, at + 8 + 18);  // IMA ADPCM
@@ -190,7 +190,7 @@ bool RepairWavHeader(const QString& path, QString* why) {
         } else if (id == "fact" && length >= 4) {
             factAt = at;
         }
-        at += 8 + length + (length & 1);
+        at += 8 + qint64(length) + (length & 1);  // in 64 bits: a 32-bit sum can wrap to 0
     }
     if (dataAt < 0 || blockAlign <= 0)
         return refuse(QCoreApplication::translate("Recovery", "no sound data in the file"));

@@ -16,6 +16,7 @@
 #include "video/Mp4Writer.h"
 #include "video/PartFile.h"
 #include "video/StoryTimeline.h"
+#include "video/VideoTarget.h"
 
 namespace parlara {
 
@@ -110,6 +111,9 @@ class VideoMaker {
         QString reason;
         const auto story = readStory(QDir::cleanPath(request_.recordingFolder), sound_, &reason);
         if (!story) return failed(reason);
+        const QString refused = VideoTargetRefusal(request_.target, request_.recordingFolder,
+                                                   request_.savedSpeechFolders);
+        if (!refused.isEmpty()) return failed(refused);
         PartFile part(request_.target);
         if (!part.ok()) return failed(part.error());
         // Closed before the part file goes: a share refuses to remove an open file.
@@ -180,12 +184,14 @@ class VideoMaker {
         return true;
     }
 
-    QString writerError() const { return writer_->error() + "."; }
+    QString writerError() const { return writer_->error(); }
 
-    static StoryVideoResult failed(const QString& reason) {
+    // One sentence with one full stop, whether or not the words it quotes end in one.
+    static StoryVideoResult failed(QString reason) {
+        while (reason.endsWith('.')) reason.chop(1);
         StoryVideoResult result;
         result.outcome = StoryVideoResult::Failed;
-        result.reason = reason;
+        result.reason = reason + '.';
         return result;
     }
 
@@ -210,10 +216,13 @@ StoryVideoResult ExportStoryVideo(const StoryVideoRequest& request, const VideoP
     return VideoMaker(request, progress).run();
 }
 
+QString VideosFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return folder.isEmpty() || !IsFolder(folder) ? QDir::homePath() : folder;
+}
+
 QString ProposedVideoPath(const QString& recordingName) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (folder.isEmpty() || !IsFolder(folder)) folder = QDir::homePath();
-    return JoinPath(folder, recordingName + ".mp4");
+    return JoinPath(VideosFolder(), recordingName + ".mp4");
 }
 
 QString StandInPicture(const QStringList& folders) {
