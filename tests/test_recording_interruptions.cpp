@@ -264,7 +264,9 @@ class TestRecordingInterruptions : public QObject {
             pull();
         }
         QTRY_VERIFY_WITH_TIMEOUT(d->titles().contains("Your recording was kept"), 5000);
-        const QString kept = dataHome.path() + "/parlara/kept recordings/" + slice + ".story";
+        // Named as the pupil typed it, when the drive went during the naming.
+        const QString name = whileNaming ? QString("Lost drive") : slice;
+        const QString kept = dataHome.path() + "/parlara/kept recordings/" + name + ".story";
         const ShownMessage& m = d->shown.back();
         QCOMPARE(m.title, QString("Your recording was kept"));
         QCOMPARE(m.text, "Your recording was kept on this computer in " + kept +
@@ -275,13 +277,13 @@ class TestRecordingInterruptions : public QObject {
         QTRY_VERIFY(!alive || !alive->isVisible());
         QVERIFY(test::visibleWindow("frmSplash"));
 
-        QStringList expected{"picture01.gif", "picture02.jpg", slice + ".wav", "timing"};
+        QStringList expected{"picture01.gif", "picture02.jpg", name + ".wav", "timing"};
         expected.sort();
         QCOMPARE(test::entries(kept), expected);
-        const test::SoundInfo info = test::soundInfo(kept + "/" + slice + ".wav");
+        const test::SoundInfo info = test::soundInfo(kept + "/" + name + ".wav");
         QVERIFY(info.ok);
         QVERIFY2(info.lengthMs() > 2000, qPrintable(QString::number(info.lengthMs())));
-        QVERIFY(test::rms(test::readMono(kept + "/" + slice + ".wav")) > 0.05);
+        QVERIFY(test::rms(test::readMono(kept + "/" + name + ".wav")) > 0.05);
         const QStringList fields = ReadTimingFields(kept).value_or(QStringList());
         QCOMPARE(fields.size(), 3);
         QVERIFY(TimingFieldSeconds(fields[1]) >= 1);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -63,13 +64,13 @@ QString TimingDamage(const QStringList& fields) {
         if (error.number != 0) {
             return QCoreApplication::translate(
                        "TimingFile", "The timing file is damaged: \"%1\" is not a time (%2).")
-                .arg(fields[j], error.description);
+                .arg(ShownText(fields[j]), error.description);
         }
         if (j > 1 && time < previous) {
             return QCoreApplication::translate(
                        "TimingFile",
                        "The timing file is damaged: \"%1\" comes after \"%2\" but is earlier.")
-                .arg(fields[j], fields[j - 1]);
+                .arg(ShownText(fields[j]), ShownText(fields[j - 1]));
         }
         previous = time;
     }

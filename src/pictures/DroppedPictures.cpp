@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "core/ShownText.h"
 #include "pictures/PictureSets.h"
 #include "pictures/PictureShow.h"
 
@@ -52,7 +53,7 @@ QList<DroppedPicture> AddDroppedPictures(const QStringList& files, const QString
 QString DroppedPicturesReport(const QList<DroppedPicture>& pictures, const QString& setName) {
     QStringList added, refused;
     for (const DroppedPicture& p : pictures) {
-        const QString name = QFileInfo(p.source).fileName();
+        const QString name = ShownText(QFileInfo(p.source).fileName());
         if (!p.saved.isEmpty()) {
             added << tr("%1 as %2").arg(name, p.saved);
         } else {

@@ -14,6 +14,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/RecordingPicker.h"
@@ -212,7 +213,8 @@ void PlayerWindow::LoadMainPic(const QString& path) {
             picGetPicSize = shown.ok() ? shown.natural : QSize();
             if (shown.ok()) return;
             showPlain(PictureProblemForPupil(tr("%1: %2").arg(
-                          errorText(481, tr("Invalid picture"), "LoadMainPic", kUnit, true), path)),
+                          errorText(481, tr("Invalid picture"), "LoadMainPic", kUnit, true),
+                          ShownText(path))),
                       this);
         });
 }

@@ -15,6 +15,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -55,7 +56,7 @@ SaveOutcome SaveTyping(const QString& text, QWidget* parent, QString* savedPath)
                              QCoreApplication::translate("TypingOutput",
                                                          "%1 already exists.\nDo you want to "
                                                          "replace it?")
-                                 .arg(path),
+                                 .arg(ShownText(path)),
                              MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return SaveOutcome::Cancelled;
     }
@@ -67,7 +68,7 @@ SaveOutcome SaveTyping(const QString& text, QWidget* parent, QString* savedPath)
                         "TypingOutput",
                         "Your typing could not be saved in\n%1\n(%2).\nIt is still here: please "
                         "try another name or folder.")
-                        .arg(path, error),
+                        .arg(ShownText(path), ShownText(error)),
                     parent);
         return SaveOutcome::Failed;
     }

@@ -9,6 +9,7 @@
 #include "core/FolderHandle.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "sound/Recovery.h"
 #include "ui/FolderProblemsWindow.h"
@@ -123,7 +124,7 @@ void ListKeptRecordingsOnce() {
                                                "A recording was kept on this computer because its "
                                                "recordings folder could not be reached: %1 (copy "
                                                "it into the recordings folder to hear it).")
-                       .arg(folder);
+                       .arg(ShownText(folder));
     }
     ShowFolderProblems();
 }

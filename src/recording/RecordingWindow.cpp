@@ -12,6 +12,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "ui/ImageStore.h"
@@ -230,7 +231,7 @@ void RecordingWindow::ShowNextPicture() {
                       tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
                           .arg(errorText(error.number, error.description, "SaveCurrentPicture",
                                          kUnit, true),
-                               CurrentPicture, target)),
+                               ShownText(CurrentPicture), ShownText(target))),
                   this);
     }
     if (IsEndingPicture(CurrentPicture, opts().EndingsFolder)) MarkFinished();
@@ -408,7 +409,7 @@ QList<ShownPicture> RecordingWindow::picturesShown() const {
     return shown;
 }
 
-bool RecordingWindow::keepOnThisComputer() {
+bool RecordingWindow::keepOnThisComputer(const QString& name) {
     timStage->stop();
     timerRecord->stop();
     // Nothing on the window may say it still records or offers a next picture.
@@ -420,15 +421,16 @@ bool RecordingWindow::keepOnThisComputer() {
     capture_.CloseCapture();
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
-    const KeptRecording kept = KeepRecordingOnThisComputer(folderHandle_, RecordingName(folder),
-                                                           TimingList, picturesShown());
+    // The name the pupil typed, else the temporary one.
+    const KeptRecording kept = KeepRecordingOnThisComputer(
+        folderHandle_, name.isEmpty() ? RecordingName(folder) : name, TimingList, picturesShown());
     folderHandle_.close();
     app().ChosenRecording.clear();
     if (kept.folder.isEmpty()) {
         MyMessageBox(tr("Your recording could not be kept"),
                      tr("The place your recording was being saved to has gone, and Parlara could "
                         "not keep it on this computer either (%1). Please tell your teacher.")
-                         .arg(kept.why),
+                         .arg(ShownText(kept.why)),
                      false, false, true, this);
         return false;
     }
@@ -437,7 +439,7 @@ bool RecordingWindow::keepOnThisComputer() {
                                   "your teacher.")
                              : tr("Your recording was kept on this computer in %1. Please tell "
                                   "your teacher. Its sound could not be saved."))
-                     .arg(kept.folder),
+                     .arg(ShownText(kept.folder)),
                  false, false, true, this);
     return true;
 }

@@ -128,7 +128,7 @@ class RecordingWindow : public QWidget {
     // The recording's folder has gone (a drive pulled out, the network lost).
     bool recordingFolderGone() const;
     // Keeps what the pupil has recorded on this computer and says where; true when kept.
-    bool keepOnThisComputer();
+    bool keepOnThisComputer(const QString& name = {});
     // Keeps it so and goes back to the main menu: the pupil is never left stuck.
     void endKeptOnThisComputer();
     QList<ShownPicture> picturesShown() const;

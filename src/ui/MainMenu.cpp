@@ -16,6 +16,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "ui/FolderProblemsWindow.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
@@ -234,10 +235,10 @@ void MainMenu::OpenRecordingScreen(const QString& screen) {
         OpenScreen(screen);
         close();
     } else if (const QString out = RecordingsOutOfReach(); !out.isEmpty()) {
-        MyMessageBox(
-            tr("Recordings cannot be reached"),
-            tr("The recordings folder cannot be reached. Please tell your teacher.") + '\n' + out,
-            false, false, true, this);
+        MyMessageBox(tr("Recordings cannot be reached"),
+                     tr("The recordings folder cannot be reached. Please tell your teacher.") +
+                         '\n' + ShownText(out),
+                     false, false, true, this);
     } else {
         MyMessageBox(tr("No Recordings!"), tr("You haven't saved any recordings yet"), false, false,
                      true, this);
@@ -265,14 +266,21 @@ void MainMenu::closeEvent(QCloseEvent* e) {
     if (!EndOnOutsideClose(e)) QWidget::closeEvent(e);
 }
 
+void MainMenu::focusFirstPupilButton() {
+    // A prompt closed without opening anything: the next Enter starts a recording, never the
+    // password prompt again.
+    imgStartTelling->setFocus(Qt::OtherFocusReason);
+    activateWindow();
+}
+
 void MainMenu::cmdOptions_Click() {
-    if (!PasswordAccepted(this)) return;
+    if (!PasswordAccepted(this)) return focusFirstPupilButton();
     OpenScreen("frmOptions");
     hide();
 }
 
 void MainMenu::cmdOrgPics_Click() {
-    if (!PasswordAccepted(this)) return;
+    if (!PasswordAccepted(this)) return focusFirstPupilButton();
     OpenScreen("frmBrowsPics");
     hide();
 }
