@@ -12,6 +12,7 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "ui/OwnMessageBox.h"
+#include "ui/WindowFrames.h"
 
 namespace parlara {
 
@@ -54,6 +55,7 @@ class RealDialogs : public DialogSeam {
         // otherwise keep it alive).
         if (ProgramIsEnding()) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
         QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
+        PrepareBox(&box, parent);
         switch (buttons) {
             case MsgButtons::Ok:
                 box.setStandardButtons(QMessageBox::Ok);
@@ -89,18 +91,20 @@ class RealDialogs : public DialogSeam {
                      bool showNo, bool showOK) override;
 
     int execDialog(QDialog* dialog) override {
-        return ProgramIsEnding() ? int(QDialog::Rejected) : dialog->exec();
+        if (ProgramIsEnding()) return int(QDialog::Rejected);
+        PrepareBox(dialog, dialog->parentWidget());
+        return dialog->exec();
     }
 
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override {
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+        return QFileDialog::getOpenFileName(BoxOwner(parent), caption, dir, filter);
     }
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override {
         // As desktop programs do: a name without an ending gets the filter's, and the
         // question whether to replace a file asks about the name with it.
-        QFileDialog dialog(parent, caption, dir, filter);
+        QFileDialog dialog(BoxOwner(parent), caption, dir, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)\\s*$"));
         if (const auto m = single.match(filter); m.hasMatch()) {
@@ -111,21 +115,22 @@ class RealDialogs : public DialogSeam {
     }
     QString getExistingDirectory(QWidget* parent, const QString& caption,
                                  const QString& dir) override {
-        return QFileDialog::getExistingDirectory(parent, caption, dir);
+        return QFileDialog::getExistingDirectory(BoxOwner(parent), caption, dir);
     }
     std::optional<QFont> getFont(QWidget* parent, const QFont& initial) override {
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, parent);
+        QFont f = QFontDialog::getFont(&ok, initial, BoxOwner(parent));
         if (!ok) return std::nullopt;
         return f;
     }
     std::optional<QColor> getColor(QWidget* parent, const QColor& initial) override {
-        QColor c = QColorDialog::getColor(initial, parent);
+        QColor c = QColorDialog::getColor(initial, BoxOwner(parent));
         if (!c.isValid()) return std::nullopt;
         return c;
     }
     bool choosePrinter(QWidget* parent, QPrinter* printer) override {
         QPrintDialog d(printer, parent);
+        PrepareBox(&d, parent);
         return d.exec() == QDialog::Accepted;
     }
 
