@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,12 +366,18 @@ void OptionsWindow::UpDateStoryList() {
 
 void OptionsWindow::Command2_Click() {
     // Opens on the pupils' current font and size: choosing only another family keeps the size.
-    QFont current(opts().TypeFontName);
-    current.setPointSize(qMax(1, opts().TypeFontSize));
+    // A stored family that is not installed opens on the family really used in its place.
+    QFont stored(opts().TypeFontName);
+    stored.setPointSize(qMax(1, opts().TypeFontSize));
+    const QString used = QFontInfo(stored).family();
+    QFont current(used);
+    current.setPointSize(stored.pointSize());
     const auto chosen = dialogs().getFont(this, current);
     if (!chosen) return;
     Options& o = opts();
-    o.TypeFontName = chosen->family();
+    // The stored family changes only when the teacher picks another: OK on the stand-in keeps
+    // the one every computer of the class was set to.
+    if (chosen->family() != used) o.TypeFontName = chosen->family();
     const double size = chosen->pointSizeF() > 0 ? chosen->pointSizeF() : chosen->pointSize();
     o.TypeFontSize = static_cast<int>(RoundHalfEven(size));
     ShowFontExample();

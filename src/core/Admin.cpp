@@ -419,6 +419,7 @@ void CheckFolders() {
         }
     }
     if (!IsFolder(o.SavedSpeechFolder)) {
+        s.UnreachableSavedSpeechFolder = o.SavedSpeechFolder;
         o.SavedSpeechFolder = JoinPath(s.ApplicationFolder, "parlara saved speech");
         s.StartupProblems +=
             "\n" + QCoreApplication::translate("Admin",

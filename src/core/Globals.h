@@ -74,6 +74,9 @@ struct AppState {
     // The pointer file that named the admin folder at start-up, and which one it was.
     PointerSource Pointer = PointerSource::None;
     QString PointerFile;
+    // The recordings folder the options name, while it cannot be reached and another stands in
+    // for it (empty when it was found).
+    QString UnreachableSavedSpeechFolder;
 };
 
 AppState& app();

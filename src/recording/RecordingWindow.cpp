@@ -229,12 +229,13 @@ void RecordingWindow::ShowNextPicture() {
             : saveStandIn(app().CurrentRecordingFolder, PictureNumber, &target, &error);
     if (!copied) {
         if (recordingFolderGone()) return endKeptOnThisComputer();
-        showPlain(
-            //: %1 is a technical error line, %2 and %3 are file paths; for the teacher.
-            tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
-                .arg(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true),
-                     CurrentPicture, target),
-            this);
+        showPlain(PictureProblemForPupil(
+                      //: %1 is a technical error line, %2 and %3 are file paths; for the teacher.
+                      tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
+                          .arg(errorText(error.number, error.description, "SaveCurrentPicture",
+                                         kUnit, true),
+                               ShownText(CurrentPicture), ShownText(target))),
+                  this);
     }
     if (IsEndingPicture(CurrentPicture, opts().EndingsFolder)) MarkFinished();
     ++PictureNumber;
