@@ -9,6 +9,7 @@
 #include "platform/AudioSettle.h"
 #include "platform/DesktopIdentity.h"
 #include "platform/TerminationSignals.h"
+#include "playback/ClassRecordingsWindow.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
 #include "recording/KeptRecordings.h"
@@ -32,6 +33,7 @@ void RegisterScreens() {
     parlara::SetScreenFactory("frmCheckMic", parlara::CreateMicrophoneCheckWindow);
     parlara::SetScreenFactory("frmTypeIt", parlara::CreateTranscriptionWindow);
     parlara::SetScreenFactory("frmOptions", parlara::CreateOptionsWindow);
+    parlara::SetScreenFactory("frmClassRecordings", parlara::CreateClassRecordingsWindow);
 }
 
 }  // namespace

@@ -124,8 +124,8 @@ class TestRecordingE2E : public QObject {
                  QStringList{"Holiday.story"});
         QCOMPARE(
             QDir(rec).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-            (QStringList{"Holiday.wav", "picture01.gif", "picture02.jpg", "picture03.gif",
-                         "timing"}));
+            (QStringList{"Holiday.wav", "picture set.txt", "picture01.gif", "picture02.jpg",
+                         "picture03.gif", "timing"}));
         QCOMPARE(readFile(rec + "/picture01.gif"), readFile(set + "/01 the shopping.gif"));
         QCOMPARE(readFile(rec + "/picture02.jpg"), readFile(set + "/02 cracking eggs.jpg"));
         QCOMPARE(readFile(rec + "/picture03.gif"), readFile(set + "/03 oops.gif"));

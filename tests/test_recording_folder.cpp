@@ -379,6 +379,55 @@ class TestRecordingFolder : public QObject {
                  (QStringList{rec + "/picture02.wmf", rec + "/picture10.GIF",
                               rec + "/picture100.bmp", rec + "/picture11.jpg"}));
     }
+
+    // The notes kept in a recording (its typing, its set's name) are written only into the real
+    // folder as regular files: whatever a link points at stays untouched.
+    void notesNeverThroughALink_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("a new note") << "none" << true;
+        QTest::newRow("replacing an older one") << "file" << true;
+        QTest::newRow("a link to the teacher's notes") << "link" << false;
+        QTest::newRow("a FIFO") << "fifo" << false;
+        QTest::newRow("a folder") << "folder" << false;
+        QTest::newRow("the recording is a link") << "folder link" << false;
+        QTest::newRow("the recording is gone") << "gone" << false;
+    }
+    void notesNeverThroughALink() {
+        QFETCH(QString, kind);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString notes = dir.filePath("teacher/notes.txt");
+        const QByteArray secret = "Marks for Tuesday";
+        writeFile(notes, secret);
+        QString rec = dir.filePath("Ann.story");
+        QDir().mkpath(rec);
+        const QString note = rec + "/" + kPictureSetFileName;
+        if (kind == "file") writeFile(note, "Old set\r\n");
+        if (kind == "link") QVERIFY(QFile::link(notes, note));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(note).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir().mkpath(note));
+        if (kind == "folder link") {
+            QVERIFY(QFile::link(QFileInfo(notes).path(), dir.filePath("Tom.story")));
+            rec = dir.filePath("Tom.story");
+        }
+        if (kind == "gone") QVERIFY(QDir(rec).removeRecursively());
+
+        FsError error;
+        QCOMPARE(WritePictureSetNote(rec, QString::fromUtf8("Zoo \xc3\xa9t\xc3\xa9"), &error),
+                 written);
+        QCOMPARE(ReadPictureSetNote(rec).has_value(), written);
+        QCOMPARE(readFile(notes), secret);
+        if (written) {
+            QCOMPARE(readFile(note), QByteArray("Zoo \xc3\xa9t\xc3\xa9\r\n"));
+            QCOMPARE(*ReadPictureSetNote(rec), QString::fromUtf8("Zoo \xc3\xa9t\xc3\xa9"));
+            QCOMPARE(QDir(rec).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        } else {
+            QVERIFY(!error.description.isEmpty());
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath("teacher/") + kPictureSetFileName));
+        if (kind == "gone") QVERIFY(!QFileInfo::exists(rec));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRecordingFolder)

@@ -129,8 +129,8 @@ class TestRecordingInterruptions : public QObject {
                                            "You have finished recording!"}));
 
         const QString rec = saved + "/Cut short.story";
-        QCOMPARE(test::entries(rec),
-                 (QStringList{"Cut short.wav", "picture01.gif", "picture02.jpg", "timing"}));
+        QCOMPARE(test::entries(rec), (QStringList{"Cut short.wav", "picture set.txt",
+                                                  "picture01.gif", "picture02.jpg", "timing"}));
         const test::SoundInfo info = test::soundInfo(rec + "/Cut short.wav");
         QVERIFY(info.ok);
         // All that was recorded before the server went away, but for its last moments.
@@ -277,7 +277,8 @@ class TestRecordingInterruptions : public QObject {
         QTRY_VERIFY(!alive || !alive->isVisible());
         QVERIFY(test::visibleWindow("frmSplash"));
 
-        QStringList expected{"picture01.gif", "picture02.jpg", name + ".wav", "timing"};
+        QStringList expected{"picture set.txt", "picture01.gif", "picture02.jpg", name + ".wav",
+                             "timing"};
         expected.sort();
         QCOMPARE(test::entries(kept), expected);
         const test::SoundInfo info = test::soundInfo(kept + "/" + name + ".wav");

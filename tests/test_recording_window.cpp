@@ -207,7 +207,9 @@ class TestRecordingWindow : public QObject {
         QCOMPARE(w->PictureOrder, (QStringList{"a.gif", "b.jpg", "c.bmp"}));
         const QString rec = recordingFolder();
         QVERIFY(rec.startsWith(saved + "/") && rec.endsWith(".story/"));
-        QCOMPARE(entries(rec), QStringList{"picture01.gif"});
+        QCOMPARE(entries(rec), (QStringList{"picture set.txt", "picture01.gif"}));
+        // The set's name, for the teacher's class list.
+        QCOMPARE(readFile(rec + "picture set.txt"), QByteArray("Park\r\n"));
         QCOMPARE(readFile(rec + "picture01.gif"), readFile(sets + "/Park.storypics/a.gif"));
         QVERIFY(w->imgStartMessage->isVisible());
         QVERIFY(w->imgSpace->isVisible());
@@ -567,7 +569,7 @@ class TestRecordingWindow : public QObject {
         auto* w = openWindow();
         choose(w, "Park");
         clickButton(w->imgOK_new_story);
-        QCOMPARE(entries(recordingFolder()), QStringList{"picture01.jpg"});
+        QCOMPARE(entries(recordingFolder()), (QStringList{"picture set.txt", "picture01.jpg"}));
         QCOMPARE(QImage(recordingFolder() + "picture01.jpg").size(), kPictureArea);
         QVERIFY(d->shown.empty());
     }

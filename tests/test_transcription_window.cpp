@@ -260,6 +260,8 @@ void TestTranscriptionWindow::saveWritesTheText() {
     QCOMPARE(seam->shown[0].title, QString("Save your typing"));
     QCOMPARE(readFile(target), bytes);
     QVERIFY(!QFile::exists(drafts::PathFor(rec)));
+    // The copy that travels with the recording; an empty box leaves none.
+    QCOMPARE(readFile(rec + "/typing.txt"), typed.isEmpty() ? QByteArray("<missing>") : bytes);
 }
 
 // A name without an ending gets the filter's ".txt", as desktop programs do; a file of that
@@ -445,6 +447,7 @@ void TestTranscriptionWindow::draftComesBackAndGoesAfterSave() {
         // Kept a few seconds after the last change, without any action of the pupil.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(drafts::PathFor(rec)), 5000);
         QVERIFY(!w->lblDraftNote->isVisible());
+        QCOMPARE(readFile(rec + "/typing.txt"), QByteArray("Mi perro est\xC3\xA1\r\n"));
     }  // gone without a word, as in a crash
     {
         auto w = open(other);
@@ -467,13 +470,14 @@ void TestTranscriptionWindow::draftComesBackAndGoesAfterSave() {
 void TestTranscriptionWindow::finishKeepsUnsavedTyping_data() {
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("typedAfter");
-    QTest::addColumn<QString>("draft");  // what comes back at the next opening
+    QTest::addColumn<QString>("draft");    // what comes back at the next opening
+    QTest::addColumn<QByteArray>("kept");  // the recording's own copy of the typing
     QTest::newRow("never saved") << false << ""
-                                 << "Hola";
+                                 << "Hola" << QByteArray("Hola\r\n");
     QTest::newRow("saved as it stands") << true << ""
-                                        << "";
+                                        << "" << QByteArray("Hola\r\n");
     QTest::newRow("changed after saving") << true << " mundo"
-                                          << "Hola mundo";
+                                          << "Hola mundo" << QByteArray("Hola mundo\r\n");
 }
 
 // Finished, then Yes: typing that was never saved, or changed since, waits in the draft; typing
@@ -482,6 +486,7 @@ void TestTranscriptionWindow::finishKeepsUnsavedTyping() {
     QFETCH(bool, save);
     QFETCH(QString, typedAfter);
     QFETCH(QString, draft);
+    QFETCH(QByteArray, kept);
     const QString rec = makeRecording(speech_, "Trip", 2, 1, " ");
     {
         auto w = open(rec);
@@ -499,6 +504,7 @@ void TestTranscriptionWindow::finishKeepsUnsavedTyping() {
         QVERIFY(!w->isVisible());
         closeAllWindows();
     }
+    QCOMPARE(readFile(rec + "/typing.txt"), kept);
     auto again = open(rec);
     QCOMPARE(again->txtTypeMe->toPlainText(), draft);
     QCOMPARE(again->lblDraftNote->isVisible(), !draft.isEmpty());

@@ -201,9 +201,10 @@ class TestCrashRecovery : public QObject {
         for (int p = 1; p <= changes + 1; ++p) expected << PictureCopyName(p, ".gif").left(9);
         QStringList found;
         for (const QString& e : test::entries(folder)) {
-            found << (e.startsWith("picture") ? e.left(9) : e);
+            found << (e.startsWith("picture") && e != "picture set.txt" ? e.left(9) : e);
         }
-        expected << "timing";
+        expected << "timing"
+                 << "picture set.txt";
         found.sort();
         expected.sort();
         QCOMPARE(found, expected);
@@ -243,7 +244,7 @@ class TestCrashRecovery : public QObject {
 
         // Kept with its timing, the sound named after the folder as in every kept recording.
         const QString sound = RecordingName(folder) + ".wav";
-        QStringList expected{"picture01.gif", "picture02.jpg", sound, "timing"};
+        QStringList expected{"picture set.txt", "picture01.gif", "picture02.jpg", sound, "timing"};
         expected.sort();
         QCOMPARE(test::entries(folder), expected);
         QCOMPARE(ReadTimingFields(folder).value_or(QStringList()).size(), 3);

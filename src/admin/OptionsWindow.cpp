@@ -34,6 +34,7 @@
 #include "core/ShownText.h"
 #include "core/SystemSettings.h"
 #include "ui/MainMenu.h"
+#include "ui/Screens.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -220,7 +221,10 @@ void OptionsWindow::build() {
     Label6 = label("Label6", tr("Select a recording"), {12, 22, 200, 18}, frmManageStories);
     lstGetStory = new QListWidget(frmManageStories);
     lstGetStory->setObjectName("lstGetStory");
-    lstGetStory->setGeometry(12, 42, 190, 140);
+    lstGetStory->setGeometry(12, 42, 190, 106);
+    cmdClassRecordings = button<QPushButton>(
+        "cmdClassRecordings", tr("Class recordings"), {12, 156, 190, 30}, frmManageStories,
+        tr("Every recording of the class in one list, to sort, filter and find"));
     comDeleteStory =
         button<QPushButton>("comDeleteStory", tr("Delete recording"), {212, 42, 112, 30},
                             frmManageStories, tr("Delete the selected recording"));
@@ -293,6 +297,8 @@ void OptionsWindow::build() {
     connect(comSaveVideo, &QPushButton::clicked, this, &OptionsWindow::comSaveVideo_Click);
     connect(Command5, &QPushButton::clicked, this, &OptionsWindow::Command5_Click);
     connect(cmdGuide, &QPushButton::clicked, this, [this] { ShowTeachersGuide(this); });
+    connect(cmdClassRecordings, &QPushButton::clicked, this,
+            [] { OpenScreen("frmClassRecordings"); });
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
 }
 

@@ -68,6 +68,7 @@ class OptionsWindow : public QWidget {
     QPushButton* comSaveVideo;
     QPushButton* Command5;
     QPushButton* cmdGuide;  // the teacher's guide
+    QPushButton* cmdClassRecordings;
     QPushButton* Command1;
     QLabel* lblLanguage;
     QComboBox* cboLanguage;  // the desktop's language, then each shipped one

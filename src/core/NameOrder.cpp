@@ -38,4 +38,10 @@ void SortInLanguageOrder(QStringList& entries,
     });
 }
 
+std::function<int(const QString& a, const QString& b)> LanguageOrder() {
+    return [collator = languageCollator()](const QString& a, const QString& b) {
+        return compare(collator, a, b);
+    };
+}
+
 }  // namespace parlara

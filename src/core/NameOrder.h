@@ -13,4 +13,7 @@ void SortInLanguageOrder(QStringList& names);
 void SortInLanguageOrder(QStringList& entries,
                          const std::function<QString(const QString&)>& nameOf);
 
+// That order as a comparison: below 0, 0 or above 0 as `a` comes before, with or after `b`.
+std::function<int(const QString& a, const QString& b)> LanguageOrder();
+
 }  // namespace parlara

@@ -222,6 +222,67 @@ bool WriteTimingFile(const QString& recordingFolder, const QStringList& timingLi
     return true;
 }
 
+namespace {
+
+constexpr qint64 kSetNoteReadLimit = 64 << 10;
+
+// The name stands as a link, or as something other than a regular file.
+bool linkOrOdd(const QString& path, bool mayBeMissing) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return !(mayBeMissing && errno == ENOENT);
+    return S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode);
+}
+
+bool realFolder(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+bool WriteRecordingNote(const QString& recordingFolder, const QString& name,
+                        const QByteArray& contents, FsError* error) {
+    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
+    const QString path = JoinPath(folder, name);
+    if (!realFolder(folder) || linkOrOdd(path, true)) {
+        setError(error, {kPathAccessError,
+                         QCoreApplication::translate(
+                             "RecordingFolder", "Path/File access error: not a regular file")});
+        return false;
+    }
+    // Written beside and renamed over the name: a link planted meanwhile is replaced, not followed.
+    QString text;
+    if (!WriteFileAtomically(path, contents, &text)) {
+        setError(error, {EIO, text});
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> ReadRecordingNote(const QString& recordingFolder, const QString& name,
+                                            qint64 maxBytes) {
+    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
+    const QString path = JoinPath(folder, name);
+    if (!realFolder(folder) || linkOrOdd(path, false)) return std::nullopt;
+    QByteArray contents;
+    if (!ReadRegularFile(path, &contents, maxBytes)) return std::nullopt;
+    return contents;
+}
+
+bool WritePictureSetNote(const QString& recordingFolder, const QString& setName, FsError* error) {
+    return WriteRecordingNote(recordingFolder, kPictureSetFileName, setName.toUtf8() + "\r\n",
+                              error);
+}
+
+std::optional<QString> ReadPictureSetNote(const QString& recordingFolder) {
+    const auto bytes = ReadRecordingNote(recordingFolder, kPictureSetFileName, kSetNoteReadLimit);
+    if (!bytes) return std::nullopt;
+    const QString name = QString::fromUtf8(bytes->split('\n').first()).trimmed();
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
 bool DiscardRecordingFolder(const QString& recordingFolder) {
     const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
     if (folder.isEmpty() || !ItemExists(folder)) return true;
@@ -257,7 +318,11 @@ QStringList ListRecordings(const QString& savedSpeechFolder) {
 
 QString RecordingSoundFile(const QString& recordingFolder) {
     const QDir dir(recordingFolder);
-    const QStringList sounds = dir.entryList({"*.wav"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList sounds = dir.entryList({"*.wav"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // "answer.wav" sorts before almost every pupil's name: it must never be taken for the story.
+    sounds.removeIf([](const QString& name) {
+        return name.compare(kAnswerSoundName, Qt::CaseInsensitive) == 0;
+    });
     return sounds.isEmpty() ? QString() : JoinPath(recordingFolder, sounds.first());
 }
 

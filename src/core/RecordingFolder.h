@@ -18,6 +18,11 @@ inline constexpr const char* kTemporaryNamePool =
 inline constexpr const char* kRecordingSuffix = ".story";
 inline constexpr const char* kTimingFileName = "timing";
 inline constexpr const char* kStorySoundName = "story.wav";
+// Files kept beside a recording that are not part of its story: the pupil's typing, the set its
+// pictures came from, the teacher's spoken answer.
+inline constexpr const char* kTypingFileName = "typing.txt";
+inline constexpr const char* kPictureSetFileName = "picture set.txt";
+inline constexpr const char* kAnswerSoundName = "answer.wav";
 
 // A failure of the file system: the number and description shown in error reports.
 struct FsError {
@@ -72,6 +77,19 @@ QByteArray TimingLine(const QStringList& timingList);
 bool WriteTimingFile(const QString& recordingFolder, const QStringList& timingList,
                      FsError* error = nullptr);
 
+// Replaces the file `name` of the recording folder atomically. Refused when the folder or the
+// name is a link or the name is anything but a regular file: nothing is ever written through one.
+bool WriteRecordingNote(const QString& recordingFolder, const QString& name,
+                        const QByteArray& contents, FsError* error = nullptr);
+// Reads the regular file `name` of the recording folder, never through a link, up to maxBytes.
+std::optional<QByteArray> ReadRecordingNote(const QString& recordingFolder, const QString& name,
+                                            qint64 maxBytes);
+// Notes the picture set's name in the recording folder, and reads it back (nothing when the
+// recording has no such note, as older ones have not).
+bool WritePictureSetNote(const QString& recordingFolder, const QString& setName,
+                         FsError* error = nullptr);
+std::optional<QString> ReadPictureSetNote(const QString& recordingFolder);
+
 // Deletes the files of the folder and removes it. False when anything stayed behind.
 bool DiscardRecordingFolder(const QString& recordingFolder);
 
@@ -83,7 +101,8 @@ QString RecordingName(const QString& folderPath);
 // The recording folders directly inside the saved speech folder, in the desktop language's
 // alphabetical order of their names.
 QStringList ListRecordings(const QString& savedSpeechFolder);
-// The first "*.wav" in ascending name order; empty when there is none.
+// The first "*.wav" in ascending name order, the teacher's answer left aside; empty when there is
+// none.
 QString RecordingSoundFile(const QString& recordingFolder);
 // The picture files ("*.gif;*.jpg;*.wmf;*.bmp", any letter case) in ascending name order.
 QStringList RecordingPictures(const QString& recordingFolder);

@@ -84,6 +84,7 @@ void TranscriptionWindow::SetUpTypingBox() {
 void TranscriptionWindow::SaveTyping() {
     const QString text = PlainTyping(*txtTypeMe->document());
     if (parlara::SaveTyping(text, this) == SaveOutcome::Saved) {
+        KeepTypingInRecording(Recording, text);
         savedText_ = text;
         draftTimer_.stop();
         drafts::Clear(Recording);
@@ -139,7 +140,9 @@ void TranscriptionWindow::textChanged() {
 void TranscriptionWindow::KeepDraft() {
     draftTimer_.stop();
     if (Recording.isEmpty()) return;
-    drafts::Keep(Recording, PlainTyping(*txtTypeMe->document()));
+    const QString text = PlainTyping(*txtTypeMe->document());
+    drafts::Keep(Recording, text);
+    KeepTypingInRecording(Recording, text);
 }
 
 void TranscriptionWindow::putBackDraft() {

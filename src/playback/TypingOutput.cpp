@@ -15,6 +15,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/RecordingFolder.h"
 #include "core/ShownText.h"
 
 namespace parlara {
@@ -35,6 +36,11 @@ QByteArray TypingFileBytes(const QString& text) {
     lines.replace('\r', '\n');
     lines.replace('\n', "\r\n");
     return (lines + "\r\n").toUtf8();
+}
+
+bool KeepTypingInRecording(const QString& recordingFolder, const QString& text) {
+    if (recordingFolder.isEmpty() || text.isEmpty()) return false;
+    return WriteRecordingNote(recordingFolder, kTypingFileName, TypingFileBytes(text));
 }
 
 QString WithTextEnding(const QString& path) {

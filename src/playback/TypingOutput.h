@@ -21,6 +21,11 @@ QString PlainTyping(const QTextDocument& document);
 // and a final CR LF.
 QByteArray TypingFileBytes(const QString& text);
 
+// Keeps a copy of the typing in the recording's own folder ("typing.txt", the bytes of a saved
+// typing file), so that the text travels with the sound. An empty text leaves an earlier copy as
+// it is. False when the copy could not be written (the pupil's own save does not depend on it).
+bool KeepTypingInRecording(const QString& recordingFolder, const QString& text);
+
 // The name with the save filter's ".txt" when it has no ending of its own.
 QString WithTextEnding(const QString& path);
 

@@ -58,6 +58,7 @@ QString soundToKeep(const QStringList& files) {
     QString any;
     for (const QString& name : files) {
         if (!name.endsWith(".wav", Qt::CaseInsensitive)) continue;
+        if (name.compare(kAnswerSoundName, Qt::CaseInsensitive) == 0) continue;
         if (name.startsWith("capture-")) return name;
         if (any.isEmpty()) any = name;
     }
@@ -88,7 +89,9 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
         kept.why = QCoreApplication::translate("KeptRecordings", "no sound was found");
     }
     for (const QString& file : files) {
-        if (isPictureName(file)) recording.copyOut(file, JoinPath(kept.folder, file));
+        if (isPictureName(file) || file == kPictureSetFileName) {
+            recording.copyOut(file, JoinPath(kept.folder, file));
+        }
     }
     for (const ShownPicture& picture : shown) {
         const QString copy = JoinPath(kept.folder, PictureCopyName(picture.number, picture.source));

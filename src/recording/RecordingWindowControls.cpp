@@ -177,6 +177,8 @@ void RecordingWindow::PrepareRecording() {
         return;
     }
     folderHandle_ = FolderHandle(app().CurrentRecordingFolder);
+    // For the teacher's class list; a recording without it shows its set as unknown.
+    WritePictureSetNote(app().CurrentRecordingFolder, lblChoseThisStory->text());
     imgStartMessage->show();
     if (opts().KbdSupport) {
         imgSpace->move(imgStartMessage->x(), imgStartMessage->geometry().bottom() + 3);

@@ -1,0 +1,171 @@
+#include "playback/ClassRecordingsWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "core/Globals.h"
+#include "ui/WindowPlacement.h"
+
+namespace parlara {
+
+namespace {
+
+QLabel* labelFor(QWidget* buddy, const QString& text, const QRect& where, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(where);
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frmClassRecordings");
+    setWindowTitle(tr("Class recordings"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Fits the 800 x 600 screen too.
+    setFixedSize(780, 560);
+    QFont big = font();
+    big.setPointSize(12);
+    setFont(big);
+
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName("txtFind");
+    txtFind->setGeometry(90, 12, 200, 30);
+    txtFind->setPlaceholderText(tr("Type part of a name"));
+    txtFind->setClearButtonEnabled(true);
+    labelFor(txtFind, tr("&Find:"), {12, 12, 78, 30}, this);
+
+    cboSet = new QComboBox(this);
+    cboSet->setObjectName("cboSet");
+    cboSet->setGeometry(395, 12, 170, 30);
+    labelFor(cboSet, tr("Picture &set:"), {300, 12, 95, 30}, this);
+
+    cboDay = new QComboBox(this);
+    cboDay->setObjectName("cboDay");
+    cboDay->setGeometry(620, 12, 148, 30);
+    labelFor(cboDay, tr("&Day:"), {575, 12, 45, 30}, this);
+
+    cboSortBy = new QComboBox(this);
+    cboSortBy->setObjectName("cboSortBy");
+    cboSortBy->setGeometry(90, 50, 200, 30);
+    cboSortBy->addItems(ClassColumnHeadings());
+    labelFor(cboSortBy, tr("S&ort by:"), {12, 50, 78, 30}, this);
+    chkReverse = new QCheckBox(tr("&Reverse order"), this);
+    chkReverse->setObjectName("chkReverse");
+    chkReverse->setGeometry(300, 50, 200, 30);
+
+    tblClass = new QTableWidget(0, kClassColumns, this);
+    tblClass->setObjectName("tblClass");
+    tblClass->setGeometry(12, 90, 756, 410);
+    tblClass->setHorizontalHeaderLabels(ClassColumnHeadings());
+    tblClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblClass->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblClass->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblClass->setTabKeyNavigation(false);
+    tblClass->verticalHeader()->hide();
+    // The names and sets take the room the other columns leave.
+    tblClass->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblClass->horizontalHeader()->setSectionResizeMode(int(ClassColumn::Name),
+                                                       QHeaderView::Stretch);
+    tblClass->horizontalHeader()->setSectionResizeMode(int(ClassColumn::PictureSet),
+                                                       QHeaderView::Stretch);
+    tblClass->setAccessibleName(tr("Class recordings"));
+
+    lblCount = new QLabel(this);
+    lblCount->setObjectName("lblCount");
+    lblCount->setGeometry(12, 512, 500, 34);
+
+    cmdClose = new QPushButton(tr("&Close"), this);
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setGeometry(638, 512, 130, 34);
+
+    connect(txtFind, &QLineEdit::textChanged, this, &ClassRecordingsWindow::showRows);
+    connect(cboSet, &QComboBox::currentIndexChanged, this, &ClassRecordingsWindow::showRows);
+    connect(cboDay, &QComboBox::currentIndexChanged, this, &ClassRecordingsWindow::showRows);
+    connect(cboSortBy, &QComboBox::currentIndexChanged, this, &ClassRecordingsWindow::showRows);
+    connect(chkReverse, &QCheckBox::toggled, this, &ClassRecordingsWindow::showRows);
+    connect(tblClass->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ClassRecordingsWindow::sortByHeading);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    const QList<QWidget*> order{txtFind, cboSet, cboDay, cboSortBy, chkReverse, tblClass, cmdClose};
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
+
+    Reload();
+    CentreOnScreen(this);
+    txtFind->setFocus();
+}
+
+void ClassRecordingsWindow::Reload() {
+    rows_ = ReadClassList(opts().SavedSpeechFolder);
+    fillFilters();
+    showRows();
+}
+
+void ClassRecordingsWindow::fillFilters() {
+    const QSignalBlocker setBlock(cboSet), dayBlock(cboDay);
+    cboSet->clear();
+    cboSet->addItem(tr("All picture sets"));
+    for (const QString& set : ClassPictureSets(rows_)) {
+        cboSet->addItem(set.isEmpty() ? tr("unknown") : set, set);
+    }
+    cboDay->clear();
+    cboDay->addItem(tr("All days"));
+    for (const QDate& day : ClassDays(rows_)) {
+        cboDay->addItem(QLocale().toString(day, QLocale::ShortFormat), day);
+    }
+}
+
+void ClassRecordingsWindow::showRows() {
+    ClassFilter filter;
+    if (cboSet->currentIndex() > 0) filter.pictureSet = cboSet->currentData().toString();
+    if (cboDay->currentIndex() > 0) filter.day = cboDay->currentData().toDate();
+    filter.find = txtFind->text();
+    shown_ = FilterClassRows(rows_, filter);
+    SortClassRows(shown_, static_cast<ClassColumn>(std::max(0, cboSortBy->currentIndex())),
+                  !chkReverse->isChecked());
+    tblClass->setRowCount(int(shown_.size()));
+    for (int r = 0; r < shown_.size(); ++r) {
+        const QStringList texts = ClassRowTexts(shown_.at(r));
+        for (int c = 0; c < texts.size(); ++c) {
+            auto* item = new QTableWidgetItem(texts.at(c));
+            item->setToolTip(texts.at(c));  // a long name or set is cut short in its cell
+            if (shown_.at(r).beingRecorded) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            tblClass->setItem(r, c, item);
+        }
+    }
+    lblCount->setText(
+        tr("%n recording(s) shown of %1", nullptr, int(shown_.size())).arg(rows_.size()));
+}
+
+void ClassRecordingsWindow::sortByHeading(int column) {
+    // The heading sorted by already: the other way round.
+    if (cboSortBy->currentIndex() == column) {
+        chkReverse->toggle();
+    } else {
+        const QSignalBlocker block(chkReverse);
+        chkReverse->setChecked(false);
+        cboSortBy->setCurrentIndex(column);
+    }
+}
+
+void ClassRecordingsWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+QWidget* CreateClassRecordingsWindow() {
+    return new ClassRecordingsWindow();
+}
+
+}  // namespace parlara

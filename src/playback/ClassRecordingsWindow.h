@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "playback/ClassList.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace parlara {
+
+// "Class recordings" (teachers): every recording of the saved speech folder in one table, sorted
+// by any column, filtered by picture set and by day, found by name as the teacher types; keys
+// alone reach every control. The rows are ClassList's; the window only shows them.
+class ClassRecordingsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ClassRecordingsWindow(QWidget* parent = nullptr);
+
+    QLineEdit* txtFind;
+    QComboBox* cboSet;
+    QComboBox* cboDay;
+    QComboBox* cboSortBy;
+    QCheckBox* chkReverse;
+    QTableWidget* tblClass;
+    QLabel* lblCount;
+    QPushButton* cmdClose;
+
+    // Reads the saved speech folder again and shows its rows.
+    void Reload();
+    // The rows shown, in the table's order.
+    const QList<ClassRow>& shownRows() const { return shown_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void fillFilters();
+    void showRows();
+    void sortByHeading(int column);
+
+    QList<ClassRow> rows_;
+    QList<ClassRow> shown_;
+};
+
+QWidget* CreateClassRecordingsWindow();
+
+}  // namespace parlara
