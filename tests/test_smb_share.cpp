@@ -95,6 +95,8 @@ class TestSmbShare : public QObject {
     std::unique_ptr<QProcess> actor(int computer, const QStringList& args) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // Each computer keeps its own recordings ("kept recordings") on its own disk.
+        env.insert("XDG_DATA_HOME", share_->scratch(QString("computer-%1/data").arg(computer)));
         return share_->start(computer, PARLARA_SHARE_ACTOR, QStringList{app_} + args, env);
     }
 
@@ -126,6 +128,24 @@ class TestSmbShare : public QObject {
         test::writeFile(folder + "/story.wav", sound);
         test::writeFile(folder + "/timing", " \r\n");
         test::writeFile(folder + "/picture01.gif", "GIF89a " + sound);
+    }
+
+    // A stream left as a capture leaves it (its sizes not yet written), with a lease of another
+    // computer beside it, renewed at `renewed`.
+    void leasedStream(const QString& slice, const QDateTime& renewed) {
+        const QString folder = serverSaved() + "/" + slice + ".story";
+        QByteArray wav(
+            "RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0"
+            "\x02\0\x10\0data\0\0\0\0",
+            44);
+        wav += QByteArray(16000, '\x10');
+        test::writeFile(folder + "/capture-AbCdEf.wav", wav);
+        test::writeFile(
+            folder + "/capture-AbCdEf.lease",
+            "Parlara is recording here\nhost=elsewhere\nmachine=0123\nboot=4567\npid=1\n");
+        QFile lease(folder + "/capture-AbCdEf.lease");
+        QVERIFY(lease.open(QIODevice::ReadWrite));
+        QVERIFY(lease.setFileTime(renewed, QFileDevice::FileModificationTime));
     }
 
     void checkRecording(const QString& name, double lengthMs) {
@@ -280,6 +300,52 @@ class TestSmbShare : public QObject {
         QCOMPARE(said(other, "SAVED"), saved() + "/Sam too.story");
         checkRecording("Sam", said(titles(a) == asked ? b : a, "POSITION").toDouble());
         checkRecording("Sam too", said(other, "POSITION").toDouble());
+    }
+
+    // A teacher manages the recordings while a pupil records: the recording being made is in no
+    // list (the options window, a pupil's picker), and one listed since before it began is not
+    // deleted, opened or exported. The pupil's recording is whole.
+    void recordingBeingMadeIsNoRecording() {
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(330));
+        finishedRecording("Holiday", "RIFF an old one");
+        auto pupil = actor(1, {"pupil", "Victim", "10"});
+        QByteArray out;
+        QVERIFY2(waitForLine(*pupil, &out, "RECORDING", 30000), out.constData());
+        test::runFor(2000);
+        const QString slice = RecordingName(said(out, "RECORDING").chopped(1));
+        auto teacher = actor(2, {"manage", slice});
+        const QByteArray managed = finish(*teacher);
+        QCOMPARE(said(managed, "OPTIONS"), QString("Holiday"));
+        QCOMPARE(said(managed, "PICKER"), QString("Holiday"));
+        const QString refused = "Still being recorded";
+        COMPARE_SEEN(managed, (QStringList{"Delete Recording...", refused, refused, refused}));
+        QVERIFY2(!managed.contains("OPENED"), managed.constData());
+        out += finish(*pupil);
+        COMPARE_SEEN(out, (QStringList{kStopRecording, kFinished}));
+        checkRecording("Victim", said(out, "POSITION").toDouble());
+        QCOMPARE(leftovers(serverAdmin()), QStringList{});
+    }
+
+    // Leases dated ahead of the share's clock: more than a minute ahead is junk and as stale as
+    // one a minute old (the stream is kept); less is a clock a little ahead (left alone).
+    void futureLeasesAreStale() {
+        const QDateTime now = QDateTime::currentDateTime();
+        leasedStream("kjnsirug", QDateTime(QDate(2099, 1, 1), QTime(8, 0)));
+        leasedStream("lajnr", now.addSecs(90));
+        leasedStream("ghlar", now.addSecs(20));
+        QByteArray start;
+        QCOMPARE(share_->run(2, PARLARA_SHARE_ACTOR, {app_, "start"}, &start), 0);
+        COMPARE_SEEN(start, (QStringList{kKept}));
+        QVERIFY2(start.contains("\"kjnsirug\"") && start.contains("\"lajnr\"") &&
+                     !start.contains("ghlar"),
+                 start.constData());
+        QCOMPARE(test::entries(serverSaved() + "/lajnr.story"),
+                 (QStringList{"lajnr.wav", "timing"}));
+        QCOMPARE(test::entries(serverSaved() + "/ghlar.story"),
+                 (QStringList{"capture-AbCdEf.lease", "capture-AbCdEf.wav"}));
+        QCOMPARE(test::soundInfo(serverSaved() + "/kjnsirug.story/kjnsirug.wav").lengthMs(),
+                 1000.0);
     }
 
     // A computer is killed while its pupil records. Another computer starting meanwhile leaves

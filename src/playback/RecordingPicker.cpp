@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/NameOrder.h"
+#include "sound/Recovery.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 
@@ -146,6 +147,11 @@ void RecordingPicker::UpDateStoryList() {
         return;
     }
     QStringList names = StoryListNames(listing_);
+    // A recording still being made (here or on another computer) is no recording yet.
+    QDateTime shareNow;
+    names.removeIf([&](const QString& name) {
+        return RecordingBeingMade(ChosenRecordingPath(folder_, name), &shareNow);
+    });
     SortInLanguageOrder(names);
     lstGetStory->addItems(names);
     // No row is current, so that the list getting the focus chooses nothing (it would make its

@@ -115,13 +115,20 @@ bool NamingWindow::AgreesToReplace() {
 void NamingWindow::DoSave(const QString& name) {
     // The save claims the name itself: the question comes when the name is found taken, also by
     // a pupil on another computer a moment ago, and nothing is replaced without a Yes.
+    auto hold = [this](bool held) {
+        if (holdFolder) holdFolder(held);
+    };
+    hold(false);
     SaveOutcome out =
         SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name);
     while (out.taken) {
+        hold(true);
         if (!AgreesToReplace()) return;
+        hold(false);
         out = SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name,
                                      true);
     }
+    if (!out.ok) hold(true);
     if (!out.ok) {
         if (keepElsewhere && !IsFolder(app().CurrentRecordingFolder)) {
             keepElsewhere();

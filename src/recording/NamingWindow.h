@@ -33,6 +33,9 @@ class NamingWindow : public QDialog {
     // Where the recording's folder has gone (a drive pulled out), this keeps it elsewhere and
     // says where; true when it did. The window then closes instead of asking again.
     std::function<bool()> keepElsewhere;
+    // Lets go of the recording's folder before it is renamed (false) and takes it again when the
+    // name was not given (true): until it has its name, no other computer may take it.
+    std::function<void(bool)> holdFolder;
 
   public slots:
     void reject() override;

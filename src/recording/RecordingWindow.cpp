@@ -347,7 +347,10 @@ void RecordingWindow::closeEvent(QCloseEvent* e) {
             e->ignore();
             return;
         }
-        if (!visible(picChoosePicSet)) DiscardRecordingFolder(app().CurrentRecordingFolder);
+        if (!visible(picChoosePicSet)) {
+            folderLease_.release();
+            DiscardRecordingFolder(app().CurrentRecordingFolder);
+        }
         ShowMainMenu();
     } else if (recording && !finishing_) {
         keepUnfinishedRecording();
@@ -355,6 +358,7 @@ void RecordingWindow::closeEvent(QCloseEvent* e) {
     timerRecord->stop();
     timStage->stop();
     capture_.CloseCapture();
+    folderLease_.release();
     QWidget::closeEvent(e);
 }
 
@@ -392,6 +396,7 @@ bool RecordingWindow::keepOnThisComputer() {
     // The sound stays in the file it was recorded into, which the folder's handle still reaches.
     capture_.PauseCapture();
     capture_.CloseCapture();
+    folderLease_.release();
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     const KeptRecording kept = KeepRecordingOnThisComputer(folderHandle_, RecordingName(folder),

@@ -13,6 +13,7 @@
 #include "recording/KeptRecordings.h"
 #include "recording/RecordingKeys.h"
 #include "sound/Capture.h"
+#include "sound/Recovery.h"
 
 class QListWidget;
 
@@ -138,6 +139,8 @@ class RecordingWindow : public QWidget {
     // Open on the recording's folder while it is made: what it holds stays reachable through it
     // when the folder's path goes away.
     FolderHandle folderHandle_;
+    // Shows every computer that the recording's folder is in use until it is named.
+    FolderLease folderLease_;
     QPixmap background_;
     bool leaving_ = false;
     bool finishing_ = false;

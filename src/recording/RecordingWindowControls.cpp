@@ -177,6 +177,7 @@ void RecordingWindow::PrepareRecording() {
         return;
     }
     folderHandle_ = FolderHandle(app().CurrentRecordingFolder);
+    folderLease_.take(app().CurrentRecordingFolder);
     imgStartMessage->show();
     if (opts().KbdSupport) {
         imgSpace->move(imgStartMessage->x(), imgStartMessage->geometry().bottom() + 3);
@@ -293,6 +294,7 @@ void RecordingWindow::SignTick() {
 void RecordingWindow::EndNow() {
     if (visible(picChoosePicSet) || finishing_) return;
     if (visible(imgStartMessage)) {
+        folderLease_.release();
         DiscardRecordingFolder(app().CurrentRecordingFolder);
         leaveToMenu();
         return;
@@ -354,6 +356,13 @@ void RecordingWindow::FinishRecording() {
     naming.setSoundIncomplete(!soundSaved);
     // Its folder gone while the pupil types the name: the recording stays on this computer.
     naming.keepElsewhere = [this] { return keepOnThisComputer(); };
+    naming.holdFolder = [this, folder](bool held) {
+        if (!held) {
+            folderLease_.release();
+        } else if (IsFolder(folder)) {
+            folderLease_.take(folder);
+        }
+    };
     dialogs().execDialog(&naming);
     if (failure.number != 0) {
         showError(failure.number, failure.description, "imgFinishedStoryMessage_Click", kUnit, true,

@@ -1,5 +1,6 @@
 #include "sound/Recovery.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -58,12 +59,27 @@ QByteArray leaseText(const LeaseHolder& h) {
 }
 
 // Writes the lease through one short-lived handle, closed at once (the share refuses to delete
-// a file that is held open).
+// a file that is held open). Never makes the file: a renewal that comes after the lease was
+// dropped leaves it dropped.
 bool writeLease(const QString& leasePath) {
-    QFile f(leasePath);
+    const int fd = ::open(QFile::encodeName(leasePath).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
     const QByteArray text = leaseText(ThisProgram());
-    return f.open(QIODevice::ReadWrite) && f.write(text) == text.size() && f.flush() &&
-           f.resize(text.size());
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size() &&
+                    ::ftruncate(fd, text.size()) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// A lease of its own in the folder: "capture-XXXXXX.lease", written.
+QString makeLease(const QString& folder) {
+    const QString leasePath = CreateUniqueFile(folder + "/capture-XXXXXX.lease", 6);
+    if (leasePath.isEmpty()) return QString();
+    SetUsualPermissions(leasePath);
+    if (!writeLease(leasePath)) {
+        RemoveRetrying(leasePath);
+        return QString();
+    }
+    return leasePath;
 }
 
 }  // namespace
@@ -77,13 +93,8 @@ QString LeaseFileOf(const QString& streamPath) {
 QString MakeLeasedStreamFile(const QString& folder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return QString();
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const QString leasePath = CreateUniqueFile(folder + "/capture-XXXXXX.lease", 6);
+        const QString leasePath = makeLease(folder);
         if (leasePath.isEmpty()) return QString();
-        SetUsualPermissions(leasePath);
-        if (!writeLease(leasePath)) {
-            RemoveRetrying(leasePath);
-            return QString();
-        }
         const QString stream = streamOfLease(leasePath);
         QFile file(stream);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -152,13 +163,73 @@ QDateTime ShareClockNow(const QString& folder) {
     return now.isValid() ? now : QDateTime::currentDateTimeUtc();
 }
 
-bool StreamMayBeLive(const QString& streamPath, const QDateTime& shareNow) {
-    const QString leasePath = LeaseFileOf(streamPath);
+bool LeaseMayBeLive(const QString& leasePath, const QDateTime& shareNow) {
     QByteArray contents;
     if (!ReadRegularFile(leasePath, &contents, kLeaseReadLimit)) return false;  // gone
     if (KnownDeadHere(ReadLease(contents))) return false;
     const QDateTime renewed = QFileInfo(leasePath).lastModified().toUTC();
-    return renewed.isValid() && renewed.secsTo(shareNow) < kLeaseStaleSeconds;
+    if (!renewed.isValid()) return false;
+    const qint64 age = renewed.secsTo(shareNow);
+    return age < kLeaseStaleSeconds && age > -kLeaseStaleSeconds;
+}
+
+bool StreamMayBeLive(const QString& streamPath, const QDateTime& shareNow) {
+    return LeaseMayBeLive(LeaseFileOf(streamPath), shareNow);
+}
+
+bool IsTemporaryRecordingName(const QString& name) {
+    static const QString pool = QString::fromLatin1(kTemporaryNamePool);
+    return name.size() >= 5 && name.size() <= 10 && pool.contains(name);
+}
+
+bool RecordingBeingMade(const QString& recordingFolder, QDateTime* shareNow) {
+    const QString folder = CleanPath(recordingFolder + "/").chopped(1);
+    // Only a folder under a temporary name is ever written: named ones cost no look inside.
+    if (!IsTemporaryRecordingName(RecordingName(folder))) return false;
+    const QStringList leases = QDir(folder).entryList({kLeaseFilePattern}, QDir::Files);
+    if (leases.isEmpty()) return false;
+    QDateTime now;
+    if (!shareNow) shareNow = &now;
+    if (!shareNow->isValid()) *shareNow = ShareClockNow(QFileInfo(folder).path());
+    for (const QString& lease : leases) {
+        if (LeaseMayBeLive(JoinPath(folder, lease), *shareNow)) return true;
+    }
+    return false;
+}
+
+QStringList WithoutRecordingsBeingMade(const QStringList& recordingFolders) {
+    QStringList out;
+    QDateTime shareNow;
+    for (const QString& folder : recordingFolders) {
+        if (!RecordingBeingMade(folder, &shareNow)) out << folder;
+    }
+    return out;
+}
+
+bool FolderLease::take(const QString& folder) {
+    release();
+    path_ = folder.isEmpty() ? QString() : makeLease(CleanPath(folder + "/").chopped(1));
+    if (path_.isEmpty()) return false;
+    timer_.setInterval(kLeaseRenewMs);
+    QObject::disconnect(&timer_, nullptr, nullptr, nullptr);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+        // One renewal at a time, on a thread of the pool: a share that does not answer never
+        // stops the window.
+        if (renewing_->exchange(true)) return;
+        QThreadPool::globalInstance()->start([path = path_, busy = renewing_] {
+            writeLease(path);
+            busy->store(false);
+        });
+    });
+    timer_.start();
+    return true;
+}
+
+void FolderLease::release() {
+    timer_.stop();
+    if (path_.isEmpty()) return;
+    RemoveRetrying(path_);
+    path_.clear();
 }
 
 bool RepairWavHeader(const QString& path, QString* why) {
@@ -212,15 +283,13 @@ bool RepairWavHeader(const QString& path, QString* why) {
 }
 
 QStringList TemporaryRecordingFolders(const QString& savedSpeechFolder) {
-    const QString pool = QString::fromLatin1(kTemporaryNamePool);
     QStringList folders;
     // One listing of the saved speech folder, however many recordings it holds.
     const QStringList entries =
         QDir(savedSpeechFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (!IsRecordingFolderName(entry)) continue;
-        const QString name = entry.chopped(int(qstrlen(kRecordingSuffix)));
-        if (name.size() >= 5 && name.size() <= 10 && pool.contains(name)) {
+        if (IsTemporaryRecordingName(entry.chopped(int(qstrlen(kRecordingSuffix))))) {
             folders << JoinPath(savedSpeechFolder, entry);
         }
     }

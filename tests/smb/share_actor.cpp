@@ -11,6 +11,7 @@
 //   share_actor <application folder> capture <folder> <seconds>
 //   share_actor <application folder> claim <temporary recording folder> <name> <at, epoch ms>
 //   share_actor <application folder> room <folder>
+//   share_actor <application folder> manage [<name of a recording to delete, open and export>]
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -18,16 +19,19 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QtTest>
 #include <cstdio>
 #include <functional>
 
+#include "admin/OptionsWindow.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "playback/RecordingPicker.h"
 #include "recording/NamingRules.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
@@ -199,6 +203,42 @@ int capture(const QString& folder, int seconds) {
     return 0;
 }
 
+QStringList listed(const QListWidget* list) {
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
+    return names;
+}
+
+// A teacher manages the recordings while pupils record: what the options window and a pupil's
+// picker list; then `name` is deleted, opened and saved as a video from a list shown since before
+// its recording began.
+int manage(const QString& name) {
+    startProgram();
+    auto* options = new OptionsWindow;
+    options->shellOpen = [](const QString& path) {
+        say("OPENED " + path);
+        return true;
+    };
+    options->show();
+    say("OPTIONS " + listed(options->lstGetStory).join('|'));
+    RecordingPicker picker(PlayerPickerLook(false), nullptr);
+    picker.PointAt(opts().SavedSpeechFolder);
+    picker.UpDateStoryList();
+    say("PICKER " + listed(picker.lstGetStory).join('|'));
+    if (name.isEmpty()) return 0;
+    for (QPushButton* button :
+         {options->comDeleteStory, options->comOpenStory, options->comSaveVideo}) {
+        if (options->lstGetStory->findItems(name, Qt::MatchExactly).isEmpty()) {
+            options->lstGetStory->addItem(name);
+        }
+        auto* item = options->lstGetStory->findItems(name, Qt::MatchExactly).first();
+        options->lstGetStory->setCurrentItem(item);
+        item->setSelected(true);
+        button->click();
+    }
+    return 0;
+}
+
 int claim(const QString& recording, const QString& name, qint64 at) {
     const QString saved = QFileInfo(recording).path();
     waitUntil(at);
@@ -233,6 +273,8 @@ int main(int argc, char* argv[]) {
         rc = capture(args.at(3), args.at(4).toInt());
     } else if (part == "claim" && args.size() == 6) {
         rc = claim(args.at(3), args.at(4), args.at(5).toLongLong());
+    } else if (part == "manage") {
+        rc = manage(args.value(3));
     } else if (part == "room" && args.size() == 4) {
         say(QString("ROOM %1").arg(RoomToRecord(args.at(3), 1) ? "yes" : "no"));
         rc = 0;
