@@ -190,7 +190,12 @@ class TestRecordingWindow : public QObject {
         QCOMPARE(w->PictureOrder, (QStringList{"a.gif", "b.jpg", "c.bmp"}));
         const QString rec = recordingFolder();
         QVERIFY(rec.startsWith(saved + "/") && rec.endsWith(".story/"));
-        QCOMPARE(entries(rec), QStringList{"picture01.gif"});
+        // The folder's lease tells every computer that it is being made.
+        const QStringList files = entries(rec);
+        QCOMPARE(files.size(), 2);
+        QVERIFY2(files.at(0).startsWith("capture-") && files.at(0).endsWith(".lease"),
+                 qPrintable(files.join(", ")));
+        QCOMPARE(files.at(1), QString("picture01.gif"));
         QCOMPARE(readFile(rec + "picture01.gif"), readFile(sets + "/Park.storypics/a.gif"));
         QVERIFY(w->imgStartMessage->isVisible());
         QVERIFY(w->imgSpace->isVisible());

@@ -50,10 +50,11 @@ QString said(const QByteArray& output, const QByteArray& word) {
 // Files the program keeps only while it records.
 QStringList leftovers(const QString& folder) {
     QStringList found;
-    QDirIterator it(
-        folder,
-        {"capture-*", ".replaced-*", ".clock-*", "parlara.options.*", "timing.*", "*.part-*"},
-        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder,
+                    {"capture-*", ".replaced-*", ".claim-*", ".clock-*", "parlara.options.*",
+                     "timing.*", "*.part-*"},
+                    QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) found << it.next().mid(folder.size() + 1);
     return found;
 }
@@ -184,6 +185,28 @@ class TestSmbShare : public QObject {
         QCOMPARE(said(out, "ROOM"), QString("yes"));
     }
 
+    // The write check's probe goes at once, on the share too; one left by an earlier program is
+    // cleared by a later start once it is old, and nothing that is not such a probe is touched.
+    void writeCheckLeavesNoProbe() {
+        QByteArray out;
+        QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR, {app_, "write-check", saved(), "60"}, &out),
+                 0);
+        QCOMPARE(said(out, "WRITABLE"), QString("60"));
+        QCOMPARE(test::entries(serverSaved()), QStringList{});
+
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-300);
+        const QStringList kept{"ttoFresh1", "ttoFull12", "ttoolong12"};
+        for (const QString& name : QStringList{"ttoAbC123"} + kept) {
+            test::writeFile(serverSaved() + "/" + name, name == "ttoFull12" ? "words" : "");
+            QFile f(serverSaved() + "/" + name);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (name != "ttoFresh1") QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(share_->run(2, PARLARA_SHARE_ACTOR, {app_, "start"}, &out), 0);
+        COMPARE_SEEN(out, (QStringList{}));
+        QCOMPARE(test::entries(serverSaved()), kept);
+    }
+
     // A recording saved on the share, and one closed unsaved: the stream is renamed and removed
     // with every handle closed, and nothing of it stays behind.
     void captureOnTheShare() {
@@ -202,27 +225,64 @@ class TestSmbShare : public QObject {
     }
 
     // Two pupils name their recordings alike at the same moment: one gets the name, the other
-    // is told it is taken, and both recordings are whole.
+    // is told it is taken, and both recordings are whole. Names that differ only by letter case
+    // are one name.
+    void sameNameAtOnce_data() {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("secondName");
+        QTest::newRow("the same name") << "Sam"
+                                       << "Sam";
+        QTest::newRow("in another case") << "Joël"
+                                         << "joël";
+        QTest::newRow("in another case, not ASCII") << "ÉMILIE"
+                                                    << "émilie";
+    }
     void sameNameAtOnce() {
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        QFETCH(QString, firstName);
+        QFETCH(QString, secondName);
+        for (int attempt = 0; attempt < 4; ++attempt) {
             freshAdminFolder();
             finishedRecording("kjnsirug", "RIFF first pupil");
             finishedRecording("lajnr", "RIFF second pupil");
             const QString at = QString::number(QDateTime::currentMSecsSinceEpoch() + 1500);
-            auto first = actor(1, {"claim", saved() + "/kjnsirug.story", "Sam", at});
-            auto second = actor(2, {"claim", saved() + "/lajnr.story", "Sam", at});
+            auto first = actor(1, {"claim", saved() + "/kjnsirug.story", firstName, at});
+            auto second = actor(2, {"claim", saved() + "/lajnr.story", secondName, at});
             const QStringList results{said(finish(*first), "RESULT"),
                                       said(finish(*second), "RESULT")};
             QCOMPARE(results.count("saved"), 1);
             QCOMPARE(results.count("taken"), 1);
-            const QString winner = results.at(0) == "saved" ? "first" : "second";
-            const QString other = winner == "first" ? "lajnr" : "kjnsirug";
-            QCOMPARE(test::readFile(serverSaved() + "/Sam.story/Sam.wav"),
-                     ("RIFF " + winner + " pupil").toUtf8());
+            const bool firstWon = results.at(0) == "saved";
+            const QString name = firstWon ? firstName : secondName;
+            const QString other = firstWon ? "lajnr" : "kjnsirug";
+            QCOMPARE(test::readFile(serverSaved() + "/" + name + ".story/" + name + ".wav"),
+                     ("RIFF " + QString(firstWon ? "first" : "second") + " pupil").toUtf8());
             QCOMPARE(test::entries(serverSaved() + "/" + other + ".story"),
                      (QStringList{"picture01.gif", "story.wav", "timing"}));
-            QCOMPARE(test::entries(serverSaved()), (QStringList{"Sam.story", other + ".story"}));
+            QStringList expected{name + ".story", other + ".story"};
+            expected.sort();
+            QCOMPARE(test::entries(serverSaved()), expected);
         }
+    }
+
+    // A name taken earlier in another letter case is the same name: the pupil is asked, and a
+    // Yes replaces that recording.
+    void nameTakenInAnotherCase() {
+        finishedRecording("Joël", "RIFF old");
+        test::writeFile(serverSaved() + "/Joël.story/Joël.wav", "RIFF old");
+        finishedRecording("lajnr", "RIFF new");
+        const QString at = QString::number(QDateTime::currentMSecsSinceEpoch());
+        QByteArray out;
+        QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR,
+                             {app_, "claim", saved() + "/lajnr.story", "JOËL", at}, &out),
+                 0);
+        QCOMPARE(said(out, "RESULT"), QString("taken"));
+        QCOMPARE(
+            share_->run(1, PARLARA_SHARE_ACTOR,
+                        {app_, "claim", saved() + "/lajnr.story", "JOËL", at, "replace"}, &out),
+            0);
+        QCOMPARE(said(out, "RESULT"), QString("saved"));
+        QCOMPARE(test::entries(serverSaved()), QStringList{"JOËL.story"});
+        QCOMPARE(test::readFile(serverSaved() + "/JOËL.story/JOËL.wav"), QByteArray("RIFF new"));
     }
 
     // Computers start again and again while a teacher saves the options: each finds the teacher's

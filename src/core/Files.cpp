@@ -122,14 +122,11 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
                  "Parlara couldn't find the folder you are trying to write to in \n" + path);
         return false;
     }
-    QString probe = TempFileName(folder, "tto");
-    bool ok = false;
-    if (!probe.isEmpty()) {
-        QFile f(probe);
-        ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.close();
-        QFile::remove(probe);
-    }
+    // Made and closed at once, then removed while the share still calls it busy: a probe left
+    // behind would sit among the recordings (a later start clears one that was).
+    const QString probe = CreateUniqueFile(CleanPath(folder + "/" + kWriteProbePrefix + "XXXXXX"));
+    const bool ok = !probe.isEmpty();
+    if (ok) RemoveRetrying(probe);
     if (!ok) {
         if (!quiet)
             warn(parent,

@@ -21,6 +21,9 @@ QString DriveList();
 // The mount point that holds the path (its "drive").
 QString DriveOf(const QString& path);
 
+// The write check's probe: an empty file "ttoXXXXXX", removed at once.
+inline constexpr const char* kWriteProbePrefix = "tto";
+
 bool OkToRead(const QString& path, bool quiet, QWidget* parent = nullptr);
 bool OkToWrite(const QString& path, bool quiet, QWidget* parent = nullptr);
 // Creates every folder along the path up to its last "/" (so "a/b/" makes a and b, "a/b" only a).

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QtEndian>
@@ -353,6 +354,26 @@ QStringList RecoverUnfinishedRecordings(const QString& savedSpeechFolder) {
     return kept;
 }
 
+int RemoveStaleWriteProbes(const QString& folder) {
+    static const QRegularExpression probeName(QString("^%1[A-Za-z0-9]{6}$").arg(kWriteProbePrefix));
+    QDateTime shareNow;
+    int removed = 0;
+    for (const QFileInfo& file :
+         QDir(folder).entryInfoList({QString(kWriteProbePrefix) + "??????"}, QDir::Files)) {
+        // Only what the check makes: another program's file of that name has something in it.
+        if (!probeName.match(file.fileName()).hasMatch() || file.isSymLink() || file.size() != 0) {
+            continue;
+        }
+        if (!shareNow.isValid()) shareNow = ShareClockNow(folder);
+        const QDateTime made = file.lastModified().toUTC();
+        if (made.isValid() && made.secsTo(shareNow) >= kLeaseStaleSeconds &&
+            RemoveRetrying(file.filePath())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 QString RecoveryMessage(const QStringList& names) {
     QStringList lines;
     for (const QString& name : names) {
@@ -362,6 +383,7 @@ QString RecoveryMessage(const QStringList& names) {
 }
 
 void KeepUnfinishedRecordings() {
+    RemoveStaleWriteProbes(opts().SavedSpeechFolder);
     tellKept(RecoverUnfinishedRecordings(opts().SavedSpeechFolder));
 }
 
@@ -369,6 +391,7 @@ void KeepUnfinishedRecordingsInBackground() {
     const QString saved = opts().SavedSpeechFolder;
     // The global pool is waited for when the application ends: a repair is never cut off.
     QThreadPool::globalInstance()->start([saved] {
+        RemoveStaleWriteProbes(saved);
         const QStringList kept = RecoverUnfinishedRecordings(saved);
         QCoreApplication* application = QCoreApplication::instance();
         if (kept.isEmpty() || !application) return;

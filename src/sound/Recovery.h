@@ -101,6 +101,10 @@ QStringList TemporaryRecordingFolders(const QString& savedSpeechFolder);
 // one that could not be renamed, is not among them).
 QStringList RecoverUnfinishedRecordings(const QString& savedSpeechFolder);
 
+// Removes the write check's probes that a share refused to let go ("ttoXXXXXX", empty, older
+// than a minute by the share's clock) from the folder; how many went.
+int RemoveStaleWriteProbes(const QString& folder);
+
 // "Parlara found a recording that was not finished and kept it as "<name>"." (one line each).
 QString RecoveryMessage(const QStringList& names);
 

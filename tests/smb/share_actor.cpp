@@ -10,7 +10,9 @@
 //   share_actor <application folder> load-options <times>
 //   share_actor <application folder> capture <folder> <seconds>
 //   share_actor <application folder> claim <temporary recording folder> <name> <at, epoch ms>
+//               [replace]
 //   share_actor <application folder> room <folder>
+//   share_actor <application folder> write-check <folder> <times>
 //   share_actor <application folder> manage [<name of a recording to delete, open and export>]
 #include <QApplication>
 #include <QDateTime>
@@ -239,10 +241,10 @@ int manage(const QString& name) {
     return 0;
 }
 
-int claim(const QString& recording, const QString& name, qint64 at) {
+int claim(const QString& recording, const QString& name, qint64 at, bool replace) {
     const QString saved = QFileInfo(recording).path();
     waitUntil(at);
-    const SaveOutcome out = SaveRecordingUnderName(recording, saved, name);
+    const SaveOutcome out = SaveRecordingUnderName(recording, saved, name, replace);
     say(out.ok      ? "RESULT saved"
         : out.taken ? "RESULT taken"
                     : "RESULT error " + out.error.description);
@@ -271,8 +273,13 @@ int main(int argc, char* argv[]) {
         rc = loadOptions(args.at(3).toInt());
     } else if (part == "capture" && args.size() == 5) {
         rc = capture(args.at(3), args.at(4).toInt());
-    } else if (part == "claim" && args.size() == 6) {
-        rc = claim(args.at(3), args.at(4), args.at(5).toLongLong());
+    } else if (part == "claim" && args.size() >= 6) {
+        rc = claim(args.at(3), args.at(4), args.at(5).toLongLong(), args.value(6) == "replace");
+    } else if (part == "write-check" && args.size() == 5) {
+        int writable = 0;
+        for (int i = 0; i < args.at(4).toInt(); ++i) writable += OkToWrite(args.at(3), true);
+        say(QString("WRITABLE %1").arg(writable));
+        rc = 0;
     } else if (part == "manage") {
         rc = manage(args.value(3));
     } else if (part == "room" && args.size() == 4) {
