@@ -408,6 +408,26 @@ class TestSmbShare : public QObject {
                  1000.0);
     }
 
+    // The program is told to end (SIGTERM) while the pupil types the name: the recording stays
+    // whole under its temporary name, its sound named after the folder.
+    void endedWhileNaming() {
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(330));
+        auto pupil = actor(1, {"pupil", "-", "3"});
+        const QByteArray out = finish(*pupil);
+        QCOMPARE(said(out, "ENDED"), QString("yes"));
+        COMPARE_SEEN(out, (QStringList{kStopRecording}));
+        const QString slice = RecordingName(said(out, "RECORDING").chopped(1));
+        QVERIFY2(!slice.isEmpty(), out.constData());
+        const QString folder = serverSaved() + "/" + slice + ".story";
+        const QStringList files = test::entries(folder);
+        QVERIFY2(files.contains(slice + ".wav") && !files.contains("story.wav") &&
+                     files.contains("timing") && files.contains("picture01.gif"),
+                 qPrintable(files.join(", ")));
+        QVERIFY(test::soundInfo(folder + "/" + slice + ".wav").lengthMs() > 2000);
+        QCOMPARE(leftovers(serverAdmin()), QStringList{});
+    }
+
     // A computer is killed while its pupil records. Another computer starting meanwhile leaves
     // the recording alone while its lease is young; it is kept once, by the computer that knows
     // its program ended or by any other once the lease is stale, and never reported again.

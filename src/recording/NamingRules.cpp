@@ -154,6 +154,14 @@ QString RecordingTarget(const QString& savedSpeechFolder, const QString& name) {
     return CleanPath(savedSpeechFolder + "/" + name + kRecordingSuffix);
 }
 
+bool NameSoundAfterFolder(const QString& recordingFolder) {
+    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
+    const QString named = JoinPath(folder, RecordingName(folder) + ".wav");
+    const QString sound = JoinPath(folder, kStorySoundName);
+    if (QFileInfo::exists(sound)) return RenameNoReplace(sound, named);
+    return QFileInfo::exists(named);
+}
+
 SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString& savedSpeechFolder,
                                    const QString& name, bool replace) {
     SaveOutcome out;

@@ -167,10 +167,7 @@ void NamingWindow::keepUnderTemporaryName() {
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     app().ChosenRecording = folder;
     // Its sound is named after the folder, as in every recording.
-    const QString sound = JoinPath(folder, kStorySoundName);
-    if (QFileInfo::exists(sound)) {
-        RenameNoReplace(sound, JoinPath(folder, RecordingName(folder) + ".wav"));
-    }
+    NameSoundAfterFolder(folder);
     savedWithSound_ = !RecordingSoundFile(folder).isEmpty();
     MyMessageBox("Your recording is safe",
                  "Parlara could not give your recording that name, so it has been kept as \"" +

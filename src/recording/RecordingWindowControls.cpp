@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "pictures/PictureSets.h"
 #include "pictures/PictureShow.h"
+#include "recording/NamingRules.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
 #include "ui/ImageStore.h"
@@ -364,6 +365,14 @@ void RecordingWindow::FinishRecording() {
         }
     };
     dialogs().execDialog(&naming);
+    if (ProgramIsEnding()) {
+        // Told to end while the name was typed: the recording stays whole under its temporary
+        // name, its sound named after the folder, and nothing more is asked.
+        if (naming.result() != QDialog::Accepted) NameSoundAfterFolder(folder);
+        leaving_ = true;
+        close();
+        return;
+    }
     if (failure.number != 0) {
         showError(failure.number, failure.description, "imgFinishedStoryMessage_Click", kUnit, true,
                   this);

@@ -6,6 +6,7 @@
 //
 //   share_actor <application folder> start
 //   share_actor <application folder> pupil <name> <seconds> [<enter at, ms since epoch>]
+//               (the name "-" ends the program by SIGTERM while the naming window is open)
 //   share_actor <application folder> teacher <saves> <pause ms>
 //   share_actor <application folder> load-options <times>
 //   share_actor <application folder> capture <folder> <seconds>
@@ -14,6 +15,9 @@
 //   share_actor <application folder> room <folder>
 //   share_actor <application folder> write-check <folder> <times>
 //   share_actor <application folder> manage [<name of a recording to delete, open and export>]
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -33,6 +37,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "platform/TerminationSignals.h"
 #include "playback/RecordingPicker.h"
 #include "recording/NamingRules.h"
 #include "recording/NamingWindow.h"
@@ -143,6 +148,13 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
     seam()->naming = [name, enterAt](QDialog* dialog) {
         auto* naming = qobject_cast<NamingWindow*>(dialog);
         naming->show();
+        if (name == "-") {
+            // Its own loop, as the program runs it: the signal comes while it waits for a name.
+            QTimer::singleShot(500, [] { ::kill(::getpid(), SIGTERM); });
+            const int result = naming->QDialog::exec();
+            say(QString("ENDED %1").arg(ProgramIsEnding() ? "yes" : "no"));
+            return result;
+        }
         QTest::keyClicks(naming->txtStoryName, name);
         if (enterAt > 0) waitUntil(enterAt);
         QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
@@ -259,6 +271,7 @@ int main(int argc, char* argv[]) {
     if (args.size() < 3) return 64;
     app().ApplicationFolder = args.at(1);
     setDialogs(seam());
+    platform::OnTerminationSignals([] { ExitProgram(); });
     const QString part = args.at(2);
     int rc = 64;
     if (part == "start") {
