@@ -287,11 +287,22 @@ class TestSmbShare : public QObject {
 
     // Computers start again and again while a teacher saves the options: each finds the teacher's
     // options, none says they are missing or writes defaults over them, and every save succeeds.
+    // Saves in quick succession meet many starts at the moment of the rename over the file.
+    void optionsWhileTeacherSaves_data() {
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("a save every 10 ms") << 200 << 10 << 150;
+        QTest::newRow("saves one after the other") << 600 << 0 << 400;
+    }
     void optionsWhileTeacherSaves() {
-        auto teacher = actor(1, {"teacher", "200", "10"});
+        QFETCH(int, saves);
+        QFETCH(int, pauseMs);
+        QFETCH(int, starts);
+        auto teacher = actor(1, {"teacher", QString::number(saves), QString::number(pauseMs)});
         std::vector<std::unique_ptr<QProcess>> pupils;
         for (int computer = 2; computer <= 4; ++computer) {
-            pupils.push_back(actor(computer, {"load-options", "150"}));
+            pupils.push_back(actor(computer, {"load-options", QString::number(starts)}));
         }
         for (auto& p : pupils) {
             const QByteArray out = finish(*p);
@@ -306,7 +317,7 @@ class TestSmbShare : public QObject {
         QCOMPARE(
             ParseOptions(test::readFile(serverAdmin() + "/parlara.options"), o, nullptr).number, 0);
         QVERIFY(o.KbdSupport);
-        QCOMPARE(o.TypeFontSize, 10 + 199 % 20);
+        QCOMPARE(o.TypeFontSize, 10 + (saves - 1) % 20);
         QCOMPARE(leftovers(serverAdmin()), QStringList{});
     }
 
