@@ -12,6 +12,7 @@
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "core/RecordingFolder.h"
+#include "recording/KeptRecordings.h"
 #include "support/SmbShare.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
@@ -437,6 +438,57 @@ class TestSmbShare : public QObject {
                  qPrintable(files.join(", ")));
         QVERIFY(test::soundInfo(folder + "/" + slice + ".wav").lengthMs() > 2000);
         QCOMPARE(leftovers(serverAdmin()), QStringList{});
+    }
+
+    // The SMB client of a pupil's computer dies while the pupil records: the recording is kept on
+    // that computer with its whole sound and its pictures, under a name of its own, and the pupil
+    // is told truthfully where it is; the share's stream is repaired there later under the first
+    // name, so the two are told apart.
+    void clientKilledWhileRecording() {
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(330));
+        const int computer = 3;
+        auto pupil = actor(computer, {"pupil", "Lost", "40"});
+        QByteArray out;
+        QVERIFY2(waitForLine(*pupil, &out, "RECORDING", 30000), out.constData());
+        test::runFor(7000);  // past the first change of picture
+        share_->killClient(computer);
+        out += finish(*pupil, 30000);
+        QVERIFY(share_->restartClient(computer));
+        QVERIFY2(out.contains("\nLEFT"), out.constData());
+        const QString slice = RecordingName(said(out, "RECORDING").chopped(1));
+        const QString keptName = KeptName(slice);
+        const QString kept = share_->scratch(QString("computer-%1/data").arg(computer)) +
+                             "/parlara/kept recordings/" + keptName + ".story";
+        COMPARE_SEEN(out, (QStringList{"Your recording was kept"}));
+        const QString text = said(out, "MESSAGE").section('|', 1);
+        QCOMPARE(text, "Your recording was kept on this computer in " + kept +
+                           ". Please tell your teacher. The recordings folder may also still hold "
+                           "it, as \"" +
+                           slice + "\".");
+        const QStringList files = test::entries(kept);
+        QVERIFY2(files.contains(keptName + ".wav") && files.contains("picture01.gif") &&
+                     files.contains("timing"),
+                 qPrintable(files.join(", ")));
+        const double ms = test::soundInfo(kept + "/" + keptName + ".wav").lengthMs();
+        QVERIFY2(ms > 6000 && ms < 9000, qPrintable(QString::number(ms)));
+        QVERIFY(test::rms(test::readMono(kept + "/" + keptName + ".wav")) > 0.05);
+        QCOMPARE(test::entries(QFileInfo(kept).path() + "/.being recorded"), QStringList{});
+
+        // The share's own stream, once its lease is stale, is kept there under the first name.
+        const QString serverFolder = serverSaved() + "/" + slice + ".story";
+        const QStringList leases = QDir(serverFolder).entryList({"capture-*.lease"});
+        for (const QString& lease : leases) {
+            QFile f(serverFolder + "/" + lease);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-90),
+                                  QFileDevice::FileModificationTime));
+        }
+        QByteArray start;
+        QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR, {app_, "start"}, &start), 0);
+        COMPARE_SEEN(start, (QStringList{kKept}));
+        QVERIFY(test::entries(serverFolder).contains(slice + ".wav"));
+        QVERIFY(keptName != slice);
     }
 
     // A computer is killed while its pupil records. Another computer starting meanwhile leaves

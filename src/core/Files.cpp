@@ -389,6 +389,15 @@ bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes,
     return true;
 }
 
+bool FolderReachable(const QString& path) {
+    if (!IsFolder(path)) return false;
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
 bool IsFolder(const QString& path) {
     QString p = path.trimmed();
     if (p.isEmpty()) return false;

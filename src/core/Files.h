@@ -78,6 +78,9 @@ bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes,
                      int* errorNumber = nullptr, QString* errorText = nullptr);
 // A folder (following links), not a file of that name.
 bool IsFolder(const QString& path);
+// A folder that can be opened now: a share whose client has gone refuses that, although a stat
+// may still be answered from what the system remembers of it.
+bool FolderReachable(const QString& path);
 // Renames or moves without ever replacing an existing file or folder (tried again while busy). On
 // failure returns false and sets errorText and the system's error number.
 bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr,

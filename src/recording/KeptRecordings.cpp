@@ -1,14 +1,21 @@
 #include "recording/KeptRecordings.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include "core/Files.h"
 #include "core/FolderHandle.h"
 #include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "recording/NamingRules.h"
 #include "sound/Recovery.h"
 
 namespace parlara {
@@ -18,6 +25,12 @@ namespace {
 // The names of the kept recordings some start has listed already, one a line.
 constexpr const char* kListedFile = "listed";
 constexpr qint64 kListedReadLimit = 1 << 20;
+constexpr const char* kLocalCopies = ".being recorded";
+constexpr const char* kLocalCopySound = "sound.wav";
+
+QString localCopiesFolder() {
+    return JoinPath(KeptRecordingsFolder(), kLocalCopies);
+}
 
 bool isPictureName(const QString& name) {
     const QString lower = name.toLower();
@@ -63,29 +76,74 @@ QString KeptRecordingsFolder() {
                      "/parlara/kept recordings");
 }
 
+QString MakeLocalCopyFolder(const QString& name) {
+    const QString folder =
+        JoinPath(localCopiesFolder(), QString("%1-%2").arg(name).arg(::getpid()));
+    QDir(folder).removeRecursively();  // a process number given again
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+void RemoveLocalCopyFolder(const QString& folder) {
+    if (!folder.isEmpty() && folder.startsWith(localCopiesFolder() + "/")) {
+        QDir(folder).removeRecursively();
+    }
+}
+
+void RemoveLeftOverLocalCopies() {
+    const QDir dir(localCopiesFolder());
+    for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const qint64 pid = entry.section('-', -1).toLongLong();
+        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) == 0) continue;  // recording
+        QDir(dir.filePath(entry)).removeRecursively();
+    }
+}
+
+QString LocalCopySound(const QString& localCopyFolder) {
+    return localCopyFolder.isEmpty() ? QString() : JoinPath(localCopyFolder, kLocalCopySound);
+}
+
+QString KeptName(const QString& name) {
+    const QString computer = CleanRecordingName(QSysInfo::machineHostName()).trimmed();
+    return QCoreApplication::translate("KeptRecordings", "%1 kept on %2")
+        .arg(name, computer.isEmpty()
+                       ? QCoreApplication::translate("KeptRecordings", "this computer")
+                       : computer);
+}
+
 KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const QString& name,
                                           const QStringList& timing,
-                                          const QList<ShownPicture>& shown) {
+                                          const QList<ShownPicture>& shown,
+                                          const QString& localCopy) {
     KeptRecording kept;
-    kept.folder = newKeptFolder(name, &kept.why);
+    const QString keptName = KeptName(name);
+    kept.folder = newKeptFolder(keptName, &kept.why);
     if (kept.folder.isEmpty()) return kept;
     const QStringList files = recording.files();
     const QString sound = soundToKeep(files);
-    if (!sound.isEmpty()) {
-        const QString target = JoinPath(kept.folder, name + ".wav");
-        kept.sound = recording.copyOut(sound, target, &kept.why);
-        // A stream's header may lag behind its data, or not have reached the drive at all.
-        if (kept.sound) RepairWavHeader(target);
-    } else {
+    const QString target = JoinPath(kept.folder, keptName + ".wav");
+    if (!sound.isEmpty()) kept.sound = recording.copyOut(sound, target, &kept.why);
+    const QString copied = LocalCopySound(localCopy);
+    if (!kept.sound && !copied.isEmpty() && QFileInfo(copied).size() > 0) {
+        // The folder cannot be read (its share's client is gone): the copy made here meanwhile.
+        QFile::remove(target);
+        kept.sound = QFile::copy(copied, target);
+    }
+    // A stream's header may lag behind its data, or not have reached the drive at all.
+    if (kept.sound) {
+        RepairWavHeader(target);
+        kept.why.clear();
+    } else if (kept.why.isEmpty()) {
         kept.why = "no sound was found";
     }
     for (const QString& file : files) {
         if (isPictureName(file)) recording.copyOut(file, JoinPath(kept.folder, file));
     }
     for (const ShownPicture& picture : shown) {
-        const QString copy = JoinPath(kept.folder, PictureCopyName(picture.number, picture.source));
-        if (!QFileInfo::exists(copy))
-            SaveCurrentPicture(picture.source, kept.folder, picture.number);
+        const QString name = PictureCopyName(picture.number, picture.source);
+        const QString copy = JoinPath(kept.folder, name);
+        if (QFileInfo::exists(copy)) continue;
+        if (!localCopy.isEmpty() && QFile::copy(JoinPath(localCopy, name), copy)) continue;
+        SaveCurrentPicture(picture.source, kept.folder, picture.number);
     }
     WriteTimingFile(kept.folder, timing);
     return kept;
@@ -111,14 +169,25 @@ QStringList KeptRecordingsNotListedYet() {
 }
 
 void ListKeptRecordingsOnce() {
+    RemoveLeftOverLocalCopies();
     const QStringList fresh = KeptRecordingsNotListedYet();
     if (fresh.isEmpty()) return;
     AppState& s = app();
     for (const QString& folder : fresh) {
+        // Said as it is: a kept folder without sound holds nothing to hear.
+        const bool sound = !RecordingSoundFile(folder).isEmpty();
         s.StartupProblems +=
             "\nA recording was kept on this computer because its recordings "
             "folder could not be reached: " +
-            folder + " (copy it into the recordings folder to hear it).";
+            folder +
+            (sound ? QCoreApplication::translate(
+                         "KeptRecordings",
+                         " (copy it into the recordings folder to hear it; the recordings folder "
+                         "may also hold what was recorded there, under its first name).")
+                   : QCoreApplication::translate(
+                         "KeptRecordings",
+                         " (its sound is not there: it stayed in the recordings folder, under the "
+                         "recording's first name)."));
     }
     ShowFolderProblems();
 }

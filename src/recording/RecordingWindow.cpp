@@ -112,6 +112,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
 RecordingWindow::~RecordingWindow() {
     capture_.CloseCapture();
+    RemoveLocalCopyFolder(localCopy_);
 }
 
 void RecordingWindow::buildRecordingControls() {
@@ -207,6 +208,8 @@ void RecordingWindow::ShowNextPicture() {
                       "     Tried to save as: " + target,
                   this);
     }
+    // Read again from its set: the one on the share may not be readable later.
+    if (!localCopy_.isEmpty()) SaveCurrentPicture(CurrentPicture, localCopy_, PictureNumber);
     if (IsEndingPicture(CurrentPicture, opts().EndingsFolder)) MarkFinished();
     ++PictureNumber;
     app().PictureNumber = PictureNumber;
@@ -359,6 +362,8 @@ void RecordingWindow::closeEvent(QCloseEvent* e) {
     timStage->stop();
     capture_.CloseCapture();
     folderLease_.release();
+    RemoveLocalCopyFolder(localCopy_);
+    localCopy_.clear();
     QWidget::closeEvent(e);
 }
 
@@ -375,7 +380,7 @@ void RecordingWindow::keepUnfinishedRecording() {
 
 bool RecordingWindow::recordingFolderGone() const {
     const QString folder = app().CurrentRecordingFolder;
-    return !folder.isEmpty() && !IsFolder(folder);
+    return !folder.isEmpty() && !FolderReachable(folder);
 }
 
 QList<ShownPicture> RecordingWindow::picturesShown() const {
@@ -399,9 +404,12 @@ bool RecordingWindow::keepOnThisComputer() {
     folderLease_.release();
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
-    const KeptRecording kept = KeepRecordingOnThisComputer(folderHandle_, RecordingName(folder),
-                                                           TimingList, picturesShown());
+    const QString name = RecordingName(folder);
+    const KeptRecording kept =
+        KeepRecordingOnThisComputer(folderHandle_, name, TimingList, picturesShown(), localCopy_);
     folderHandle_.close();
+    RemoveLocalCopyFolder(localCopy_);
+    localCopy_.clear();
     app().ChosenRecording.clear();
     if (kept.folder.isEmpty()) {
         MyMessageBox("Your recording could not be kept",
@@ -411,10 +419,17 @@ bool RecordingWindow::keepOnThisComputer() {
                      false, false, true, this);
         return false;
     }
+    // Where the sound is, said as it is; and the recordings folder may still hold the recording
+    // under its first name, which the kept one does not share.
+    const QString where =
+        NotStarted   ? QString()
+        : kept.sound ? tr(" The recordings folder may also still hold it, as \"%1\".").arg(name)
+                     : tr(" Its sound could not be kept here: what was recorded is in the "
+                          "recordings folder, as \"%1\".")
+                           .arg(name);
     MyMessageBox("Your recording was kept",
                  "Your recording was kept on this computer in " + kept.folder +
-                     ". Please tell your teacher." +
-                     (kept.sound ? QString() : QString(" Its sound could not be saved.")),
+                     ". Please tell your teacher." + where,
                  false, false, true, this);
     return true;
 }

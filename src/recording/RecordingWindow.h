@@ -141,6 +141,9 @@ class RecordingWindow : public QWidget {
     FolderHandle folderHandle_;
     // Shows every computer that the recording's folder is in use until it is named.
     FolderLease folderLease_;
+    // The recording's sound and pictures also on this computer while it is made (see
+    // MakeLocalCopyFolder).
+    QString localCopy_;
     QPixmap background_;
     bool leaving_ = false;
     bool finishing_ = false;

@@ -179,6 +179,8 @@ void RecordingWindow::PrepareRecording() {
     }
     folderHandle_ = FolderHandle(app().CurrentRecordingFolder);
     folderLease_.take(app().CurrentRecordingFolder);
+    RemoveLocalCopyFolder(localCopy_);
+    localCopy_ = MakeLocalCopyFolder(RecordingName(app().CurrentRecordingFolder));
     imgStartMessage->show();
     if (opts().KbdSupport) {
         imgSpace->move(imgStartMessage->x(), imgStartMessage->geometry().bottom() + 3);
@@ -212,6 +214,7 @@ void RecordingWindow::StartRecording() {
         imgR->setVisible(o.KbdSupport);
     }
     capture_.setKeepUnsaved(true);
+    capture_.setLocalCopy(LocalCopySound(localCopy_));
     capture_.StartCapture(o.RecordQuality, app().CurrentRecordingFolder);
     WriteTimingFile(app().CurrentRecordingFolder, TimingList);
     imgStartMessage->hide();

@@ -116,6 +116,7 @@ Capture::Capture(QObject* parent)
     connect(&pumpTimer_, &QTimer::timeout, this, [this] {
         pump();
         writer_.flush();
+        localCopy_.flush();
         // Buffered sound meets a full disk only here.
         if (writer_.failed()) interrupt(Interruption::DiskFull);
     });
@@ -178,6 +179,9 @@ bool Capture::RecordCapture() {
         return false;
     }
     leaseTimer_.start();
+    if (!localCopyPath_.isEmpty()) {
+        localCopy_.open(localCopyPath_, {format_.samplesPerSec, format_.channels, format_.bits});
+    }
 
     // The server's notices are acted on here, on the window's thread; a notice of a stream
     // ended since is dropped.
@@ -224,6 +228,9 @@ void Capture::pump() {
     if (frames > 0) {
         const bool written =
             writer_.write(reinterpret_cast<const int16_t*>(carry_.constData()), frames);
+        if (localCopy_.isOpen()) {
+            localCopy_.write(reinterpret_cast<const int16_t*>(carry_.constData()), frames);
+        }
         if (tap_)
             tap_(reinterpret_cast<const int16_t*>(carry_.constData()), frames, format_.channels);
         carry_.remove(0, static_cast<int>(frames * frameBytes));
@@ -248,6 +255,7 @@ void Capture::interrupt(Interruption why) {
     input_->release();
     carry_.clear();
     writer_.flush();
+    localCopy_.flush();
     state_ = State::Paused;
     emit interrupted();
 }
@@ -263,6 +271,7 @@ bool Capture::PauseCapture() {
     pump();  // what arrived before the server stopped sending belongs before the pause
     state_ = State::Paused;
     writer_.flush();
+    localCopy_.flush();
     return true;
 }
 
@@ -315,6 +324,7 @@ bool Capture::StopCapture() {
         return false;
     }
     releaseSource();
+    localCopy_.close();
     if (!writer_.close()) error_ = "the disk refused part of the sound";
     state_ = State::Stopped;
     return true;
@@ -354,6 +364,7 @@ bool Capture::SaveCapture(const QString& path) {
     }
     if (player_) player_->Command("close");
     releaseSource();
+    localCopy_.close();
     writer_.close();
     const bool complete = !writer_.failed();
     if (!complete) {
@@ -401,6 +412,7 @@ bool Capture::CloseCapture() {
     if (player_) player_->Command("close");
     player_.reset();
     releaseSource();
+    localCopy_.close();
     writer_.close();
     const bool keep = keepStream_ || (keepUnsaved_ && writer_.framesWritten() > 0);
     if (wasOpen && !streamPath_.isEmpty()) {

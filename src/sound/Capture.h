@@ -106,6 +106,9 @@ class Capture : public QObject {
 
     // Keep the stream file of a recording that is closed without being saved.
     void setKeepUnsaved(bool keep) { keepUnsaved_ = keep; }
+    // Writes the same sound also into this file on this computer (from the next recording on),
+    // for when the stream's folder (a network share) can no longer be reached. Empty for none.
+    void setLocalCopy(const QString& path) { localCopyPath_ = path; }
 
     State state() const { return state_; }
     const CaptureFormat& format() const { return format_; }
@@ -138,6 +141,8 @@ class Capture : public QObject {
     bool keepStream_ = false;
     bool keepUnsaved_ = false;
     WavStreamWriter writer_;
+    QString localCopyPath_;
+    WavStreamWriter localCopy_;
     // The microphone's stream on the sound server; its notices come on the server connection's
     // thread and are acted on here.
     std::unique_ptr<platform::PulseRecord> input_;

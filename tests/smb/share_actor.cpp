@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QtTest>
@@ -137,8 +138,16 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
     say("RECORDING " + app().CurrentRecordingFolder);
     QElapsedTimer talking;
     talking.start();
+    // The window may end the recording itself (its folder gone): it closes, the pupil is done.
+    QPointer<RecordingWindow> alive(w);
+    auto left = [&] { return !alive || !alive->isVisible(); };
     while (talking.elapsed() < seconds * 1000) {
-        runFor(int(std::min<qint64>(3000, seconds * 1000 - talking.elapsed())));
+        const qint64 rest = std::min<qint64>(3000, seconds * 1000 - talking.elapsed());
+        waitFor(left, int(rest));
+        if (left()) {
+            say("LEFT");
+            return 0;
+        }
         if (talking.elapsed() >= seconds * 1000 || !w->imgNextPicMessage->isVisible()) continue;
         QTest::mouseClick(w->imgNextPicMessage, Qt::LeftButton);  // paused at the new picture
         runFor(100);

@@ -273,6 +273,15 @@ bool SmbShare::startComputer(int n) {
         return false;
     }
 
+    return startClient(n);
+}
+
+bool SmbShare::startClient(int n) {
+    Computer& c = computers_[size_t(n - 1)];
+    const QString home = scratch(QString("computer-%1").arg(n));
+    const QString nsenter = tool("nsenter");
+    const QString ns = QString::number(c.namespacePid);
+    QElapsedTimer clock;
     const QString config = home + "/.smb/smbnetfs.conf";
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -299,6 +308,29 @@ bool SmbShare::startComputer(int n) {
     fail(
         QString("computer %1 does not see the share: %2").arg(n).arg(tail(c.client->objectName())));
     return false;
+}
+
+void SmbShare::killClient(int n) {
+    Computer& c = computers_.at(size_t(n - 1));
+    if (!c.client) return;
+    // nsenter forks into the process namespace: the client itself is its descendant.
+    std::vector<pid_t> family{pid_t(c.client->processId())};
+    for (size_t i = 0; i < family.size(); ++i) {
+        QFile children(QString("/proc/%1/task/%1/children").arg(family[i]));
+        if (!children.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& child : children.readAll().trimmed().split(' ')) {
+            if (child.toInt() > 0) family.push_back(pid_t(child.toInt()));
+        }
+    }
+    for (auto it = family.rbegin(); it != family.rend(); ++it) ::kill(*it, SIGKILL);
+    c.client->waitForFinished(5000);
+}
+
+bool SmbShare::restartClient(int n) {
+    Computer& c = computers_.at(size_t(n - 1));
+    QProcess::execute(tool("nsenter"), {"-t", QString::number(c.namespacePid), "-m", "--",
+                                        tool("fusermount"), "-u", "-z", scratch("mnt")});
+    return startClient(n);
 }
 
 std::unique_ptr<QProcess> SmbShare::start(int n, const QString& program,

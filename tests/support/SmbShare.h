@@ -49,6 +49,11 @@ class SmbShare {
     int run(int n, const QString& program, const QStringList& arguments,
             QByteArray* output = nullptr, int timeoutMs = 60000) const;
 
+    // The computer's SMB client dies (killed), as a client process can: the share's mount point
+    // then refuses everything there. restartClient() mounts it again.
+    void killClient(int n);
+    bool restartClient(int n);
+
   private:
     struct Computer {
         std::unique_ptr<QProcess> holder;  // nsenter, whose child holds the mount namespace
@@ -58,6 +63,7 @@ class SmbShare {
     bool startRoom();
     bool startServer();
     bool startComputer(int n);
+    bool startClient(int n);
     std::unique_ptr<QProcess> launch(const QStringList& command) const;
     void fail(const QString& why);
 
