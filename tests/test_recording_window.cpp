@@ -487,9 +487,11 @@ class TestRecordingWindow : public QObject {
         QVERIFY(w->imgFinishedStoryMessage->isVisible());
         QVERIFY(w->imgSpace->isVisible());
         QCOMPARE(w->TimingList.size(), 3);
-        // The sound streams into the recording folder beside the copies.
+        // The sound streams into the recording folder beside the copies (written away from the
+        // window's thread once the recording is under way).
+        QTRY_COMPARE(entries(recordingFolder()).filter(".jpg"),
+                     (QStringList{"picture01.jpg", "picture02.jpg"}));
         QStringList files = entries(recordingFolder());
-        QCOMPARE(files.filter(".jpg"), (QStringList{"picture01.jpg", "picture02.jpg"}));
         QCOMPARE(files.filter(QRegularExpression("^capture-.*\\.wav$")).size(), 1);
         // The record button is always the way on, also without the pause button.
         QVERIFY(w->ImgRecord->isVisible());

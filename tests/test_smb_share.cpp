@@ -491,6 +491,54 @@ class TestSmbShare : public QObject {
         QVERIFY(keptName != slice);
     }
 
+    // The network link of a pupil's computer is cut while the pupil records: the window answers
+    // throughout, says within a few seconds that the network does not answer, goes on recording
+    // on this computer and keeps the whole recording there under a name of its own.
+    void linkCutWhileRecording() {
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(330));
+        const int computer = 4;
+        auto pupil = actor(computer, {"pupil", "Cut", "24"});
+        QByteArray out;
+        QVERIFY2(waitForLine(*pupil, &out, "RECORDING", 30000), out.constData());
+        test::runFor(6000);
+        share_->cutLink(computer);
+        const qint64 cutAt = QDateTime::currentMSecsSinceEpoch();
+        const bool kept = waitForLine(*pupil, &out, "MESSAGE Your recording was kept", 60000);
+        share_->restoreLink(computer);
+        out += finish(*pupil, 30000);
+        QByteArray seen;  // what it said but its signs of life
+        for (const QByteArray& line : out.split('\n')) {
+            if (!line.startsWith("ALIVE ")) seen += line + '\n';
+        }
+        QVERIFY2(kept, seen.constData());
+        const QString notice = said(out, "NOTICE");
+        QVERIFY2(!notice.isEmpty() && notice.section(' ', 0, 0).toLongLong() - cutAt < 6000,
+                 seen.constData());
+        // No moment without an answer from the window while the link was cut.
+        qint64 last = 0, longest = 0;
+        for (const QByteArray& line : out.split('\n')) {
+            if (!line.startsWith("ALIVE ")) continue;
+            const qint64 at = line.mid(6).toLongLong();
+            if (last > 0 && at > cutAt) longest = std::max(longest, at - last);
+            last = at;
+        }
+        QVERIFY2(longest > 0 && longest < 1500, qPrintable(QString::number(longest)));
+
+        const QString slice = RecordingName(said(out, "RECORDING").chopped(1));
+        const QString keptName = KeptName(slice);
+        const QString keptFolder = share_->scratch(QString("computer-%1/data").arg(computer)) +
+                                   "/parlara/kept recordings/" + keptName + ".story";
+        const QStringList files = test::entries(keptFolder);
+        QVERIFY2(files.contains(keptName + ".wav") && files.contains("picture01.gif") &&
+                     files.contains("timing"),
+                 qPrintable(files.join(", ")));
+        // The whole recording, also what was said after the cut.
+        const double ms = test::soundInfo(keptFolder + "/" + keptName + ".wav").lengthMs();
+        QVERIFY2(ms > 20000, qPrintable(QString::number(ms)));
+        QVERIFY(test::rms(test::readMono(keptFolder + "/" + keptName + ".wav", 15000)) > 0.05);
+    }
+
     // A computer is killed while its pupil records. Another computer starting meanwhile leaves
     // the recording alone while its lease is young; it is kept once, by the computer that knows
     // its program ended or by any other once the lease is stale, and never reported again.

@@ -113,7 +113,7 @@ QString KeptName(const QString& name) {
 KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const QString& name,
                                           const QStringList& timing,
                                           const QList<ShownPicture>& shown,
-                                          const QString& localCopy) {
+                                          const QString& localCopy, bool sourcesReadable) {
     KeptRecording kept;
     const QString keptName = KeptName(name);
     kept.folder = newKeptFolder(keptName, &kept.why);
@@ -143,7 +143,7 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
         const QString copy = JoinPath(kept.folder, name);
         if (QFileInfo::exists(copy)) continue;
         if (!localCopy.isEmpty() && QFile::copy(JoinPath(localCopy, name), copy)) continue;
-        SaveCurrentPicture(picture.source, kept.folder, picture.number);
+        if (sourcesReadable) SaveCurrentPicture(picture.source, kept.folder, picture.number);
     }
     WriteTimingFile(kept.folder, timing);
     return kept;

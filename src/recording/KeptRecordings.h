@@ -50,7 +50,8 @@ QString KeptName(const QString& name);
 KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const QString& name,
                                           const QStringList& timing,
                                           const QList<ShownPicture>& shown,
-                                          const QString& localCopy = QString());
+                                          const QString& localCopy = QString(),
+                                          bool sourcesReadable = true);
 
 // The kept recordings that no start has listed yet (their folders), now marked as listed.
 QStringList KeptRecordingsNotListedYet();

@@ -1,11 +1,14 @@
 #include "recording/RecordingWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
+#include <thread>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
@@ -104,6 +107,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
         for (QLabel* hint : {imgUpArrow, ImgDownArrow, imgEnter, imgEsc}) hint->show();
     }
     connect(&capture_, &Capture::interrupted, this, &RecordingWindow::CaptureInterrupted);
+    connect(&capture_, &Capture::shareStalled, this, &RecordingWindow::ShareNotAnswering);
     PictureHome = imgMainPic->pos();
     CentreOnScreen(this);
     FillPictureSetList();
@@ -198,18 +202,8 @@ void RecordingWindow::ShowNextPicture() {
     const QString path = JoinPath(filePictureFolder.Path, PictureOrder.value(PictureNumber - 1));
     ShowPicture(path);
     app().PictureNumber = PictureNumber;
-    QString target;
-    FsError error;
-    if (!SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber, &target,
-                            &error)) {
-        if (recordingFolderGone()) return endKeptOnThisComputer();
-        showPlain(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true) +
-                      ".    Current Picture Displayed:" + CurrentPicture +
-                      "     Tried to save as: " + target,
-                  this);
-    }
-    // Read again from its set: the one on the share may not be readable later.
-    if (!localCopy_.isEmpty()) SaveCurrentPicture(CurrentPicture, localCopy_, PictureNumber);
+    savePictureCopies(PictureNumber);
+    if (leaving_) return;
     if (IsEndingPicture(CurrentPicture, opts().EndingsFolder)) MarkFinished();
     ++PictureNumber;
     app().PictureNumber = PictureNumber;
@@ -219,6 +213,52 @@ void RecordingWindow::ShowNextPicture() {
     timStage->stop();
     timStage->start();
     if (!Paused) pauseAction();
+}
+
+void RecordingWindow::savePictureCopies(int number) {
+    // A share that does not answer is not written to (nor read for the local copy).
+    if (capture_.shareLost()) return;
+    const QString picture = CurrentPicture, folder = app().CurrentRecordingFolder;
+    const QString local = localCopy_;
+    if (NotStarted) {
+        // Before the recording starts: the pupil waits for the first picture anyway.
+        QString target;
+        FsError error;
+        const bool ok = SaveCurrentPicture(picture, folder, number, &target, &error);
+        // Read again from its set: the one on the share may not be readable later.
+        if (!local.isEmpty()) SaveCurrentPicture(picture, local, number);
+        if (!ok) pictureCopyFailed(target, error);
+        return;
+    }
+    QPointer<RecordingWindow> self(this);
+    shareJobs_->post([self, picture, folder, local, number] {
+        if (!local.isEmpty()) SaveCurrentPicture(picture, local, number);
+        QString target;
+        FsError error;
+        if (SaveCurrentPicture(picture, folder, number, &target, &error)) return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, target, error] {
+                if (self) self->pictureCopyFailed(target, error);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RecordingWindow::pictureCopyFailed(const QString& target, const FsError& error) {
+    if (leaving_ || saved_) return;
+    if (recordingFolderGoneNow()) return endKeptOnThisComputer();
+    showPlain(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true) +
+                  ".    Current Picture Displayed:" + CurrentPicture +
+                  "     Tried to save as: " + target,
+              this);
+}
+
+bool RecordingWindow::drainShareJobs() {
+    if (capture_.shareLost()) return false;
+    if (shareJobs_->drain(Capture::kShareStallMs)) return true;
+    capture_.markShareLost();
+    return false;
 }
 
 void RecordingWindow::MarkFinished() {
@@ -254,8 +294,13 @@ void RecordingWindow::TakeNextPicture() {
     if (recordingFolderGone()) return endKeptOnThisComputer();
     capture_.PauseCapture();
     NotePictureTime(TimingList, capture_.CapturePosition());
-    // Kept current, so a recording cut short by a crash still places its pictures.
-    WriteTimingFile(app().CurrentRecordingFolder, TimingList);
+    // Kept current, so a recording cut short by a crash still places its pictures; written away
+    // from the window's thread.
+    if (!capture_.shareLost()) {
+        shareJobs_->post([folder = app().CurrentRecordingFolder, timing = TimingList] {
+            WriteTimingFile(folder, timing);
+        });
+    }
     imgNextPicMessage->hide();
     imgAnimateRecording->hide();
     imgPause->hide();
@@ -361,7 +406,7 @@ void RecordingWindow::closeEvent(QCloseEvent* e) {
     timerRecord->stop();
     timStage->stop();
     capture_.CloseCapture();
-    folderLease_.release();
+    folderLease_.release(!capture_.shareLost());
     RemoveLocalCopyFolder(localCopy_);
     localCopy_.clear();
     QWidget::closeEvent(e);
@@ -373,6 +418,14 @@ void RecordingWindow::keepUnfinishedRecording() {
     // folder, as in every kept recording.
     capture_.PauseCapture();
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
+    if (!drainShareJobs()) {
+        // The share does not answer: kept on this computer, without a word on the way out.
+        capture_.CloseCapture();
+        KeepRecordingOnThisComputer(FolderHandle(), RecordingName(folder), TimingList,
+                                    picturesShown(), localCopy_, false);
+        saved_ = true;
+        return;
+    }
     capture_.SaveCapture(JoinPath(folder, RecordingName(folder) + ".wav"));
     WriteTimingFile(app().CurrentRecordingFolder, TimingList);
     saved_ = true;
@@ -380,7 +433,39 @@ void RecordingWindow::keepUnfinishedRecording() {
 
 bool RecordingWindow::recordingFolderGone() const {
     const QString folder = app().CurrentRecordingFolder;
-    return !folder.isEmpty() && !FolderReachable(folder);
+    // A share that does not answer is not gone: the recording goes on here and is kept here.
+    if (folder.isEmpty() || capture_.shareLost()) return false;
+    if (!folderLook_->looking.exchange(true)) {
+        std::thread([look = folderLook_, folder] {
+            look->gone = !FolderReachable(folder);
+            look->looking = false;
+        }).detach();
+    }
+    return folderLook_->gone;
+}
+
+bool RecordingWindow::recordingFolderGoneNow() const {
+    const QString folder = app().CurrentRecordingFolder;
+    if (folder.isEmpty() || capture_.shareLost()) return false;
+    return folderLook_->gone || !FolderReachable(folder);
+}
+
+void RecordingWindow::ShareNotAnswering() {
+    if (!lblShareLost) {
+        lblShareLost = new QLabel(this);
+        lblShareLost->setObjectName("lblShareLost");
+        lblShareLost->setGeometry(96, 16, 608, 70);
+        lblShareLost->setWordWrap(true);
+        lblShareLost->setAlignment(Qt::AlignCenter);
+        lblShareLost->setStyleSheet(
+            "background: #FFF3B0; color: #2B3A55; border: 3px solid #E0A000; border-radius: 10px;"
+            " font: bold 15pt 'Comic Sans MS';");
+        lblShareLost->setText(
+            tr("The school network is not answering. Keep talking: your "
+               "recording goes on, on this computer."));
+    }
+    lblShareLost->show();
+    lblShareLost->raise();
 }
 
 QList<ShownPicture> RecordingWindow::picturesShown() const {
@@ -401,12 +486,15 @@ bool RecordingWindow::keepOnThisComputer() {
     // The sound stays in the file it was recorded into, which the folder's handle still reaches.
     capture_.PauseCapture();
     capture_.CloseCapture();
-    folderLease_.release();
+    const bool shareLost = capture_.shareLost();
+    folderLease_.release(!shareLost);
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     const QString name = RecordingName(folder);
+    // A share that does not answer is not read: what this computer has is kept.
     const KeptRecording kept =
-        KeepRecordingOnThisComputer(folderHandle_, name, TimingList, picturesShown(), localCopy_);
+        KeepRecordingOnThisComputer(shareLost ? FolderHandle() : std::move(folderHandle_), name,
+                                    TimingList, picturesShown(), localCopy_, !shareLost);
     folderHandle_.close();
     RemoveLocalCopyFolder(localCopy_);
     localCopy_.clear();

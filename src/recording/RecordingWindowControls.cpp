@@ -178,6 +178,7 @@ void RecordingWindow::PrepareRecording() {
         return;
     }
     folderHandle_ = FolderHandle(app().CurrentRecordingFolder);
+    folderLook_ = std::make_shared<FolderLook>();
     folderLease_.take(app().CurrentRecordingFolder);
     RemoveLocalCopyFolder(localCopy_);
     localCopy_ = MakeLocalCopyFolder(RecordingName(app().CurrentRecordingFolder));
@@ -286,6 +287,10 @@ void RecordingWindow::ResumeRecording() {
 }
 
 void RecordingWindow::SignTick() {
+    // The share's writes waiting for seconds: it does not answer.
+    if (!NotStarted && !saved_ && shareJobs_->stuck(Capture::kShareStallMs)) {
+        capture_.markShareLost();
+    }
     if (!NotStarted && !finishing_ && !saved_ && recordingFolderGone()) {
         return endKeptOnThisComputer();
     }
@@ -318,7 +323,7 @@ void RecordingWindow::EndNow() {
 void RecordingWindow::CaptureInterrupted() {
     if (NotStarted || finishing_ || saved_) return;
     // A drive pulled out stops the sound too: that is no full disk, and nothing is lost.
-    if (recordingFolderGone()) return endKeptOnThisComputer();
+    if (capture_.shareLost() || recordingFolderGoneNow()) return endKeptOnThisComputer();
     if (!Paused) pauseAction();
     timStage->stop();
     imgNextPicMessage->hide();
@@ -334,7 +339,7 @@ void RecordingWindow::CaptureInterrupted() {
 
 void RecordingWindow::FinishRecording() {
     if (NotStarted || finishing_ || saved_) return;
-    if (recordingFolderGone()) return endKeptOnThisComputer();
+    if (!drainShareJobs() || recordingFolderGone()) return endKeptOnThisComputer();
     finishing_ = true;
     imgFinishedStoryMessage->hide();
     imgSpace->hide();
@@ -344,6 +349,8 @@ void RecordingWindow::FinishRecording() {
     FsError failure;
     capture_.PauseCapture();
     const bool soundSaved = capture_.SaveCapture(JoinPath(folder, kStorySoundName));
+    // The share stopped answering as the sound was saved: it is kept here instead.
+    if (capture_.shareLost()) return endKeptOnThisComputer();
     if (!soundSaved) {
         failure = {5, capture_.lastError().isEmpty() ? "The sound could not be saved"
                                                      : capture_.lastError()};

@@ -11,6 +11,7 @@
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QtEndian>
+#include <thread>
 
 #include "core/Dialogs.h"
 #include "core/Files.h"
@@ -217,19 +218,24 @@ bool FolderLease::take(const QString& folder) {
         // One renewal at a time, on a thread of the pool: a share that does not answer never
         // stops the window.
         if (renewing_->exchange(true)) return;
-        QThreadPool::globalInstance()->start([path = path_, busy = renewing_] {
+        // Not the global pool: the program's end never waits for a share.
+        std::thread([path = path_, busy = renewing_] {
             writeLease(path);
             busy->store(false);
-        });
+        }).detach();
     });
     timer_.start();
     return true;
 }
 
-void FolderLease::release() {
+void FolderLease::release(bool wait) {
     timer_.stop();
     if (path_.isEmpty()) return;
-    RemoveRetrying(path_);
+    if (wait) {
+        RemoveRetrying(path_);
+    } else {
+        std::thread([path = path_] { RemoveRetrying(path); }).detach();
+    }
     path_.clear();
 }
 

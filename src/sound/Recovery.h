@@ -76,7 +76,8 @@ class FolderLease : public QObject {
     ~FolderLease() override { release(); }
     // Takes a lease in the folder (releasing any held before); false when none could be made.
     bool take(const QString& folder);
-    void release();
+    // Removes the lease; without `wait`, on a thread of its own (a share that does not answer).
+    void release(bool wait = true);
     bool held() const { return !path_.isEmpty(); }
 
   private:

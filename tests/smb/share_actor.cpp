@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -140,7 +141,24 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
     talking.start();
     // The window may end the recording itself (its folder gone): it closes, the pupil is done.
     QPointer<RecordingWindow> alive(w);
-    auto left = [&] { return !alive || !alive->isVisible(); };
+    // While it waits, it says that the window answers (ALIVE, every half second) and what the
+    // window tells of the network (NOTICE).
+    qint64 lastAlive = 0;
+    bool noticed = false;
+    auto left = [&] {
+        if (!alive || !alive->isVisible()) return true;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (now - lastAlive >= 500) {
+            say(QString("ALIVE %1").arg(now));
+            lastAlive = now;
+        }
+        const auto* notice = alive->findChild<QLabel*>("lblShareLost");
+        if (!noticed && notice && notice->isVisible()) {
+            say(QString("NOTICE %1 %2").arg(now).arg(notice->text()));
+            noticed = true;
+        }
+        return false;
+    };
     while (talking.elapsed() < seconds * 1000) {
         const qint64 rest = std::min<qint64>(3000, seconds * 1000 - talking.elapsed());
         waitFor(left, int(rest));

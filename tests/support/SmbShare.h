@@ -53,6 +53,10 @@ class SmbShare {
     // then refuses everything there. restartClient() mounts it again.
     void killClient(int n);
     bool restartClient(int n);
+    // The computer's link to the server stops carrying anything (the server's processes for its
+    // connections are stopped), as a network cable pulled out; restoreLink() puts it back.
+    void cutLink(int n);
+    void restoreLink(int n);
 
   private:
     struct Computer {
@@ -66,6 +70,9 @@ class SmbShare {
     bool startClient(int n);
     std::unique_ptr<QProcess> launch(const QStringList& command) const;
     void fail(const QString& why);
+    // The server's processes that serve computer n's connections.
+    std::vector<pid_t> serversOf(int n) const;
+    std::vector<pid_t> clientFamily(int n) const;
 
     QTemporaryDir dir_;
     QString unavailable_;
