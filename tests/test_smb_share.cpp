@@ -13,6 +13,7 @@
 #include "core/Password.h"
 #include "core/RecordingFolder.h"
 #include "recording/KeptRecordings.h"
+#include "support/ClassScenario.h"
 #include "support/SmbShare.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
@@ -21,32 +22,17 @@ using namespace parlara;
 
 namespace {
 
-constexpr int kComputers = 5;
+// Ten pupils and a teacher for the class; the other cases use the first five.
+constexpr int kComputers = 11;
 
 const QString kStopRecording = "Stop recording?";
 const QString kFinished = "You have finished recording!";
 const QString kReplace = "Do you want to replace a recording?";
 const QString kKept = "Unfinished recording kept";
 
-// The titles of the messages an actor saw, in order.
-QStringList titles(const QByteArray& output) {
-    QStringList out;
-    for (const QByteArray& line : output.split('\n')) {
-        if (line.startsWith("MESSAGE ")) out << QString::fromUtf8(line.mid(8)).section('|', 0, 0);
-    }
-    return out;
-}
-
 // What the actor saw, with its whole output when it is not what was expected.
-#define COMPARE_SEEN(output, expected) QVERIFY2(titles(output) == (expected), (output).constData())
-
-// The rest of the first line that starts with the word.
-QString said(const QByteArray& output, const QByteArray& word) {
-    for (const QByteArray& line : output.split('\n')) {
-        if (line.startsWith(word + " ")) return QString::fromUtf8(line.mid(word.size() + 1));
-    }
-    return {};
-}
+#define COMPARE_SEEN(output, expected) \
+    QVERIFY2(test::Titles(output) == (expected), (output).constData())
 
 // Files the program keeps only while it records.
 QStringList leftovers(const QString& folder) {
@@ -75,24 +61,8 @@ class TestSmbShare : public QObject {
     QString serverAdmin() const { return share_->serverFolder() + "/admin"; }
     QString serverSaved() const { return serverAdmin() + "/parlara saved speech"; }
 
-    // The administration folder a teacher set up on the share: the sample picture sets, an empty
-    // saved speech folder, and options with keyboard support on.
-    void freshAdminFolder() {
-        QDir(serverAdmin()).removeRecursively();
-        QVERIFY(QDir().mkpath(serverSaved()));
-        for (const char* name : {"symbols", "endings"}) QDir().mkpath(serverAdmin() + "/" + name);
-        QProcess cp;
-        cp.start("cp", {"-r", QString(PARLARA_APP_DIR) + "/parlara picture sets", serverAdmin()});
-        QVERIFY(cp.waitForFinished(30000) && cp.exitCode() == 0);
-        Options o;
-        o.PictureSetsFolder = admin() + "/parlara picture sets";
-        o.SymbolsFolder = admin() + "/symbols";
-        o.EndingsFolder = admin() + "/endings";
-        o.SavedSpeechFolder = saved();
-        o.KbdSupport = true;
-        o.Password = HashPassword("quince");
-        test::writeFile(serverAdmin() + "/parlara.options", SerializeOptions(o));
-    }
+    // The administration folder a teacher set up on the share.
+    void freshAdminFolder() { test::PrepareClassAdminFolder(*share_, app_, PARLARA_APP_DIR); }
 
     std::unique_ptr<QProcess> actor(int computer, const QStringList& args) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -183,7 +153,7 @@ class TestSmbShare : public QObject {
     void roomOfTheShare() {
         QByteArray out;
         QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR, {app_, "room", saved()}, &out), 0);
-        QCOMPARE(said(out, "ROOM"), QString("yes"));
+        QCOMPARE(test::Said(out, "ROOM"), QString("yes"));
     }
 
     // The write check's probe goes at once, on the share too; one left by an earlier program is
@@ -192,7 +162,7 @@ class TestSmbShare : public QObject {
         QByteArray out;
         QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR, {app_, "write-check", saved(), "60"}, &out),
                  0);
-        QCOMPARE(said(out, "WRITABLE"), QString("60"));
+        QCOMPARE(test::Said(out, "WRITABLE"), QString("60"));
         QCOMPARE(test::entries(serverSaved()), QStringList{});
 
         const QDateTime old = QDateTime::currentDateTime().addSecs(-300);
@@ -218,7 +188,7 @@ class TestSmbShare : public QObject {
         QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR,
                              {app_, "capture", saved() + "/kjnsirug.story", "2"}, &out),
                  0);
-        QCOMPARE(said(out, "SAVE"), QString("ok "));
+        QCOMPARE(test::Said(out, "SAVE"), QString("ok "));
         QVERIFY(out.contains("CLOSED"));
         QCOMPARE(test::entries(serverSaved() + "/kjnsirug.story"), QStringList{"story.wav"});
         const test::SoundInfo info = test::soundInfo(serverSaved() + "/kjnsirug.story/story.wav");
@@ -248,8 +218,8 @@ class TestSmbShare : public QObject {
             const QString at = QString::number(QDateTime::currentMSecsSinceEpoch() + 1500);
             auto first = actor(1, {"claim", saved() + "/kjnsirug.story", firstName, at});
             auto second = actor(2, {"claim", saved() + "/lajnr.story", secondName, at});
-            const QStringList results{said(finish(*first), "RESULT"),
-                                      said(finish(*second), "RESULT")};
+            const QStringList results{test::Said(finish(*first), "RESULT"),
+                                      test::Said(finish(*second), "RESULT")};
             QCOMPARE(results.count("saved"), 1);
             QCOMPARE(results.count("taken"), 1);
             const bool firstWon = results.at(0) == "saved";
@@ -276,12 +246,12 @@ class TestSmbShare : public QObject {
         QCOMPARE(share_->run(1, PARLARA_SHARE_ACTOR,
                              {app_, "claim", saved() + "/lajnr.story", "JOËL", at}, &out),
                  0);
-        QCOMPARE(said(out, "RESULT"), QString("taken"));
+        QCOMPARE(test::Said(out, "RESULT"), QString("taken"));
         QCOMPARE(
             share_->run(1, PARLARA_SHARE_ACTOR,
                         {app_, "claim", saved() + "/lajnr.story", "JOËL", at, "replace"}, &out),
             0);
-        QCOMPARE(said(out, "RESULT"), QString("saved"));
+        QCOMPARE(test::Said(out, "RESULT"), QString("saved"));
         QCOMPARE(test::entries(serverSaved()), QStringList{"JOËL.story"});
         QCOMPARE(test::readFile(serverSaved() + "/JOËL.story/JOËL.wav"), QByteArray("RIFF new"));
     }
@@ -341,8 +311,8 @@ class TestSmbShare : public QObject {
             const QByteArray out = finish(*pupils[size_t(n - 1)]);
             const QString name = QString("Pupil %1").arg(n);
             COMPARE_SEEN(out, (QStringList{kStopRecording, kFinished}));
-            QCOMPARE(said(out, "SAVED"), saved() + "/" + name + ".story");
-            checkRecording(name, said(out, "POSITION").toDouble());
+            QCOMPARE(test::Said(out, "SAVED"), saved() + "/" + name + ".story");
+            checkRecording(name, test::Said(out, "POSITION").toDouble());
         }
         QCOMPARE(QDir(serverSaved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{"Pupil 1.story", "Pupil 2.story", "Pupil 3.story", "Pupil 4.story"}));
@@ -365,13 +335,13 @@ class TestSmbShare : public QObject {
         const QByteArray a = finish(*first), b = finish(*second);
         const QStringList asked{kStopRecording, kReplace, kFinished};
         const QStringList notAsked{kStopRecording, kFinished};
-        QVERIFY2((titles(a) == notAsked && titles(b) == asked) ||
-                     (titles(a) == asked && titles(b) == notAsked),
+        QVERIFY2((test::Titles(a) == notAsked && test::Titles(b) == asked) ||
+                     (test::Titles(a) == asked && test::Titles(b) == notAsked),
                  (a + b).constData());
-        const QByteArray& other = titles(a) == asked ? a : b;
-        QCOMPARE(said(other, "SAVED"), saved() + "/Sam too.story");
-        checkRecording("Sam", said(titles(a) == asked ? b : a, "POSITION").toDouble());
-        checkRecording("Sam too", said(other, "POSITION").toDouble());
+        const QByteArray& other = test::Titles(a) == asked ? a : b;
+        QCOMPARE(test::Said(other, "SAVED"), saved() + "/Sam too.story");
+        checkRecording("Sam", test::Said(test::Titles(a) == asked ? b : a, "POSITION").toDouble());
+        checkRecording("Sam too", test::Said(other, "POSITION").toDouble());
     }
 
     // A teacher manages the recordings while a pupil records: the recording being made is in no
@@ -385,17 +355,17 @@ class TestSmbShare : public QObject {
         QByteArray out;
         QVERIFY2(waitForLine(*pupil, &out, "RECORDING", 30000), out.constData());
         test::runFor(2000);
-        const QString slice = RecordingName(said(out, "RECORDING").chopped(1));
+        const QString slice = RecordingName(test::Said(out, "RECORDING").chopped(1));
         auto teacher = actor(2, {"manage", slice});
         const QByteArray managed = finish(*teacher);
-        QCOMPARE(said(managed, "OPTIONS"), QString("Holiday"));
-        QCOMPARE(said(managed, "PICKER"), QString("Holiday"));
+        QCOMPARE(test::Said(managed, "OPTIONS"), QString("Holiday"));
+        QCOMPARE(test::Said(managed, "PICKER"), QString("Holiday"));
         const QString refused = "Still being recorded";
         COMPARE_SEEN(managed, (QStringList{"Delete Recording...", refused, refused, refused}));
         QVERIFY2(!managed.contains("OPENED"), managed.constData());
         out += finish(*pupil);
         COMPARE_SEEN(out, (QStringList{kStopRecording, kFinished}));
-        checkRecording("Victim", said(out, "POSITION").toDouble());
+        checkRecording("Victim", test::Said(out, "POSITION").toDouble());
         QCOMPARE(leftovers(serverAdmin()), QStringList{});
     }
 
@@ -427,9 +397,9 @@ class TestSmbShare : public QObject {
         QVERIFY(mic_.tone(330));
         auto pupil = actor(1, {"pupil", "-", "3"});
         const QByteArray out = finish(*pupil);
-        QCOMPARE(said(out, "ENDED"), QString("yes"));
+        QCOMPARE(test::Said(out, "ENDED"), QString("yes"));
         COMPARE_SEEN(out, (QStringList{kStopRecording}));
-        const QString slice = RecordingName(said(out, "RECORDING").chopped(1));
+        const QString slice = RecordingName(test::Said(out, "RECORDING").chopped(1));
         QVERIFY2(!slice.isEmpty(), out.constData());
         const QString folder = serverSaved() + "/" + slice + ".story";
         const QStringList files = test::entries(folder);
@@ -456,12 +426,12 @@ class TestSmbShare : public QObject {
         out += finish(*pupil, 30000);
         QVERIFY(share_->restartClient(computer));
         QVERIFY2(out.contains("\nLEFT"), out.constData());
-        const QString slice = RecordingName(said(out, "RECORDING").chopped(1));
+        const QString slice = RecordingName(test::Said(out, "RECORDING").chopped(1));
         const QString keptName = KeptName(slice);
         const QString kept = share_->scratch(QString("computer-%1/data").arg(computer)) +
                              "/parlara/kept recordings/" + keptName + ".story";
         COMPARE_SEEN(out, (QStringList{"Your recording was kept"}));
-        const QString text = said(out, "MESSAGE").section('|', 1);
+        const QString text = test::Said(out, "MESSAGE").section('|', 1);
         QCOMPARE(text, "Your recording was kept on this computer in " + kept +
                            ". Please tell your teacher. The recordings folder may also still hold "
                            "it, as \"" +
@@ -512,7 +482,7 @@ class TestSmbShare : public QObject {
             if (!line.startsWith("ALIVE ")) seen += line + '\n';
         }
         QVERIFY2(kept, seen.constData());
-        const QString notice = said(out, "NOTICE");
+        const QString notice = test::Said(out, "NOTICE");
         QVERIFY2(!notice.isEmpty() && notice.section(' ', 0, 0).toLongLong() - cutAt < 6000,
                  seen.constData());
         // No moment without an answer from the window while the link was cut.
@@ -525,7 +495,7 @@ class TestSmbShare : public QObject {
         }
         QVERIFY2(longest > 0 && longest < 1500, qPrintable(QString::number(longest)));
 
-        const QString slice = RecordingName(said(out, "RECORDING").chopped(1));
+        const QString slice = RecordingName(test::Said(out, "RECORDING").chopped(1));
         const QString keptName = KeptName(slice);
         const QString keptFolder = share_->scratch(QString("computer-%1/data").arg(computer)) +
                                    "/parlara/kept recordings/" + keptName + ".story";
@@ -537,6 +507,78 @@ class TestSmbShare : public QObject {
         const double ms = test::soundInfo(keptFolder + "/" + keptName + ".wav").lengthMs();
         QVERIFY2(ms > 20000, qPrintable(QString::number(ms)));
         QVERIFY(test::rms(test::readMono(keptFolder + "/" + keptName + ".wav", 15000)) > 0.05);
+    }
+
+    // A class of ten on the share: all record at once with changes of picture, two confirm names
+    // that differ only by case at the same moment, a teacher manages the recordings and saves the
+    // options meanwhile, one pupil's client is killed and another's link cut. Every recording
+    // arrives whole or is kept whole on its computer under a name of its own; nobody is told
+    // anything false, and no window stops answering.
+    void classOfTen() {
+        PARLARA_REQUIRE_PULSE();
+        QVERIFY(mic_.tone(330));
+        test::ClassPlan plan;
+        plan.pupils = 10;
+        plan.seconds = 16;
+        const test::ClassRun run = test::RunClass(*share_, PARLARA_SHARE_ACTOR, app_, plan);
+        QVERIFY2(run.problem.isEmpty(), qPrintable(run.problem));
+        // Recordings being made are in no list.
+        QVERIFY2(run.managed.contains("\nPICKER "), run.managed.constData());
+        for (const QString& list :
+             {test::Said(run.managed, "OPTIONS"), test::Said(run.managed, "PICKER")}) {
+            QVERIFY2(list.isEmpty(), run.managed.constData());
+        }
+        COMPARE_SEEN(run.managed, (QStringList{}));
+        QVERIFY2(run.saved.contains("SAVED OPTIONS"), run.saved.constData());
+        COMPARE_SEEN(run.saved, (QStringList{}));
+
+        const QStringList asked{kStopRecording, kReplace, kFinished};
+        const QStringList notAsked{kStopRecording, kFinished};
+        QStringList expected;  // the recordings on the share
+        int askedOnce = 0;
+        for (const test::PupilRun& pupil : run.pupils) {
+            const QByteArray& out = pupil.output;
+            // (The killed client's pupil leaves at once: no wait to measure.)
+            QVERIFY2((pupil.clientKilled || pupil.longestGapMs > 0) && pupil.longestGapMs < 1500,
+                     qPrintable(QString("%1: %2 ms").arg(pupil.name).arg(pupil.longestGapMs)));
+            if (pupil.clientKilled || pupil.linkCut) {
+                COMPARE_SEEN(out, pupil.linkCut
+                                      ? (QStringList{kStopRecording, "Your recording was kept"})
+                                      : (QStringList{"Your recording was kept"}));
+                if (pupil.linkCut) QVERIFY2(!test::Said(out, "NOTICE").isEmpty(), out.constData());
+                const QString keptName = KeptName(pupil.slice);
+                const QString kept =
+                    share_->scratch(QString("computer-%1/data").arg(pupil.computer)) +
+                    "/parlara/kept recordings/" + keptName + ".story";
+                QVERIFY2(test::soundInfo(kept + "/" + keptName + ".wav").lengthMs() > 2000,
+                         qPrintable(kept));
+                QVERIFY(QFileInfo::exists(kept + "/picture01.gif"));
+                continue;
+            }
+            const bool wasAsked = test::Titles(out) == asked;
+            askedOnce += wasAsked;
+            QVERIFY2(wasAsked || test::Titles(out) == notAsked, out.constData());
+            const QString name = pupil.name + (wasAsked ? " too" : "");
+            QCOMPARE(test::Said(out, "SAVED"), saved() + "/" + name + ".story");
+            checkRecording(name, test::Said(out, "POSITION").toDouble());
+            expected << name + ".story";
+        }
+        QCOMPARE(askedOnce, 1);  // "Sam" and "sam" are one name
+        // The two streams left on the share, and nothing else of a recording being made.
+        QStringList left;
+        for (const QString& file : leftovers(serverAdmin())) {
+            const QString folder = file.section('/', 1, 1).chopped(6);
+            if (folder != run.pupils.back().slice && folder != run.pupils.at(8).slice) {
+                left << file;
+            }
+        }
+        QCOMPARE(left, QStringList{});
+        QStringList present = QDir(serverSaved()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        present.removeAll(run.pupils.back().slice + ".story");
+        present.removeAll(run.pupils.at(8).slice + ".story");
+        expected.sort();
+        present.sort();
+        QCOMPARE(present, expected);
     }
 
     // A computer is killed while its pupil records. Another computer starting meanwhile leaves
@@ -559,7 +601,7 @@ class TestSmbShare : public QObject {
         test::runFor(4000);
         ::kill(pid_t(lost->processId()), SIGKILL);
         lost->waitForFinished(5000);
-        const QString folder = said(out, "RECORDING").chopped(1);  // without its "/"
+        const QString folder = test::Said(out, "RECORDING").chopped(1);  // without its "/"
         const QString slice = RecordingName(folder);
         const QString serverFolder = serverSaved() + "/" + slice + ".story";
         const QStringList streams = QDir(serverFolder).entryList({"capture-*.wav"});

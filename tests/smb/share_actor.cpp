@@ -156,6 +156,9 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
         if (!noticed && notice && notice->isVisible()) {
             say(QString("NOTICE %1 %2").arg(now).arg(notice->text()));
             noticed = true;
+            // For looking at it: PARLARA_SHARE_SHOT=<file.png>.
+            const QString shot = qEnvironmentVariable("PARLARA_SHARE_SHOT");
+            if (!shot.isEmpty()) alive->grab().save(shot);
         }
         return false;
     };
