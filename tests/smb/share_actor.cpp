@@ -141,17 +141,14 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
     talking.start();
     // The window may end the recording itself (its folder gone): it closes, the pupil is done.
     QPointer<RecordingWindow> alive(w);
-    // While it waits, it says that the window answers (ALIVE, every half second) and what the
-    // window tells of the network (NOTICE).
-    qint64 lastAlive = 0;
+    // It says that the window answers (ALIVE, from a timer of the window's thread, so a handler
+    // that waits shows as a gap) and what the window tells of the network (NOTICE).
+    QTimer signsOfLife;
     bool noticed = false;
-    auto left = [&] {
-        if (!alive || !alive->isVisible()) return true;
+    QObject::connect(&signsOfLife, &QTimer::timeout, [&] {
+        if (!alive) return;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
-        if (now - lastAlive >= 500) {
-            say(QString("ALIVE %1").arg(now));
-            lastAlive = now;
-        }
+        say(QString("ALIVE %1").arg(now));
         const auto* notice = alive->findChild<QLabel*>("lblShareLost");
         if (!noticed && notice && notice->isVisible()) {
             say(QString("NOTICE %1 %2").arg(now).arg(notice->text()));
@@ -160,8 +157,9 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
             const QString shot = qEnvironmentVariable("PARLARA_SHARE_SHOT");
             if (!shot.isEmpty()) alive->grab().save(shot);
         }
-        return false;
-    };
+    });
+    signsOfLife.start(250);
+    auto left = [&] { return !alive || !alive->isVisible(); };
     while (talking.elapsed() < seconds * 1000) {
         const qint64 rest = std::min<qint64>(3000, seconds * 1000 - talking.elapsed());
         waitFor(left, int(rest));
@@ -174,6 +172,7 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
         runFor(100);
         click(w->ImgRecord);
     }
+    signsOfLife.stop();  // the recording's part ends here
     say(QString("POSITION %1").arg(w->capture().CapturePosition()));
     seam()->naming = [name, enterAt](QDialog* dialog) {
         auto* naming = qobject_cast<NamingWindow*>(dialog);
