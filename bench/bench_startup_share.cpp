@@ -17,11 +17,11 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
-#include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "sound/Recovery.h"
 #include "support/SmbShare.h"
+#include "ui/IntroWindow.h"
 
 using namespace parlara;
 

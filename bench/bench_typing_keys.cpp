@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "core/Admin.h"
-#include "core/ClickLabel.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
 #include "playback/TranscriptionWindow.h"
+#include "ui/ClickLabel.h"
 
 using namespace parlara;
 

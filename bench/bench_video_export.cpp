@@ -124,7 +124,7 @@ int exportOnce(const QString& folder, const QString& video) {
     const double cpuBefore = cpuSeconds();
     QElapsedTimer clock;
     clock.start();
-    const StoryVideoResult result = ExportStoryVideo({folder, video, {}});
+    const StoryVideoResult result = ExportStoryVideo({folder, video, {}, {}});
     const double wall = clock.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpuBefore;
     if (result.outcome != StoryVideoResult::Made) {

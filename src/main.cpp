@@ -15,6 +15,8 @@
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
 #include "video/ExportCommand.h"
+#include "video/PartFile.h"
+#include "video/StoryVideo.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ int main(int argc, char* argv[]) {
     parlara::SetStartupRepair([] {
         parlara::KeepUnfinishedRecordingsInBackground();
         parlara::ListKeptRecordingsOnce();
+        // What an export killed in the Videos folder left there.
+        parlara::RemoveStalePartFiles(parlara::VideosFolder());
     });
     // A logout or shutdown ends the program as its own finish button does: an unfinished
     // recording is kept with its timing.

@@ -3,7 +3,7 @@
 set(PARLARA_FUZZ_BUILD_DIR "" CACHE PATH "Build folder of the fuzz targets; empty for no fuzz runs")
 set(PARLARA_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs in the tests")
 if(PARLARA_FUZZ_BUILD_DIR)
-    foreach(name options pointer timing sound picture draft)
+    foreach(name options pointer timing sound picture draft keys lease wav_repair timeline)
         # Pictures of several KB from the start: metafiles of many records reach the renderer's
         # slow paths and its budget only there.
         set(flags "")

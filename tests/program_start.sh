@@ -14,6 +14,15 @@ rm -f "$app/stpath.stp" "$app/parlara.options"
 
 source "$(dirname "$0")/support/x11_windows.sh"
 
+# The Videos folder of this run, with what a killed export left there an hour ago and what a
+# running one writes: the start removes only the first.
+mkdir -p "$work/config" "$work/videos"
+echo "XDG_VIDEOS_DIR=\"$work/videos\"" >"$work/config/user-dirs.dirs"
+export XDG_CONFIG_HOME=$work/config
+printf '\0\0\0\034ftypisom' >"$work/videos/.parlara-video-K97Oi1.part"
+touch -d '1 hour ago' "$work/videos/.parlara-video-K97Oi1.part"
+printf '\0\0\0\034ftypisom' >"$work/videos/.parlara-video-Run123.part"
+
 QT_QPA_PLATFORM=xcb "$app/parlara" >"$work/out.log" 2>&1 &
 pid=$!
 
@@ -42,4 +51,7 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 wait_gone '^Parlara introduction$'
 wait_window '^Parlara$' >/dev/null
 kill -0 "$pid"
+for _ in $(seq 100); do [ -e "$work/videos/.parlara-video-K97Oi1.part" ] || break; sleep 0.1; done
+[ "$(ls -A "$work/videos")" = ".parlara-video-Run123.part" ] || {
+    echo "Videos folder after the start:"; ls -A "$work/videos"; exit 1; }
 echo "started, warned, introduced and reached the main menu"

@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "core/AccentKeySets.h"
-#include "core/ClickLabel.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
@@ -20,6 +19,7 @@
 #include "support/SoundFixtures.h"
 #include "support/TypingFixtures.h"
 #include "support/Windows.h"
+#include "ui/ClickLabel.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;

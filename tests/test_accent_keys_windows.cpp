@@ -12,7 +12,6 @@
 #include "admin/OptionsWindow.h"
 #include "core/AccentKeySets.h"
 #include "core/Admin.h"
-#include "core/ClickLabel.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
@@ -20,6 +19,7 @@
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
 #include "support/Windows.h"
+#include "ui/ClickLabel.h"
 
 using namespace parlara;
 using test::flushDeletes;

@@ -8,9 +8,9 @@
 
 #include "BuildConfig.h"
 #include "core/IntroArt.h"
-#include "core/IntroWindow.h"
 #include "platform/DesktopIdentity.h"
 #include "platform/StoredPixels.h"
+#include "ui/IntroWindow.h"
 
 using namespace parlara;
 

@@ -7,12 +7,12 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "platform/DesktopIdentity.h"
 #include "recording/NamingWindow.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
+#include "ui/FolderProblemsWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"

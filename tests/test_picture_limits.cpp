@@ -205,6 +205,8 @@ class TestPictureLimits : public QObject {
         QTest::newRow("20 GB sparse file with a metafile's signature")
             << "sparse.wmf"
             << "The metafile is too large to be a picture.";
+        QTest::newRow("JPEG of 402 MB (sparse)") << "long.jpg"
+                                                 << "The file is too large to be a picture.";
         QTest::newRow("30000 x 30000 PNG named .jpg")
             << "huge.jpg"
             << "The picture is too large (30000 x 30000 pixels).";
@@ -218,6 +220,12 @@ class TestPictureLimits : public QObject {
             m.rectangle({0, 0, 1000, 700});
             path = file(name, m.bytes());
             QVERIFY(QFile::resize(path, 20LL << 30));
+        } else if (name == "long.jpg") {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            path = dir.filePath(name);
+            QVERIFY(image.save(path, "JPG"));
+            QVERIFY(QFile::resize(path, 402LL << 20));
         } else {
             path = file(name, hugePng(30000, 30000));
         }

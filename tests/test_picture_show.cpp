@@ -1,6 +1,10 @@
 // Picture order, fitting and centring, and decoding at display size.
+#include <QDirIterator>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -156,6 +160,69 @@ class TestPictureShow : public QObject {
         const FittedPicture p = LoadFittedPicture(path);
         QVERIFY(!p.ok());
         QVERIFY(!p.error.isEmpty());
+    }
+
+    // A picture cut short (an interrupted copy) is damaged, though its decoder would fill the
+    // rest with grey or black; the whole file reads.
+    void cutOffPictures_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("JPEG") << "jpeg";
+        QTest::newRow("progressive JPEG") << "progressive";
+        QTest::newRow("GIF") << "gif";
+        QTest::newRow("BMP") << "bmp";
+    }
+    void cutOffPictures() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QImage image(320, 240, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(QRect(40, 40, 200, 150), QColor(200, 40, 90));
+        const QString source = dir.filePath("source.png");
+        QVERIFY(image.save(source));
+        const QString path = dir.filePath(kind == "gif"   ? "p.gif"
+                                          : kind == "bmp" ? "p.bmp"
+                                                          : "p.jpg");
+        if (kind == "jpeg" || kind == "progressive") {
+            QImageWriter writer(path, "JPG");
+            writer.setProgressiveScanWrite(kind == "progressive");
+            QVERIFY(writer.write(image));
+        } else if (kind == "bmp") {
+            QVERIFY(image.save(path, "BMP"));
+        } else {
+            // Qt writes no GIF and no restart markers: FFmpeg does.
+            QStringList args{"-v", "error", "-y", "-i", source};
+            if (kind == "restarts")
+                args << "-huffman"
+                     << "0";
+            QProcess ffmpeg;
+            ffmpeg.start("ffmpeg", args << path);
+            QVERIFY(ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0);
+        }
+        QVERIFY2(LoadFittedPicture(path).ok(), qPrintable(LoadFittedPicture(path).error));
+        QVERIFY(!LoadWholePicture(path).isNull());
+
+        QFile file(path);
+        QVERIFY(file.resize(file.size() * 6 / 10));
+        const FittedPicture cut = LoadFittedPicture(path);
+        QVERIFY(!cut.ok());
+        QCOMPARE(cut.error, QString("The picture file is cut off."));
+        QString error;
+        QVERIFY(LoadWholePicture(path, &error).isNull());
+        QCOMPARE(error, QString("The picture file is cut off."));
+    }
+
+    // Every picture that comes with the program reads whole.
+    void samplePicturesAreWhole() {
+        QDirIterator it(PARLARA_APP_DIR, {"*.gif", "*.jpg", "*.bmp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int pictures = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QString error;
+            QVERIFY2(!LoadWholePicture(path, &error).isNull(), qPrintable(path + ": " + error));
+            ++pictures;
+        }
+        QVERIFY(pictures > 5);
     }
 };
 

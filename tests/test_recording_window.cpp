@@ -9,11 +9,13 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "pictures/PictureShow.h"
 #include "platform/AudioSettle.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
 #include "support/NamingScript.h"
 #include "support/TestEnv.h"
+#include "support/VideoFixtures.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;
@@ -37,6 +39,21 @@ void closeAll() {
 }
 
 // Picture buttons act on release.
+// A one-bit bitmap of that size, its pixels a sparse run of zeros.
+void writeBitmap(const QString& path, int width, int height) {
+    const int row = (width + 31) / 32 * 4;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(62 + row * height) << quint32(0) << quint32(62) << quint32(40) << qint32(width)
+        << qint32(height) << quint16(1) << quint16(1) << quint32(0) << quint32(row * height)
+        << qint32(2835) << qint32(2835) << quint32(2) << quint32(0) << quint32(0)
+        << quint32(0xFFFFFF);
+    test::writeFile(path, bytes);
+    QFile::resize(path, 62 + qint64(row) * height);
+}
+
 void clickButton(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
 }
@@ -532,6 +549,33 @@ class TestRecordingWindow : public QObject {
         QCOMPARE(w->imgMainPic->geometry(), QRect(96, 16, 600, 425));
         QVERIFY(!w->imgMainPic->pixmap().isNull());
         QCOMPARE(readFile(recordingFolder() + "picture01.jpg"), QByteArray("not a picture"));
+        QVERIFY(d->shown.empty());
+    }
+
+    // A picture the program will not show is not copied into the recording either (a sparse
+    // metafile of gigabytes would fill the shared folder): the recording keeps the stand-in the
+    // pupil saw, under the picture's number.
+    void refusedPictureNotCopied_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a metafile over 64 MB behind a valid header") << "a.wmf";
+        QTest::newRow("a bitmap of 12000 x 12000 pixels") << "a.bmp";
+    }
+    void refusedPictureNotCopied() {
+        QFETCH(QString, name);
+        makeSet("Park.storypics", {});
+        const QString path = sets + "/Park.storypics/" + name;
+        if (name.endsWith(".wmf")) {
+            test::writePlainPicture(path, Qt::red, {400, 300});
+            QVERIFY(QFile::resize(path, kLargestMetafileBytes + 1));  // sparse
+        } else {
+            writeBitmap(path, 12000, 12000);
+        }
+        ScopedDialogs d;
+        auto* w = openWindow();
+        choose(w, "Park");
+        clickButton(w->imgOK_new_story);
+        QCOMPARE(entries(recordingFolder()), QStringList{"picture01.jpg"});
+        QCOMPARE(QImage(recordingFolder() + "picture01.jpg").size(), kPictureArea);
         QVERIFY(d->shown.empty());
     }
 

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
+#include <future>
+#include <memory>
+#include <thread>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
@@ -88,13 +91,38 @@ class TestRecovery : public QObject {
     void repairRefusesOtherFiles() {
         QTemporaryDir dir;
         for (const QByteArray& bytes :
-             {QByteArray(), QByteArray("RIFF\0\0\0\0WAVE", 12), QByteArray(200, 'x')}) {
+             {QByteArray(), QByteArray("RIFF\0\0\0\0WAVE", 12), QByteArray(200, 'x'),
+              // A format chunk too short to hold a block size: none is read from beyond it
+              // (found by the fuzzer).
+              QByteArray::fromBase64(
+                  "UklGRjQBAABXQVZFZm10IAEAAAARAGRhdGEBY3QGAAAAJMwyIhCZy72sUqo=")}) {
             test::writeFile(dir.filePath("x.wav"), bytes);
             QString why;
             QVERIFY(!RepairWavHeader(dir.filePath("x.wav"), &why));
             QVERIFY(!why.isEmpty());
             QCOMPARE(test::readFile(dir.filePath("x.wav")), bytes);
         }
+    }
+
+    // A chunk whose length (read as 32 bits) wraps its step to nothing: refused at once, not
+    // read over and over (found by the fuzzer; a start would never have ended).
+    void repairNeverHangs() {
+        QTemporaryDir dir;
+        QByteArray bytes = QByteArray("RIFF\x40\0\0\0WAVEjunk\xf7\xff\xff\xff", 20);
+        bytes += QByteArray(40, '\0');
+        const QString path = dir.filePath("x.wav");
+        test::writeFile(path, bytes);
+        auto done = std::make_shared<std::promise<QString>>();
+        std::future<QString> repaired = done->get_future();
+        std::thread([path, done] {
+            QString why;
+            RepairWavHeader(path, &why);
+            done->set_value(why);
+        }).detach();
+        QVERIFY2(repaired.wait_for(std::chrono::seconds(5)) == std::future_status::ready,
+                 "the repair still runs after 5 s");
+        QCOMPARE(repaired.get(), QString("no sound data in the file"));
+        QCOMPARE(test::readFile(path), bytes);
     }
 
     // Whose stream it is, by its lease: only a stream nobody writes any more is repaired.

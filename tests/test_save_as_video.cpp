@@ -1,8 +1,13 @@
+#include <sys/file.h>
+#include <utime.h>
+
+#include <QDirIterator>
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
 
 #include "admin/OptionsWindow.h"
 #include "core/Dialogs.h"
@@ -44,6 +49,29 @@ struct Run {
 };
 
 // The program as a teacher runs it from a terminal: no display, no platform chosen.
+// Every file below the folder (hidden ones too) with its bytes.
+QMap<QString, QByteArray> filesBelow(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, readFile(path));
+    }
+    return files;
+}
+
+// Sets a file's modification time that many seconds back.
+bool age(const QString& path, int seconds) {
+    const time_t then = time(nullptr) - seconds;
+    const utimbuf times{then, then};
+    return utime(QFile::encodeName(path).constData(), &times) == 0;
+}
+
+// The start of an MP4 file as the writer leaves it when it is stopped.
+const QByteArray kVideoStart =
+    QByteArray::fromHex("0000001c667479706973") + "om" + QByteArray(40, 0);
+
 Run runProgram(const QStringList& args) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,6 +100,13 @@ class TestSaveAsVideo : public QObject {
     void aFailureSaysWhyAndLeavesNothing();
     void terminalCommandRefuses_data();
     void terminalCommandRefuses();
+    void neverIntoARecording_data();
+    void neverIntoARecording();
+    void staleParts_data();
+    void staleParts();
+    void killedExportLeavesNothingForLong();
+    void longestNames_data();
+    void longestNames();
 
   private:
     OptionsWindow* openOn(const QString& recording);
@@ -208,6 +243,168 @@ void TestSaveAsVideo::terminalCommandRefuses() {
     QCOMPARE(run.status, status);
     QCOMPARE(run.errorLines, QStringList{line});
     QCOMPARE(entries(out_), QStringList{});
+}
+
+void TestSaveAsVideo::neverIntoARecording_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("recording");
+    QTest::newRow("its own sound") << "@speech/Anna.story/Anna.wav"
+                                   << "@speech/Anna.story"
+                                   << "Anna";
+    QTest::newRow("a new file in it") << "@speech/Anna.story/Anna.mp4"
+                                      << "@speech/Anna.story"
+                                      << "Anna";
+    QTest::newRow("a folder in it") << "@speech/Anna.story/sub/Anna.mp4"
+                                    << "@speech/Anna.story/sub"
+                                    << "Anna";
+    QTest::newRow("another recording") << "@speech/Bob.story/Bob.wav"
+                                       << "@speech/Bob.story"
+                                       << "Bob";
+    QTest::newRow("a link to its folder") << "@out/link/Anna.wav"
+                                          << "@out/link"
+                                          << "Anna";
+    QTest::newRow("a recording that is a link") << "@elsewhere/carl/Carl.wav"
+                                                << "@elsewhere/carl"
+                                                << "Carl";
+}
+
+// The recording's own sound, another recording, the way there through links: in the window
+// and by the command alike, the video is refused with the reason and nothing is written.
+void TestSaveAsVideo::neverIntoARecording() {
+    QFETCH(QString, target);
+    QFETCH(QString, folder);
+    QFETCH(QString, recording);
+    const QString elsewhere = env_->file("elsewhere");
+    for (QString* text : {&target, &folder}) {
+        text->replace("@speech", speech_).replace("@out", out_).replace("@elsewhere", elsewhere);
+    }
+    makeRecording(speech_, "Bob", 1.0);
+    QDir().mkpath(speech_ + "/Anna.story/sub");
+    QVERIFY(QFile::link(speech_ + "/Anna.story", out_ + "/link"));
+    makeRecording(elsewhere, "carl", 1.0);
+    QVERIFY(QDir().rename(elsewhere + "/carl.story", elsewhere + "/carl"));
+    QVERIFY(QFile::rename(elsewhere + "/carl/carl.wav", elsewhere + "/carl/Carl.wav"));
+    QVERIFY(QFile::link(elsewhere + "/carl", speech_ + "/Carl.story"));
+    const auto before = filesBelow(env_->path());
+    const QString reason = QString(
+                               "The video cannot be saved in \"%1\": that folder belongs to "
+                               "the recording \"%2\", and a recording is never written to.")
+                               .arg(folder, recording);
+
+    ScopedDialogs d;
+    d->answer(target).answer(ScriptedDialogs::DialogScript(runToTheEnd));
+    openOn("Anna")->comSaveVideo->click();
+    QVERIFY2(d->shown.size() == 2, qPrintable(d->shown.back().text));
+    QCOMPARE(d->shown[1].icon, MsgIcon::Exclamation);
+    QCOMPARE(d->shown[1].text,
+             "The video of \"Anna\" could not be made. " + reason + " Nothing was saved.");
+    QCOMPARE(filesBelow(env_->path()), before);
+
+    const Run run = runProgram({"--export-video", speech_ + "/Anna.story", target});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.errorLines, QStringList{"parlara: " + reason});
+    QCOMPARE(filesBelow(env_->path()), before);
+}
+
+void TestSaveAsVideo::staleParts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("left an hour ago")
+        << ".parlara-video-K97Oi1.part" << kVideoStart << 3600 << false << true;
+    QTest::newRow("left empty") << ".parlara-video-a1b2c3.part" << QByteArray() << 3600 << false
+                                << true;
+    QTest::newRow("named as before")
+        << ".a.mp4.part-K97Oi1" << kVideoStart << 3600 << false << true;
+    QTest::newRow("held by a running export")
+        << ".parlara-video-Run123.part" << kVideoStart << 3600 << true << false;
+    QTest::newRow("written a moment ago (another computer)")
+        << ".parlara-video-Now123.part" << kVideoStart << 10 << false << false;
+    QTest::newRow("another program's file named alike")
+        << ".notes.txt.part-ABCDEF" << QByteArray("my notes") << 3600 << false << false;
+    QTest::newRow("not hidden") << "parlara-video-K97Oi1.part" << kVideoStart << 3600 << false
+                                << false;
+}
+
+// A later export removes what an export killed before it left in the folder, and only that.
+void TestSaveAsVideo::staleParts() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, held);
+    QFETCH(bool, removed);
+    const QString part = out_ + "/" + name;
+    writeFile(part, contents);
+    QVERIFY(age(part, ageSeconds));
+    QFile lock(part);
+    if (held) {
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+    const Run run = runProgram({"--export-video", speech_ + "/Anna.story", out_ + "/Anna.mp4"});
+    QCOMPARE(run.status, 0);
+    QStringList expected{"Anna.mp4"};
+    if (!removed) expected << name;
+    expected.sort();
+    QCOMPARE(entries(out_), expected);
+}
+
+// An export killed outright leaves its part file; the next one made there removes it once no
+// export writes it any more.
+void TestSaveAsVideo::killedExportLeavesNothingForLong() {
+    const QString folder =
+        makeRecording(speech_, "Long story", 120.0, {"-r", "44100", "-c", "2", "-b", "16"});
+    writePlainPicture(folder + "/picture01.jpg", kRed, {800, 600});
+    QProcess p;
+    p.start(PARLARA_APP_DIR "/parlara", {"--export-video", folder, out_ + "/Long story.mp4"});
+    QVERIFY(p.waitForStarted());
+    QString part;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        const QStringList now = entries(out_);
+        if (!now.isEmpty() && QFileInfo(out_ + "/" + now[0]).size() > 0) {
+            part = out_ + "/" + now[0];
+            break;
+        }
+        QTest::qWait(20);
+    }
+    QVERIFY(!part.isEmpty());
+    ::kill(pid_t(p.processId()), SIGKILL);
+    QVERIFY(p.waitForFinished());
+    QVERIFY(QFileInfo::exists(part));
+    // Left while it was being written: a later export leaves it alone for a while.
+    ScopedDialogs d;
+    d->answer(out_ + "/Anna.mp4").answer(ScriptedDialogs::DialogScript(runToTheEnd));
+    openOn("Anna")->comSaveVideo->click();
+    QCOMPARE(entries(out_), (QStringList{QFileInfo(part).fileName(), "Anna.mp4"}));
+    QVERIFY(age(part, 600));
+    d->answer(out_ + "/Anna again.mp4").answer(ScriptedDialogs::DialogScript(runToTheEnd));
+    openOn("Anna")->comSaveVideo->click();
+    QCOMPARE(entries(out_), (QStringList{"Anna again.mp4", "Anna.mp4"}));
+}
+
+void TestSaveAsVideo::longestNames_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("243 bytes") << 243;
+    QTest::newRow("255 bytes") << 255;
+    QTest::newRow("255 bytes of letters of two bytes") << -255;
+}
+
+// Every name the file system takes is a target: the part file's name is never the longer one.
+void TestSaveAsVideo::longestNames() {
+    QFETCH(int, length);
+    const QString stem =
+        length > 0 ? QString(length - 4, 'v') : QString((-length - 5) / 2, u'é') + "v";
+    const QString name = stem + ".mp4";
+    QCOMPARE(QFile::encodeName(name).size(), qsizetype(std::abs(length)));
+    const Run run = runProgram({"--export-video", speech_ + "/Anna.story", out_ + "/" + name});
+    QCOMPARE(run.errorLines, QStringList{});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(entries(out_), QStringList{name});
 }
 
 QTEST_MAIN(TestSaveAsVideo)

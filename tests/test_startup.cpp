@@ -12,13 +12,13 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
-#include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
 #include "platform/Display.h"
 #include "support/TestEnv.h"
 #include "support/Unprivileged.h"
+#include "ui/FolderProblemsWindow.h"
+#include "ui/IntroWindow.h"
 
 using namespace parlara;
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -5,6 +7,7 @@
 #include <QtTest>
 
 #include "core/Files.h"
+#include "support/MetafileBuilder.h"
 #include "support/SmallDisk.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
@@ -33,7 +36,7 @@ Starts startsOf(const Timeline& t) {
 
 StoryVideoResult exportVideo(const QString& folder, const QString& target,
                              const QString& standIn = {}, const VideoProgress& progress = {}) {
-    return ExportStoryVideo({folder, target, standIn}, progress);
+    return ExportStoryVideo({folder, target, standIn, {}}, progress);
 }
 
 }  // namespace
@@ -264,6 +267,15 @@ void TestStoryVideo::badInputLeavesNothing_data() {
                                         "as a sound.";
     QTest::newRow("a damaged picture") << "picture"
                                        << "The picture \"picture02.jpg\" is damaged: ";
+    QTest::newRow("a link to a FIFO")
+        << "fifo"
+        << "The picture \"picture02.jpg\" is damaged: This is not a picture file.";
+    QTest::newRow("a picture too complex to draw")
+        << "complex"
+        << "The picture \"picture02.wmf\" is damaged: The picture is too complex to draw.";
+    QTest::newRow("a cut-off picture")
+        << "cut"
+        << "The picture \"picture02.jpg\" is damaged: The picture file is cut off.";
     QTest::newRow("a damaged timing file")
         << "timing"
         << "The timing file is damaged: \"x1\" is not a time (Type mismatch).";
@@ -297,6 +309,21 @@ void TestStoryVideo::badInputLeavesNothing() {
         QVERIFY(f.open(QIODevice::ReadWrite));
         f.resize(300);  // the header stays, the picture is gone
     }
+    if (damage == "fifo") {
+        QFile::remove(folder + "/picture02.jpg");
+        QCOMPARE(mkfifo(QFile::encodeName(work.path() + "/fifo").constData(), 0600), 0);
+        QVERIFY(QFile::link(work.path() + "/fifo", folder + "/picture02.jpg"));
+    }
+    if (damage == "complex") {
+        // More clipping than the renderer's budget allows.
+        MetafileBuilder m({0, 0, 1000, 700});
+        for (int i = 0; i < 50'001; ++i) m.intersectClip({0, 0, 1000 - i % 500, 700});
+        QFile::remove(folder + "/picture02.jpg");
+        writeFile(folder + "/picture02.wmf", m.bytes());
+    }
+    if (damage == "cut")
+        QVERIFY(QFile::resize(folder + "/picture02.jpg",
+                              QFileInfo(folder + "/picture02.jpg").size() * 6 / 10));
     if (damage == "timing") writeFile(folder + "/timing", " x1 \r\n");
     if (damage == "nosound") QFile::remove(folder + "/Bad.wav");
     if (damage == "name") {
@@ -312,6 +339,8 @@ void TestStoryVideo::badInputLeavesNothing() {
     QCOMPARE(result.outcome, StoryVideoResult::Failed);
     QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
     QVERIFY(!result.reason.contains('\n'));
+    QVERIFY2(result.reason.endsWith('.') && !result.reason.contains(".."),
+             qPrintable(result.reason));
     QCOMPARE(entries(out), before);
     if (damage != "target folder") QVERIFY(!QFile::exists(target));
 }

@@ -10,7 +10,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "core/ClickLabel.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
@@ -22,6 +21,7 @@
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
 #include "support/Windows.h"
+#include "ui/ClickLabel.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;

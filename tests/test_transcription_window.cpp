@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include "core/Admin.h"
-#include "core/ClickLabel.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
@@ -24,6 +23,7 @@
 #include "support/TypingFixtures.h"
 #include "support/Unprivileged.h"
 #include "support/Windows.h"
+#include "ui/ClickLabel.h"
 #include "ui/PictureButton.h"
 
 using namespace parlara;

@@ -2,7 +2,7 @@
 // beside the main menu where there is room.
 #include <QtTest>
 
-#include "core/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 using namespace parlara;
 

@@ -13,13 +13,13 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/DisplayMode.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "platform/Display.h"
 #include "platform/DisplayModeRecord.h"
 #include "platform/XRandrModes.h"
 #include "support/TestEnv.h"
 #include "support/XorgDummy.h"
+#include "ui/FolderProblemsWindow.h"
 
 using namespace parlara;
 

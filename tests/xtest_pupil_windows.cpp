@@ -9,7 +9,6 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "playback/PlayerWindow.h"
 #include "playback/RecordingPicker.h"
@@ -17,6 +16,7 @@
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
 #include "support/TestEnv.h"
+#include "ui/FolderProblemsWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/PictureButton.h"
 #include "ui/Screens.h"

@@ -12,9 +12,7 @@
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
 #include "organiser/PictureOrganiser.h"
 #include "platform/Display.h"
 #include "platform/XRandrModes.h"
@@ -26,8 +24,10 @@
 #include "support/TestEnv.h"
 #include "support/Windows.h"
 #include "support/XorgDummy.h"
+#include "ui/FolderProblemsWindow.h"
 #include "ui/MainMenu.h"
 #include "ui/PasswordPrompt.h"
+#include "ui/WindowPlacement.h"
 
 using namespace parlara;
 

@@ -15,29 +15,29 @@ QString keysOf(const QString& name) {
     const KeySet set = KeySetOf(name);
     QStringList keys;
     for (const QChar c : set.small + set.capitals + set.marks) keys << QString(c);
-    return name + ": " + keys.join(' ');
+    return KeySetCaption(name) + ": " + keys.join(' ');
 }
 
 }  // namespace
 
 AccentKeyFrame::AccentKeyFrame(QWidget* parent)
-    : QGroupBox("Accent keys for Type something", parent) {
+    : QGroupBox(tr("Accent keys for Type something"), parent) {
     setObjectName("frmAccentKeys");
     // Two rows of five: "All 65 keys" first, then the languages in their fixed order.
     constexpr int kLeft = 12, kTop = 22, kColumn = 136, kRow = 22, kWidth = 130;
     auto place = [&](QCheckBox* box, int at) {
         box->setGeometry(kLeft + (at % 5) * kColumn, kTop + (at / 5) * kRow, kWidth, kRow);
     };
-    chkAllKeys = new QCheckBox("All 65 keys", this);
+    chkAllKeys = new QCheckBox(tr("All 65 keys"), this);
     chkAllKeys->setObjectName(QString("chkAccentKeys(%1)").arg(kAllKeysName));
     chkAllKeys->setToolTip(
-        "All 65 accent keys: the accented capitals and small letters of many "
-        "languages, ß ¡ « » ¿ „");
+        tr("All 65 accent keys: the accented capitals and small letters of many "
+           "languages, ß ¡ « » ¿ „"));
     place(chkAllKeys, 0);
     connect(chkAllKeys, &QCheckBox::toggled, this, [this](bool on) { ticked(kAllKeysName, on); });
     int at = 1;
     for (const QString& name : KeySetNames()) {
-        auto* box = new QCheckBox(name, this);
+        auto* box = new QCheckBox(KeySetCaption(name), this);
         box->setObjectName("chkAccentKeys(" + name + ")");
         box->setToolTip(keysOf(name));
         place(box, at++);

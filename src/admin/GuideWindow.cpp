@@ -8,8 +8,8 @@
 
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -25,7 +25,7 @@ QString TeachersGuidePath() {
 
 GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmGuide");
-    setWindowTitle("Parlara teacher's guide");
+    setWindowTitle(tr("Parlara teacher's guide"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(700, 540);
     setStyleSheet("QWidget#frmGuide { background: #FFF8E1; }");
@@ -39,11 +39,12 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     if (ReadRegularFile(path, &text, kGuideReadLimit)) {
         txtGuide->setMarkdown(QString::fromUtf8(text));
     } else {
-        txtGuide->setPlainText("The teacher's guide could not be found. It belongs in:\n" + path +
-                               "\nInstalling Parlara again puts it back.");
+        txtGuide->setPlainText(tr("The teacher's guide could not be found. It belongs in:\n%1\n"
+                                  "Installing Parlara again puts it back.")
+                                   .arg(path));
     }
     imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
-                                    "Close the guide", this);
+                                    tr("Close the guide"), this);
     connect(imgFinished, &PictureButton::clicked, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);

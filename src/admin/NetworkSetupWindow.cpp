@@ -22,7 +22,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -87,7 +87,7 @@ NetworkSetupWindow::NetworkSetupWindow(OptionsWindow* options)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       options_(options) {
     setObjectName("frmNetworking");
-    setWindowTitle("Parlara Networking");
+    setWindowTitle(tr("Parlara Networking"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Small enough to lie wholly, frame and all, on an 800 x 600 screen.
     setFixedSize(780, 556);
@@ -97,25 +97,25 @@ NetworkSetupWindow::NetworkSetupWindow(OptionsWindow* options)
 }
 
 void NetworkSetupWindow::build() {
-    Label2 = label("Label2", "If Parlara is working the way you want, don't touch any of this.",
+    Label2 = label("Label2", tr("If Parlara is working the way you want, don't touch any of this."),
                    {10, 6, 760, 20}, this);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
 
-    Frame1 = new QGroupBox("Admin folder (pupil-readable, teacher-writable)", this);
+    Frame1 = new QGroupBox(tr("Admin folder (pupil-readable, teacher-writable)"), this);
     Frame1->setObjectName("Frame1");
     Frame1->setGeometry(10, 28, 375, 482);
     lblBasePath = label("lblBasePath", QString(), {10, 22, 355, 32}, Frame1, true);
     Label4 = label("Label4",
-                   "To run Parlara on a network, you must set its administration folder to a "
-                   "pupil-readable/teacher-writable area.  You need to be able to write once to "
-                   "its application folder to do this. On a stand-alone machine, or if your "
-                   "network allows writing in the application folder, all you do is click 'Use "
-                   "application folder'.",
+                   tr("To run Parlara on a network, you must set its administration folder to a "
+                      "pupil-readable/teacher-writable area.  You need to be able to write once to "
+                      "its application folder to do this. On a stand-alone machine, or if your "
+                      "network allows writing in the application folder, all you do is click 'Use "
+                      "application folder'."),
                    {10, 56, 355, 86}, Frame1, true);
-    cmdUseAppDir = button("cmdUseAppDir", "Use application folder", {10, 146, 190, 28}, Frame1);
-    Label3 = label("Label3", "Select a Network Admin folder:", {10, 180, 355, 18}, Frame1);
+    cmdUseAppDir = button("cmdUseAppDir", tr("Use application folder"), {10, 146, 190, 28}, Frame1);
+    Label3 = label("Label3", tr("Select a Network Admin folder:"), {10, 180, 355, 18}, Frame1);
     drvAdminFolder = new DriveChooser("drvAdminFolder", Frame1);
     drvAdminFolder->setGeometry(10, 198, 355, 26);
     DirAdminFolder = new FolderListBox("DirAdminFolder", Frame1);
@@ -124,49 +124,49 @@ void NetworkSetupWindow::build() {
     txtNewAdminFolder->setObjectName("txtNewAdminFolder");
     txtNewAdminFolder->setGeometry(10, 310, 355, 26);
     Label14 =
-        label("Label14", "You can type in a folder location here - it will be created for you.",
+        label("Label14", tr("You can type in a folder location here - it will be created for you."),
               {10, 338, 355, 32}, Frame1, true);
     Label1 = label("Label1",
-                   "When you click the button below, all picture sets will be copied to the new "
-                   "location. Saved speech will be copied and the saved speech location changed "
-                   "if the speech folder is accessible - see the column to the right. This may "
-                   "take several minutes. ",
+                   tr("When you click the button below, all picture sets will be copied to the new "
+                      "location. Saved speech will be copied and the saved speech location changed "
+                      "if the speech folder is accessible - see the column to the right. This may "
+                      "take several minutes. "),
                    {10, 372, 355, 76}, Frame1, true);
-    cmdNewAdminDir = button("cmdNewAdminDir", "Use my new folder", {10, 450, 190, 28}, Frame1);
-    cmdNewAdminDir->setToolTip("Set the new directory to that chosen in the window above");
+    cmdNewAdminDir = button("cmdNewAdminDir", tr("Use my new folder"), {10, 450, 190, 28}, Frame1);
+    cmdNewAdminDir->setToolTip(tr("Set the new directory to that chosen in the window above"));
 
-    Frame2 = new QGroupBox("Saved Recordings folder  (pupil-writable)", this);
+    Frame2 = new QGroupBox(tr("Saved Recordings folder  (pupil-writable)"), this);
     Frame2->setObjectName("Frame2");
     Frame2->setGeometry(395, 28, 375, 482);
     lblSavedStoryPath = label("lblSavedStoryPath", QString(), {10, 22, 355, 32}, Frame2, true);
     Label5 = label("Label5",
-                   "The Saved Speech folder is where pupils speech and pictures are saved when "
-                   "they have been recorded. The default location is in the admin folder - if "
-                   "that's pupil-writable it's a useful place to put it. However, it can be "
-                   "located using any of the following options. ",
+                   tr("The Saved Speech folder is where pupils speech and pictures are saved when "
+                      "they have been recorded. The default location is in the admin folder - if "
+                      "that's pupil-writable it's a useful place to put it. However, it can be "
+                      "located using any of the following options. "),
                    {10, 56, 355, 98}, Frame2, true);
-    const char* types[] = {
-        "Use each pupil's Documents folder",
-        "Enter full folder location manually: ", "Choose an existing folder location below:"};
+    const char* types[] = {QT_TR_NOOP("Use each pupil's Documents folder"),
+                           QT_TR_NOOP("Enter full folder location manually: "),
+                           QT_TR_NOOP("Choose an existing folder location below:")};
     const int typeY[] = {156, 200, 260};
     for (int i = 0; i < 3; ++i) {
-        optStoryLocationType[i] = new QRadioButton(types[i], Frame2);
+        optStoryLocationType[i] = new QRadioButton(tr(types[i]), Frame2);
         optStoryLocationType[i]->setObjectName(QString("optStoryLocationType(%1)").arg(i));
         optStoryLocationType[i]->setGeometry(10, typeY[i], 355, 22);
     }
-    Label15 = label("Label15", "Automatically creates folder in pupil's area.", {30, 178, 335, 18},
-                    Frame2);
+    Label15 = label("Label15", tr("Automatically creates folder in pupil's area."),
+                    {30, 178, 335, 18}, Frame2);
     txtOwnPaths = new QLineEdit(Frame2);
     txtOwnPaths->setObjectName("txtOwnPaths");
     txtOwnPaths->setGeometry(30, 224, 250, 26);
-    cmdUseManualStory = button("cmdUseManualStory", "Use it", {286, 222, 79, 30}, Frame2);
+    cmdUseManualStory = button("cmdUseManualStory", tr("Use it"), {286, 222, 79, 30}, Frame2);
     drvStories = new DriveChooser("drvStories", Frame2);
     drvStories->setGeometry(30, 284, 335, 26);
     dirStories = new FolderListBox("dirStories", Frame2);
     dirStories->setGeometry(30, 314, 335, 160);
 
-    Command1 = button("Command1", "Save and use", {480, 516, 140, 32}, this);
-    Command2 = button("Command2", "Cancel", {630, 516, 140, 32}, this);
+    Command1 = button("Command1", tr("Save and use"), {480, 516, 140, 32}, this);
+    Command2 = button("Command2", tr("Cancel"), {630, 516, 140, 32}, this);
 
     for (int i = 0; i < 3; ++i) {
         connect(optStoryLocationType[i], &QRadioButton::clicked, this,
@@ -277,7 +277,7 @@ void NetworkSetupWindow::drvAdminFolder_Change(const QString& drive) {
 void NetworkSetupWindow::openDrive(DriveChooser* drives, FolderListBox* folders,
                                    const QString& drive) {
     if (!DriveReadable(drive)) {
-        showWarning("Sorry", "Not able to access that drive.", this);
+        showWarning(tr("Sorry"), tr("Not able to access that drive."), this);
         drives->setDriveOf(folders->path());
         return;
     }
@@ -300,11 +300,10 @@ void NetworkSetupWindow::pointStoryChoosers(const QString& folder) {
 bool NetworkSetupWindow::writePointerFile() {
     QString problem;
     if (WriteAdminPathFile(&problem)) return true;
-    showWarning("Parlara Save setup",
-                "Parlara couldn't write the file " + pointerFilePath() +
-                    ", which tells it where its admin folder is" + because(problem) +
-                    ". Nothing has been changed: the admin folder is still " + PreviousAdminFolder +
-                    ".",
+    showWarning(tr("Parlara Save setup"),
+                tr("Parlara couldn't write the file %1, which tells it where its admin folder "
+                   "is%2. Nothing has been changed: the admin folder is still %3.")
+                    .arg(pointerFilePath(), because(problem), PreviousAdminFolder),
                 this);
     return false;
 }
@@ -324,7 +323,7 @@ void NetworkSetupWindow::cmdUseAppDir_Click() {
         CheckFolders();
     };
     if (o.SavedSpeechFolder == speech && PreviousAdminFolder == s.AdminFolder) {
-        inform(this, "Parlara admin message", "Everything is fine.");
+        inform(this, tr("Parlara admin message"), tr("Everything is fine."));
         useAdminFolders();
         return;
     }
@@ -345,10 +344,11 @@ void NetworkSetupWindow::cmdUseAppDir_Click() {
     }
     useAdminFolders();
     pointAdminChoosers(s.AdminFolder);
-    inform(this, "Parlara Admin/Save folder", "Parlara's admin. folder is: " + s.ApplicationFolder);
-    inform(this, "Parlara Admin/Save folder",
-           "Parlara's Saved Speech folder is: " + o.SavedSpeechFolder);
-    lblBasePath->setText("Current admin path is: " + s.AdminFolder);
+    inform(this, tr("Parlara Admin/Save folder"),
+           tr("Parlara's admin. folder is: %1").arg(s.ApplicationFolder));
+    inform(this, tr("Parlara Admin/Save folder"),
+           tr("Parlara's Saved Speech folder is: %1").arg(o.SavedSpeechFolder));
+    lblBasePath->setText(tr("Current admin path is: %1").arg(s.AdminFolder));
     lblBasePath->setToolTip(s.AdminFolder);
 }
 
@@ -359,9 +359,9 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     const QString typed = txtNewAdminFolder->text();
     const QString target = withoutTrailingSlash(typed);
     auto refuse = [&] {
-        MyMessageBox("Not a writable folder",
-                     "The folder you have chosen does not have write access. The new path has "
-                     "not been saved.",
+        MyMessageBox(tr("Not a writable folder"),
+                     tr("The folder you have chosen does not have write access. The new path has "
+                        "not been saved."),
                      false, false, true, this);
         s.AdminFolder = PreviousAdminFolder;
         pointAdminChoosers(s.AdminFolder);
@@ -373,13 +373,11 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     if (moving) {
         const QString problem = pointerFolderProblem();
         if (!problem.isEmpty()) {
-            showWarning("Parlara Save setup",
-                        "Parlara can't write to its application folder " + s.ApplicationFolder +
-                            ", where it keeps the file that names its admin folder" +
-                            because(problem) +
-                            ". Nothing has been changed: the admin folder is "
-                            "still " +
-                            PreviousAdminFolder + ".",
+            showWarning(tr("Parlara Save setup"),
+                        tr("Parlara can't write to its application folder %1, where it keeps the "
+                           "file that names its admin folder%2. Nothing has been changed: the "
+                           "admin folder is still %3.")
+                            .arg(s.ApplicationFolder, because(problem), PreviousAdminFolder),
                         this);
             return;
         }
@@ -396,7 +394,7 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     if (!QFileInfo::exists(target)) {
         MakeAnyDirectory(CleanPath(target + "/"));
         made = QFileInfo(target).isDir();
-        if (made) inform(this, "Parlara Save setup", "Created Directory: " + typed);
+        if (made) inform(this, tr("Parlara Save setup"), tr("Created Directory: %1").arg(typed));
     }
     if (!QFileInfo(target).isDir() || !OkToWrite(target, true, this)) return refuse();
     changed();
@@ -405,9 +403,10 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
             const QString folder = CleanPath(typed + "/" + name);
             if (!ItemExists(folder)) MakeAnyDirectory(folder + "/");
         }
-        inform(this, "Parlara admin message",
-               "Your previous admin path and your new one are the same: " + target +
-                   ". No change required");
+        inform(this, tr("Parlara admin message"),
+               tr("Your previous admin path and your new one are the same: %1. No change "
+                  "required")
+                   .arg(target));
         return;
     }
     // Counted again: the folder may have been made since, on another drive than its parent.
@@ -421,13 +420,15 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
 }
 
 void NetworkSetupWindow::notMoved(const QString& problem, bool afterChange) {
-    showWarning("Parlara Save setup",
-                "Parlara couldn't move its data to " +
-                    withoutTrailingSlash(txtNewAdminFolder->text()) + ": " + problem +
-                    (afterChange ? QString(" What was copied has been removed.") : QString()) +
-                    " Nothing has been changed: the admin folder is still " + PreviousAdminFolder +
-                    ".",
-                this);
+    showWarning(
+        tr("Parlara Save setup"),
+        (afterChange ? tr("Parlara couldn't move its data to %1: %2 What was copied has "
+                          "been removed. Nothing has been changed: the admin folder is "
+                          "still %3.")
+                     : tr("Parlara couldn't move its data to %1: %2 Nothing has been "
+                          "changed: the admin folder is still %3."))
+            .arg(withoutTrailingSlash(txtNewAdminFolder->text()), problem, PreviousAdminFolder),
+        this);
     app().AdminFolder = PreviousAdminFolder;
     pointAdminChoosers(PreviousAdminFolder);
 }
@@ -442,15 +443,16 @@ void NetworkSetupWindow::moveAdminFolder(const AdminMovePlan& plan) {
     Options& o = s.options;
     s.AdminFolder = plan.to;
     o = plan.options;
-    lblBasePath->setText("Current admin folder is: " + s.AdminFolder);
+    lblBasePath->setText(tr("Current admin folder is: %1").arg(s.AdminFolder));
     lblBasePath->setToolTip(s.AdminFolder);
     pointAdminChoosers(s.AdminFolder);
     if (!o.UseMyDocuments && !o.UseManualLocation) {
         pointStoryChoosers(o.SavedSpeechFolder);
         lblSavedStoryPath->setText(o.SavedSpeechFolder);
-        inform(this, "Changing saved speech location",
-               "The saved speech folder has been changed to " + s.AdminFolder + "/" + kSavedSpeech +
-                   ". If this is not pupil writeable, change the settings in the right-hand box.");
+        inform(this, tr("Changing saved speech location"),
+               tr("The saved speech folder has been changed to %1. If this is not pupil "
+                  "writeable, change the settings in the right-hand box.")
+                   .arg(s.AdminFolder + "/" + kSavedSpeech));
     }
 }
 
@@ -461,14 +463,14 @@ AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
     std::unique_ptr<QProgressDialog> progress;
     auto copied = [&](qint64 bytes, const QString& file) {
         if (!progress && clock.elapsed() > 500) {
-            progress = std::make_unique<QProgressDialog>(QString(), "Cancel", 0, 1000, this);
-            progress->setWindowTitle("Parlara");
+            progress = std::make_unique<QProgressDialog>(QString(), tr("Cancel"), 0, 1000, this);
+            progress->setWindowTitle(tr("Parlara"));
             progress->setWindowModality(Qt::ApplicationModal);
             progress->setMinimumDuration(0);
             progress->show();
         }
         if (!progress) return true;
-        progress->setLabelText("Copying " + file);
+        progress->setLabelText(tr("Copying %1").arg(file));
         progress->setValue(plan.bytes > 0 ? int(std::min<qint64>(1000, bytes * 1000 / plan.bytes))
                                           : 0);
         QCoreApplication::processEvents();
@@ -477,7 +479,7 @@ AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
     };
     AdminMoveOutcome outcome = MoveAdminFolder(plan, copied);
     if (!outcome.moved && progress && progress->wasCanceled()) {
-        outcome.problem = "the copying was stopped";
+        outcome.problem = tr("the copying was stopped");
     }
     return outcome;
 }
@@ -486,17 +488,18 @@ void NetworkSetupWindow::Command1_Click() {
     const Options& o = opts();
     if (!OkToWrite(o.SavedSpeechFolder, true, this)) {
         if (!o.UseMyDocuments && !o.UseManualLocation) {
-            showWarning("Parlara problem",
-                        "Parlara can't save into the saved recordings folder you have chosen. "
-                        "This needs to be changed before you finish here.",
+            showWarning(tr("Parlara problem"),
+                        tr("Parlara can't save into the saved recordings folder you have chosen. "
+                           "This needs to be changed before you finish here."),
                         this);
             return;
         }
-        showWarning("Save location warning",
-                    "Parlara was unable to check the location you have set for saving as you are "
-                    "not logged on as a pupil. To check it yourself you should log on as a pupil "
-                    "and try the Parlara screen.",
-                    this);
+        showWarning(
+            tr("Save location warning"),
+            tr("Parlara was unable to check the location you have set for saving as you are "
+               "not logged on as a pupil. To check it yourself you should log on as a pupil "
+               "and try the Parlara screen."),
+            this);
     }
     if (options_) options_->UpDateStoryList();
     leave();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -26,14 +27,14 @@
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
-#include "core/WindowPlacement.h"
 #include "sound/Recovery.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
 namespace {
 
-constexpr const char* kCaption = "Parlara Options";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("parlara::OptionsWindow", "Parlara Options");
 constexpr int kPermissionDenied = 70;
 constexpr int kPathAccessError = 75;
 
@@ -61,7 +62,7 @@ QLabel* label(const QString& name, const QString& text, const QRect& at, QWidget
     return l;
 }
 
-void failure(int number, const char* description, int* errorNumber, QString* text) {
+void failure(int number, const QString& description, int* errorNumber, QString* text) {
     if (errorNumber) *errorNumber = number;
     if (text) *text = description;
 }
@@ -81,7 +82,9 @@ bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* des
     // points to.
     if (IsSymLink(folder)) {
         if (QFile::remove(folder)) return true;
-        failure(kPermissionDenied, "Permission denied", errorNumber, description);
+        failure(kPermissionDenied,
+                QCoreApplication::translate("parlara::OptionsWindow", "Permission denied"),
+                errorNumber, description);
         return false;
     }
     const QDir dir(folder);
@@ -93,14 +96,20 @@ bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* des
         if (!QFile::remove(dir.filePath(name))) ok = false;
     }
     if (!ok) {
-        failure(kPermissionDenied, "Permission denied", errorNumber, description);
+        failure(kPermissionDenied,
+                QCoreApplication::translate("parlara::OptionsWindow", "Permission denied"),
+                errorNumber, description);
         return false;
     }
     if (::rmdir(QFile::encodeName(folder).constData()) == 0) return true;
     if (errno == EACCES || errno == EPERM) {
-        failure(kPermissionDenied, "Permission denied", errorNumber, description);
+        failure(kPermissionDenied,
+                QCoreApplication::translate("parlara::OptionsWindow", "Permission denied"),
+                errorNumber, description);
     } else {
-        failure(kPathAccessError, "Path/File access error", errorNumber, description);
+        failure(kPathAccessError,
+                QCoreApplication::translate("parlara::OptionsWindow", "Path/File access error"),
+                errorNumber, description);
     }
     return false;
 }
@@ -117,78 +126,84 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void OptionsWindow::build() {
-    Frame1 = frame("Frame1", "Talking", {10, 8, 700, 78}, this);
-    chkCanEndEarly = button<QCheckBox>(
-        "chkCanEndEarly", "Allow recording to be finished at any time", {12, 22, 680, 22}, Frame1);
+    Frame1 = frame("Frame1", tr("Talking"), {10, 8, 700, 78}, this);
+    chkCanEndEarly =
+        button<QCheckBox>("chkCanEndEarly", tr("Allow recording to be finished at any time"),
+                          {12, 22, 680, 22}, Frame1);
     chkUseSequence = button<QCheckBox>(
         "chkUseSequence",
-        "Show pictures in sequence according to file names. Un-tick this to have pictures "
-        "shown in random order",
+        tr("Show pictures in sequence according to file names. Un-tick this to have pictures "
+           "shown in random order"),
         {12, 48, 680, 22}, Frame1);
 
-    frmRecordQuality = frame("frmRecordQuality", "Recording quality", {10, 94, 355, 118}, this);
-    const char* qualities[] = {"", "Low: 10 mins= about 6 MB", "Medium: 10 mins= about 25 MB",
-                               "High: 10 mins= 100 MB.  (CD quality)"};
+    frmRecordQuality = frame("frmRecordQuality", tr("Recording quality"), {10, 94, 355, 118}, this);
+    const char* qualities[] = {"", QT_TR_NOOP("Low: 10 mins= about 6 MB"),
+                               QT_TR_NOOP("Medium: 10 mins= about 25 MB"),
+                               QT_TR_NOOP("High: 10 mins= 100 MB.  (CD quality)")};
     for (int i = 1; i <= 3; ++i) {
         optRecordQuality[i] =
-            button<QRadioButton>(QString("optRecordQuality(%1)").arg(i), qualities[i],
+            button<QRadioButton>(QString("optRecordQuality(%1)").arg(i), tr(qualities[i]),
                                  {12, 20 + (i - 1) * 24, 335, 22}, frmRecordQuality);
     }
     lblOtherQuality = label("lblOtherQuality", QString(), {12, 92, 335, 20}, frmRecordQuality);
     lblOtherQuality->hide();
 
-    Frame2 = frame("Frame2", "Additional keyboard support", {10, 220, 355, 56}, this);
+    Frame2 = frame("Frame2", tr("Additional keyboard support"), {10, 220, 355, 56}, this);
     chkKbdSupport =
-        button<QCheckBox>("chkKbdSupport", "Use additional keyboard support in Talk and Listen",
+        button<QCheckBox>("chkKbdSupport", tr("Use additional keyboard support in Talk and Listen"),
                           {12, 24, 335, 22}, Frame2);
 
-    Frame3 = frame("Frame3", "Display", {10, 284, 355, 80}, this);
-    chkChangeRes = button<QCheckBox>("chkChangeRes", "Set 800x600 screen (requires re-start)",
+    Frame3 = frame("Frame3", tr("Display"), {10, 284, 355, 80}, this);
+    chkChangeRes = button<QCheckBox>("chkChangeRes", tr("Set 800x600 screen (requires re-start)"),
                                      {12, 22, 335, 22}, Frame3);
     chkMovingWindows =
-        button<QCheckBox>("chkMovingWindows", "Make pupil windows movable", {12, 48, 335, 22},
-                          Frame3, "Allows pupils to drag windows on the desktop");
+        button<QCheckBox>("chkMovingWindows", tr("Make pupil windows movable"), {12, 48, 335, 22},
+                          Frame3, tr("Allows pupils to drag windows on the desktop"));
 
-    Frame4 = frame("Frame4", "Options password", {10, 372, 355, 64}, this);
-    chkUsePassword = button<QCheckBox>("chkUsePassword", "Use this: ", {12, 28, 90, 22}, Frame4);
+    Frame4 = frame("Frame4", tr("Options password"), {10, 372, 355, 64}, this);
+    chkUsePassword =
+        button<QCheckBox>("chkUsePassword", tr("Use this: "), {12, 28, 90, 22}, Frame4);
     txtPassword = new QLineEdit(Frame4);
     txtPassword->setObjectName("txtPassword");
     txtPassword->setGeometry(106, 26, 237, 26);
     txtPassword->setEchoMode(QLineEdit::Password);
 
-    frmTypeFont = frame("frmTypeFont", "Font for Type something", {375, 94, 335, 134}, this);
-    Command2 = button<QPushButton>("Command2", "Font", {12, 24, 98, 28}, frmTypeFont);
-    Command3 = button<QPushButton>("Command3", "Font colour", {119, 24, 98, 28}, frmTypeFont);
-    Command4 = button<QPushButton>("Command4", "Background", {226, 24, 98, 28}, frmTypeFont);
-    lblShowfont = label("lblShowfont", "font example", {12, 62, 312, 60}, frmTypeFont);
+    frmTypeFont = frame("frmTypeFont", tr("Font for Type something"), {375, 94, 335, 134}, this);
+    Command2 = button<QPushButton>("Command2", tr("Font"), {12, 24, 98, 28}, frmTypeFont);
+    Command3 = button<QPushButton>("Command3", tr("Font colour"), {119, 24, 98, 28}, frmTypeFont);
+    Command4 = button<QPushButton>("Command4", tr("Background"), {226, 24, 98, 28}, frmTypeFont);
+    lblShowfont = label("lblShowfont", tr("font example"), {12, 62, 312, 60}, frmTypeFont);
     lblShowfont->setAlignment(Qt::AlignCenter);
     lblShowfont->setFrameShape(QFrame::StyledPanel);
     lblShowfont->setAutoFillBackground(true);
 
-    frmManageStories = frame("frmManageStories", "Manage recordings", {375, 236, 335, 194}, this);
-    Label6 = label("Label6", "Select a recording", {12, 22, 200, 18}, frmManageStories);
+    frmManageStories =
+        frame("frmManageStories", tr("Manage recordings"), {375, 236, 335, 194}, this);
+    Label6 = label("Label6", tr("Select a recording"), {12, 22, 200, 18}, frmManageStories);
     lstGetStory = new QListWidget(frmManageStories);
     lstGetStory->setObjectName("lstGetStory");
     lstGetStory->setGeometry(12, 42, 190, 140);
-    comDeleteStory = button<QPushButton>("comDeleteStory", "Delete recording", {212, 42, 112, 30},
-                                         frmManageStories, "Delete the selected recording");
-    comOpenStory =
-        button<QPushButton>("comOpenStory", "Open recording", {212, 80, 112, 30}, frmManageStories,
-                            "Open the selected recording's folder to access files");
+    comDeleteStory =
+        button<QPushButton>("comDeleteStory", tr("Delete recording"), {212, 42, 112, 30},
+                            frmManageStories, tr("Delete the selected recording"));
+    comOpenStory = button<QPushButton>("comOpenStory", tr("Open recording"), {212, 80, 112, 30},
+                                       frmManageStories,
+                                       tr("Open the selected recording's folder to access files"));
     comOpenAll =
-        button<QPushButton>("comOpenAll", "Open all", {212, 118, 112, 30}, frmManageStories,
-                            "Open the top level recording folder to see all the recordings");
-    comSaveVideo =
-        button<QPushButton>("comSaveVideo", "Save as video", {212, 156, 112, 30}, frmManageStories,
-                            "Make a video of the selected recording to share with families");
+        button<QPushButton>("comOpenAll", tr("Open all"), {212, 118, 112, 30}, frmManageStories,
+                            tr("Open the top level recording folder to see all the recordings"));
+    comSaveVideo = button<QPushButton>(
+        "comSaveVideo", tr("Save as video"), {212, 156, 112, 30}, frmManageStories,
+        tr("Make a video of the selected recording to share with families"));
 
     frmAccentKeys = new AccentKeyFrame(this);
     frmAccentKeys->setGeometry(10, 444, 700, 70);
 
-    Command5 = button<QPushButton>("Command5", "Change network options", {10, 520, 200, 34}, this);
-    cmdGuide = button<QPushButton>("cmdGuide", "Teacher's guide", {220, 520, 160, 34}, this,
-                                   "How to set up Parlara, its folders and picture sets");
-    Command1 = button<QPushButton>("Command1", "Save and use", {560, 520, 150, 34}, this);
+    Command5 =
+        button<QPushButton>("Command5", tr("Change network options"), {10, 520, 200, 34}, this);
+    cmdGuide = button<QPushButton>("cmdGuide", tr("Teacher's guide"), {220, 520, 160, 34}, this,
+                                   tr("How to set up Parlara, its folders and picture sets"));
+    Command1 = button<QPushButton>("Command1", tr("Save and use"), {560, 520, 150, 34}, this);
     Command1->setDefault(true);
 
     // Every box changes its option at once (loading is not a change).
@@ -231,7 +246,7 @@ void OptionsWindow::build() {
 void OptionsWindow::Form_Load() {
     const Options& o = opts();
     loading_ = true;
-    setWindowTitle(o.ChangeRes ? QString() : QString(kCaption));
+    setWindowTitle(o.ChangeRes ? QString() : tr(kCaption));
     txtPassword->clear();
     chkUsePassword->setChecked(o.UsePassword);
     txtPassword->setEnabled(o.UsePassword);
@@ -240,7 +255,7 @@ void OptionsWindow::Form_Load() {
     } else {
         // No button stands for this value: none is selected and the value is named.
         lblOtherQuality->setText(
-            QString("Now %1, none of these: choose one to change it.").arg(o.RecordQuality));
+            tr("Now %1, none of these: choose one to change it.").arg(o.RecordQuality));
         lblOtherQuality->show();
     }
     TabStopOnSelected({optRecordQuality[1], optRecordQuality[2], optRecordQuality[3]});
@@ -324,13 +339,14 @@ QString OptionsWindow::recordingFolder(const QString& name) const {
 void OptionsWindow::comDeleteStory_Click() {
     const QListWidgetItem* selected = lstGetStory->currentItem();
     if (!selected || !selected->isSelected()) {
-        MyMessageBox("Problem...", "You need to choose a recording from the list to delete.", false,
-                     false, true, this);
+        MyMessageBox(tr("Problem..."),
+                     tr("You need to choose a recording from the list to delete."), false, false,
+                     true, this);
         return;
     }
     const QString name = selected->text();
-    if (MyMessageBox("Delete Recording...", "Click Yes to delete '" + name + "'", true, true, false,
-                     this) != 0) {
+    if (MyMessageBox(tr("Delete Recording..."), tr("Click Yes to delete '%1'").arg(name), true,
+                     true, false, this) != 0) {
         return;
     }
     const QString folder = recordingFolder(name);
@@ -338,10 +354,11 @@ void OptionsWindow::comDeleteStory_Click() {
     int number = 0;
     QString description;
     if (!DeleteRecordingFolder(folder, &number, &description)) {
-        dialogs().messageBox(this, "Parlara",
-                             "Error " + QString::number(number) + " (" + description +
-                                 ") Parlara couldn't delete that folder completely. It may "
-                                 "contain system files like 'thumbs.db'",
+        dialogs().messageBox(this, tr("Parlara"),
+                             tr("Error %1 (%2) Parlara couldn't delete that folder completely. "
+                                "It may contain system files like 'thumbs.db'")
+                                 .arg(number)
+                                 .arg(description),
                              MsgIcon::None, MsgButtons::Ok);
         return;
     }
@@ -351,8 +368,8 @@ void OptionsWindow::comDeleteStory_Click() {
 void OptionsWindow::comOpenStory_Click() {
     const QListWidgetItem* selected = lstGetStory->currentItem();
     if (!selected || !selected->isSelected()) {
-        MyMessageBox("Problem...", "You need to choose a recording from the list to open.", false,
-                     false, true, this);
+        MyMessageBox(tr("Problem..."), tr("You need to choose a recording from the list to open."),
+                     false, false, true, this);
         return;
     }
     if (stillBeingMade(recordingFolder(selected->text()))) return;
@@ -366,8 +383,8 @@ void OptionsWindow::comOpenAll_Click() {
 void OptionsWindow::comSaveVideo_Click() {
     const QListWidgetItem* selected = lstGetStory->currentItem();
     if (!selected || !selected->isSelected()) {
-        MyMessageBox("Problem...",
-                     "You need to choose a recording from the list to save as a video.", false,
+        MyMessageBox(tr("Problem..."),
+                     tr("You need to choose a recording from the list to save as a video."), false,
                      false, true, this);
         return;
     }

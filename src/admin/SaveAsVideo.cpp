@@ -1,5 +1,6 @@
 #include "admin/SaveAsVideo.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QTimer>
 #include <atomic>
@@ -10,27 +11,46 @@
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "video/StoryVideo.h"
+#include "video/VideoTarget.h"
 
 namespace parlara {
 
 namespace {
 
-constexpr const char* kTitle = "Save as video";
-constexpr const char* kProgressTitle = "Making a video";
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("SaveAsVideo", "Save as video");
+constexpr const char* kProgressTitle = QT_TRANSLATE_NOOP("SaveAsVideo", "Making a video");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("SaveAsVideo", text);
+}
 constexpr int kSteps = 1000;
+
+void failed(const QString& name, const QString& reason, QWidget* parent) {
+    dialogs().messageBox(parent, translated(kTitle),
+                         QCoreApplication::translate("SaveAsVideo",
+                                                     "The video of \"%1\" could not be "
+                                                     "made. %2 Nothing was saved.")
+                             .arg(name, reason),
+                         MsgIcon::Exclamation, MsgButtons::Ok);
+}
 
 }  // namespace
 
 void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
     const QString name = RecordingName(recordingFolder);
     const QString target =
-        dialogs().getSaveFileName(parent, kTitle, ProposedVideoPath(name), "Videos (*.mp4)");
+        dialogs().getSaveFileName(parent, translated(kTitle), ProposedVideoPath(name),
+                                  QCoreApplication::translate("SaveAsVideo", "Videos (*.mp4)"));
     if (target.isEmpty()) return;
 
     StoryVideoRequest request;
     request.recordingFolder = recordingFolder;
     request.target = target;
     request.standInPicture = StandInPicture({app().AdminFolder, app().ApplicationFolder});
+    request.savedSpeechFolders = {opts().SavedSpeechFolder};
+    // Refused before anything is made: the save dialog only asked whether to replace a file.
+    const QString refused = VideoTargetRefusal(target, recordingFolder, request.savedSpeechFolders);
+    if (!refused.isEmpty()) return failed(name, refused, parent);
 
     // The video is made on a thread of its own so that the window keeps painting and Cancel
     // is heard; the bar follows it.
@@ -46,10 +66,11 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
         finished = true;
     });
 
-    QProgressDialog progress(QString("Making the video of \"%1\"...").arg(name), "Cancel", 0,
-                             kSteps, parent);
+    QProgressDialog progress(
+        QCoreApplication::translate("SaveAsVideo", "Making the video of \"%1\"...").arg(name),
+        QCoreApplication::translate("SaveAsVideo", "Cancel"), 0, kSteps, parent);
     progress.setObjectName("dlgSaveVideo");
-    progress.setWindowTitle(kProgressTitle);
+    progress.setWindowTitle(translated(kProgressTitle));
     progress.setAutoClose(false);
     progress.setAutoReset(false);
     progress.setMinimumDuration(0);
@@ -68,19 +89,18 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
 
     switch (result.outcome) {
         case StoryVideoResult::Made: {
-            QString text = QString("The video of \"%1\" is saved as %2").arg(name, target);
+            QString text =
+                QCoreApplication::translate("SaveAsVideo", "The video of \"%1\" is saved as %2")
+                    .arg(name, target);
             for (const QString& note : result.notes) text += "\n\n" + note;
-            dialogs().messageBox(parent, kTitle, text, MsgIcon::Information, MsgButtons::Ok);
+            dialogs().messageBox(parent, translated(kTitle), text, MsgIcon::Information,
+                                 MsgButtons::Ok);
             break;
         }
         case StoryVideoResult::Cancelled:
             break;
         case StoryVideoResult::Failed:
-            dialogs().messageBox(parent, kTitle,
-                                 QString("The video of \"%1\" could not be made. %2 Nothing was "
-                                         "saved.")
-                                     .arg(name, result.reason),
-                                 MsgIcon::Exclamation, MsgButtons::Ok);
+            failed(name, result.reason, parent);
             break;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/AccentKeySets.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <cerrno>
 
@@ -11,6 +12,11 @@
 #include "core/RegularFiles.h"
 
 namespace parlara {
+
+// Declared with the options (their default), kept here with the other keys.
+QString DefaultExtraKeys() {
+    return QString::fromUtf8("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
+}
 
 namespace {
 
@@ -24,15 +30,16 @@ struct Language {
 // The letters each language writes that an English keyboard lacks, and its quotation marks (and
 // Spanish's opening marks). Turkish's capital I and small i are on every keyboard.
 constexpr Language kLanguages[] = {
-    {"French", "àâæçéèêëîïôœùûüÿ", "ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ", "«»"},
-    {"Spanish", "áéíñóúü", "ÁÉÍÑÓÚÜ", "¡¿«»"},
-    {"German", "äöüß", "ÄÖÜẞ", "„“"},
-    {"Italian", "àèéìòóù", "ÀÈÉÌÒÓÙ", "«»"},
-    {"Portuguese", "áâãàçéêíóôõú", "ÁÂÃÀÇÉÊÍÓÔÕÚ", "«»"},
-    {"Polish", "ąćęłńóśźż", "ĄĆĘŁŃÓŚŹŻ", "„”"},
-    {"Czech", "áčďéěíňóřšťúůýž", "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ", "„“"},
-    {"Turkish", "çğıöşüâîû", "ÇĞİÖŞÜÂÎÛ", ""},
-    {"Welsh", "âêîôûŵŷäëïöüẅÿáéíóúẃýàèìòùẁỳ", "ÂÊÎÔÛŴŶÄËÏÖÜẄŸÁÉÍÓÚẂÝÀÈÌÒÙẀỲ", ""},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "French"), "àâæçéèêëîïôœùûüÿ", "ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ", "«»"},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "Spanish"), "áéíñóúü", "ÁÉÍÑÓÚÜ", "¡¿«»"},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "German"), "äöüß", "ÄÖÜẞ", "„“"},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "Italian"), "àèéìòóù", "ÀÈÉÌÒÓÙ", "«»"},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "Portuguese"), "áâãàçéêíóôõú", "ÁÂÃÀÇÉÊÍÓÔÕÚ", "«»"},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "Polish"), "ąćęłńóśźż", "ĄĆĘŁŃÓŚŹŻ", "„”"},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "Czech"), "áčďéěíňóřšťúůýž", "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ", "„“"},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "Turkish"), "çğıöşüâîû", "ÇĞİÖŞÜÂÎÛ", ""},
+    {QT_TRANSLATE_NOOP("AccentKeySets", "Welsh"), "âêîôûŵŷäëïöüẅÿáéíóúẃýàèìòùẁỳ",
+     "ÂÊÎÔÛŴŶÄËÏÖÜẄŸÁÉÍÓÚẂÝÀÈÌÒÙẀỲ", ""},
 };
 
 const Language* findLanguage(const QString& name) {
@@ -51,11 +58,12 @@ void addMissing(QString* to, const QString& characters) {
 QString fileProblem(int error) {
     switch (error) {
         case ELOOP:
-            return "it is a link to another file";
+            return QCoreApplication::translate("AccentKeySets", "it is a link to another file");
         case EINVAL:
-            return "it is not a regular file";
+            return QCoreApplication::translate("AccentKeySets", "it is not a regular file");
         case EFBIG:
-            return "it is larger than " + QString::number(kAccentKeysFileLimit) + " bytes";
+            return QCoreApplication::translate("AccentKeySets", "it is larger than %1 bytes")
+                .arg(kAccentKeysFileLimit);
         default:
             return SystemErrorText(error);
     }
@@ -70,6 +78,11 @@ const QStringList& KeySetNames() {
         return out;
     }();
     return names;
+}
+
+QString KeySetCaption(const QString& name) {
+    const Language* l = findLanguage(name);
+    return l ? QCoreApplication::translate("AccentKeySets", l->name) : name;
 }
 
 KeySet KeySetOf(const QString& name) {
@@ -122,7 +135,9 @@ KeyChoiceRead ParseAccentKeysFile(const QByteArray& file) {
     };
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(file);
-    if (utf8.hasError() || text.contains(QChar(0))) return damaged("it is not a text file");
+    if (utf8.hasError() || text.contains(QChar(0))) {
+        return damaged(QCoreApplication::translate("AccentKeySets", "it is not a text file"));
+    }
     bool all = false;
     QStringList names;
     for (QString line : text.split('\n')) {
@@ -134,11 +149,18 @@ KeyChoiceRead ParseAccentKeysFile(const QByteArray& file) {
         } else if (findLanguage(line)) {
             names << line;
         } else {
-            return damaged("it names \"" + line.left(40) + "\", which is not a set of keys");
+            return damaged(QCoreApplication::translate(
+                               "AccentKeySets", "it names \"%1\", which is not a set of keys")
+                               .arg(line.left(40)));
         }
     }
-    if (all && !names.isEmpty()) return damaged("it names both all keys and languages");
-    if (!all && names.isEmpty()) return damaged("it names no set of keys");
+    if (all && !names.isEmpty()) {
+        return damaged(
+            QCoreApplication::translate("AccentKeySets", "it names both all keys and languages"));
+    }
+    if (!all && names.isEmpty()) {
+        return damaged(QCoreApplication::translate("AccentKeySets", "it names no set of keys"));
+    }
     out.choice = OrderedChoice(names);
     return out;
 }
@@ -185,21 +207,24 @@ void LoadAccentKeys() {
     const KeyChoiceRead read = ReadAccentKeyChoice(app().AdminFolder);
     UseAccentKeys(read.choice);
     if (read.problem.isEmpty()) return;
-    showWarning("Accent Keys Problem",
-                "Could not read the accent keys file " +
-                    JoinPath(app().AdminFolder, kAccentKeysFileName) + ": " + read.problem +
-                    ". The transcription window shows all 65 accent keys for now, and the file "
-                    "was left as it is. A teacher can choose the keys again in the Options "
-                    "screen.");
+    showWarning(QCoreApplication::translate("AccentKeySets", "Accent Keys Problem"),
+                QCoreApplication::translate(
+                    "AccentKeySets",
+                    "Could not read the accent keys file %1: %2. The transcription window shows "
+                    "all 65 accent keys for now, and the file was left as it is. A teacher can "
+                    "choose the keys again in the Options screen.")
+                    .arg(JoinPath(app().AdminFolder, kAccentKeysFileName), read.problem));
 }
 
 bool SaveAccentKeys() {
     if (ProgramIsEnding()) return false;
     QString problem;
     if (WriteAccentKeyChoice(app().AdminFolder, app().AccentKeyChoice, &problem)) return true;
-    showPlain("Parlara was trying to save the accent keys for typing, but had a problem: " +
-              problem + " (" + JoinPath(app().AdminFolder, kAccentKeysFileName) +
-              "). The keys chosen stay in use until Parlara ends.");
+    showPlain(QCoreApplication::translate("AccentKeySets",
+                                          "Parlara was trying to save the accent keys for typing, "
+                                          "but had a problem: %1 (%2). The keys chosen stay in use "
+                                          "until Parlara ends.")
+                  .arg(problem, JoinPath(app().AdminFolder, kAccentKeysFileName)));
     return false;
 }
 

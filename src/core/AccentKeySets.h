@@ -19,6 +19,8 @@ inline constexpr qint64 kAccentKeysFileLimit = 4096;
 
 // The languages, in the fixed order of every union of their keys.
 const QStringList& KeySetNames();
+// A language's name as the interface's language writes it (the name itself when unknown).
+QString KeySetCaption(const QString& name);
 
 // One language's keys: small letters, their capitals in the same order, and the punctuation the
 // language needs that a keyboard may lack. Empty for an unknown name.

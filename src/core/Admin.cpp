@@ -2,16 +2,13 @@
 
 #include <sys/stat.h>
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
-#include <QWidget>
 #include <cerrno>
 
 #include "BuildConfig.h"
@@ -21,13 +18,10 @@
 #include "core/Dialogs.h"
 #include "core/DisplayMode.h"
 #include "core/Files.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
-#include "core/IntroWindow.h"
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "core/RegularFiles.h"
-#include "core/WindowPlacement.h"
 #include "platform/Display.h"
 
 namespace parlara {
@@ -46,11 +40,6 @@ QString optionsPath() {
 }
 QString pointerPath() {
     return JoinPath(app().ApplicationFolder, kPointerFileName);
-}
-
-std::function<void()>& StartupRepair() {
-    static std::function<void()> repair;
-    return repair;
 }
 
 // The user's own data folder, used when the application folder cannot be written.
@@ -74,10 +63,12 @@ void seedDataFolder(const QString& folder) {
 }
 
 void warnSinglePc() {
-    showWarning("Parlara",
-                "Parlara is currently set up for a single PC. If you are running on a network, "
-                "please refer to the Network Options via the Options screen and the teacher's "
-                "guide (its button is in the Options screen).");
+    showWarning(QCoreApplication::translate("Admin", "Parlara"),
+                QCoreApplication::translate(
+                    "Admin",
+                    "Parlara is currently set up for a single PC. If you are running on a "
+                    "network, please refer to the Network Options via the Options screen and the "
+                    "teacher's guide (its button is in the Options screen)."));
 }
 
 // The admin folder the pointer file names cannot be reached: a network drive not mounted yet, a
@@ -95,15 +86,16 @@ void useFallbackThisRun(const QString& unreachable) {
     }
     s.AdminFolder = fallback;
     s.UnreachableAdminFolder = unreachable;
-    MyMessageBox("Unable to find admin folder",
-                 "Parlara could not reach the admin folder you set:\n" + unreachable +
-                     "\nIt may be on a network or a drive that is not connected yet, or it may "
-                     "have been moved. This time Parlara uses its own folder " +
-                     fallback +
-                     " and changes no settings; recordings made now are saved there. The next "
-                     "start uses the admin folder again once it can be reached. If it is gone for "
-                     "good, choose another with \"Change network options\" in the Options "
-                     "screen.",
+    MyMessageBox(QCoreApplication::translate("Admin", "Unable to find admin folder"),
+                 QCoreApplication::translate(
+                     "Admin",
+                     "Parlara could not reach the admin folder you set:\n%1\nIt may be on a "
+                     "network or a drive that is not connected yet, or it may have been moved. "
+                     "This time Parlara uses its own folder %2 and changes no settings; "
+                     "recordings made now are saved there. The next start uses the admin folder "
+                     "again once it can be reached. If it is gone for good, choose another with "
+                     "\"Change network options\" in the Options screen.")
+                     .arg(unreachable, fallback),
                  false, false, true);
 }
 
@@ -146,8 +138,11 @@ void FindAdminFolder() {
         warnSinglePc();
         seedDataFolder(data);
         // Said once, when the folder is first made; later starts find it without a word.
-        s.DataLocationNote = "Parlara could not write to its application folder " +
-                             s.ApplicationFolder + ", so it keeps its data in " + data + ".";
+        s.DataLocationNote =
+            QCoreApplication::translate("Admin",
+                                        "Parlara could not write to its application folder %1, "
+                                        "so it keeps its data in %2.")
+                .arg(s.ApplicationFolder, data);
         DefaultStartup();
         return;
     }
@@ -174,8 +169,9 @@ void Initialise() {
     } else if (!s.UnreachableAdminFolder.isEmpty()) {
         SetDefaultOptions();  // for this run only: this folder is not where the settings live
     } else {
-        showWarning("Options File Problem",
-                    "Could not find your options file - starting with defaults.");
+        showWarning(QCoreApplication::translate("Admin", "Options File Problem"),
+                    QCoreApplication::translate(
+                        "Admin", "Could not find your options file - starting with defaults."));
         StartWithDefaults();
     }
     if (!s.UnreachableAdminFolder.isEmpty()) guardTeacherWindowsMeanwhile();
@@ -219,8 +215,9 @@ void StartWithDefaults() {
         LoadOptions();  // another computer wrote the options meanwhile: those hold
         return;
     }
-    showPlain("Parlara was trying to save its current options, but had a problem: " +
-              errorText(kPathAccessError, problem, "SaveOptions", "frmOptions", true));
+    showPlain(QCoreApplication::translate(
+                  "Admin", "Parlara was trying to save its current options, but had a problem: %1")
+                  .arg(errorText(kPathAccessError, problem, "SaveOptions", "frmOptions", true)));
 }
 
 void SetDefaultOptions() {
@@ -270,15 +267,17 @@ bool readOptionsFile(QByteArray* contents, int* number, QString* text) {
 ReadError unreadable(int err, const QString& text) {
     switch (err) {
         case ENOENT:
-            return {53, "File not found", 0};
+            return {53, QCoreApplication::translate("Admin", "File not found"), 0};
         case EACCES:
         case EPERM:
-            return {70, "Permission denied", 0};
+            return {70, QCoreApplication::translate("Admin", "Permission denied"), 0};
         case EINVAL:  // not a regular file
         case EISDIR:
-            return {kPathAccessError, "Path/File access error: " + text, 0};
+            return {kPathAccessError,
+                    QCoreApplication::translate("Admin", "Path/File access error: %1").arg(text),
+                    0};
         default:
-            return {57, "Device I/O error: " + text, 0};
+            return {57, QCoreApplication::translate("Admin", "Device I/O error: %1").arg(text), 0};
     }
 }
 }  // namespace
@@ -297,8 +296,9 @@ void LoadOptions() {
     }
     if (err.number == 0) return;
     showError(err.number, err.description, "LoadOptions", "admin");
-    showWarning("Options File Problem",
-                "Could not load your options file - starting with defaults.");
+    showWarning(QCoreApplication::translate("Admin", "Options File Problem"),
+                QCoreApplication::translate(
+                    "Admin", "Could not load your options file - starting with defaults."));
     if (read) {
         DefaultStartup();  // read and found malformed: replaced by the defaults
     } else {
@@ -321,8 +321,9 @@ bool SaveOptions() {
     if (problem.isEmpty() && WriteFileAtomically(optionsPath(), SerializeOptions(o), &problem)) {
         return true;
     }
-    showPlain("Parlara was trying to save its current options, but had a problem: " +
-              errorText(kPathAccessError, problem, "SaveOptions", "frmOptions", true));
+    showPlain(QCoreApplication::translate(
+                  "Admin", "Parlara was trying to save its current options, but had a problem: %1")
+                  .arg(errorText(kPathAccessError, problem, "SaveOptions", "frmOptions", true)));
     return false;
 }
 
@@ -331,7 +332,10 @@ bool WriteAdminPathFile(QString* problem) {
     const QString folder = app().AdminFolder;
     if (folder.contains('\n') || folder.contains('\r')) {
         // Its one line cannot hold a line break: refuse rather than store a cut path.
-        if (problem) *problem = "The folder name " + folder + " holds a line break";
+        if (problem) {
+            *problem = QCoreApplication::translate("Admin", "The folder name %1 holds a line break")
+                           .arg(folder);
+        }
         return false;
     }
     return WriteFileAtomically(pointerPath(), SerializePointerFile(folder), problem);
@@ -345,10 +349,6 @@ bool PasswordMatches(const QString& entered) {
     return StoredPasswordMatches(opts().Password, entered);
 }
 
-QString DefaultExtraKeys() {
-    return QString::fromUtf8("ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïðñòóôõöøùúûüýÿß¡«»¿„");
-}
-
 void CheckFolders() {
     AppState& s = app();
     Options& o = s.options;
@@ -356,99 +356,42 @@ void CheckFolders() {
     if (!IsFolder(o.PictureSetsFolder)) {
         o.PictureSetsFolder = JoinPath(s.ApplicationFolder, "parlara picture sets");
         s.StartupProblems +=
-            "\nUnable to find the picture sets folder in the current location. "
-            "Changing to original installed location.";
+            "\n" + QCoreApplication::translate("Admin",
+                                               "Unable to find the picture sets folder in the "
+                                               "current location. Changing to original installed "
+                                               "location.");
         if (!IsFolder(o.PictureSetsFolder)) {
             s.StartupProblems +=
-                "\nUnable to find picture sets folder in the original location. "
-                "Recommend you re-install Parlara";
+                "\n" + QCoreApplication::translate("Admin",
+                                                   "Unable to find picture sets folder in the "
+                                                   "original location. Recommend you re-install "
+                                                   "Parlara");
         }
     }
     if (!IsFolder(o.SavedSpeechFolder)) {
         o.SavedSpeechFolder = JoinPath(s.ApplicationFolder, "parlara saved speech");
         s.StartupProblems +=
-            "\nUnable to find the save recordings folder in the current location. "
-            "Changing to original installed location.";
+            "\n" + QCoreApplication::translate("Admin",
+                                               "Unable to find the save recordings folder in the "
+                                               "current location. Changing to original installed "
+                                               "location.");
         if (!IsFolder(o.SavedSpeechFolder)) {
             s.StartupProblems +=
-                "\nUnable to find save recordings folder in the original location. "
-                "Recommend you re-install Parlara";
+                "\n" + QCoreApplication::translate("Admin",
+                                                   "Unable to find save recordings folder in the "
+                                                   "original location. Recommend you re-install "
+                                                   "Parlara");
         }
     }
     if (!s.DataLocationNote.isEmpty()) {
         s.StartupProblems += "\n" + s.DataLocationNote;
         s.DataLocationNote.clear();
     }
-    if (!s.StartupProblems.isEmpty()) ShowFolderProblems();
+    if (!s.StartupProblems.isEmpty()) ShowStartupProblems();
 }
-
-namespace {
-// A question on screen when the program is told to end is answered by its ending: its loop
-// returns (a box that only an answer closes would otherwise keep the program alive for ever).
-void endOpenQuestions() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) {
-            dialog->done(QDialog::Rejected);
-        }
-    }
-}
-}  // namespace
 
 bool ProgramIsEnding() {
     return app().Ending;
-}
-
-bool EndOnOutsideClose(QCloseEvent* e) {
-    if (!e->spontaneous()) return false;
-    e->ignore();
-    QMetaObject::invokeMethod(
-        qApp, [] { ExitProgram(); }, Qt::QueuedConnection);
-    return true;
-}
-
-void ExitProgram() {
-    app().Ending = true;
-    endOpenQuestions();
-    // Closing may itself open nothing new; hidden windows are closed too.
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        if (w->isWindow()) w->close();
-    }
-    AppState& s = app();
-    if (s.ResolutionChanged) {
-        RestoreResolution();
-        s.ResolutionChanged = false;
-    }
-    QCoreApplication::quit();
-}
-
-void main() {
-    AppState& s = app();
-    if (s.ApplicationFolder.isEmpty()) {
-        s.ApplicationFolder = QCoreApplication::applicationDirPath();
-    }
-    // The program ends only through ExitProgram: closing the last window shown (an error box in
-    // front of network setup, whose options window waits hidden) must not end it.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    Initialise();
-    if (ProgramIsEnding()) return;
-    // At every start, ticked or not: a school may have unticked the switch since.
-    RestoreLeftOverResolution();
-    s.ResolutionChanged = false;
-    if (s.options.ChangeRes) {
-        // Windows are placed on the new size, not on the one the window system had before.
-        if (ChangeResolution(800, 600)) WaitForScreenSize(QSize(800, 600));
-        s.ResolutionChanged = true;
-    }
-    auto* intro = new IntroWindow();
-    intro->show();
-    intro->activateWindow();
-    CheckFolders();
-    if (StartupRepair()) StartupRepair()();
-}
-
-void SetStartupRepair(std::function<void()> repair) {
-    StartupRepair() = std::move(repair);
 }
 
 }  // namespace parlara

@@ -67,5 +67,11 @@ void main();
 
 // The main menu; created anew when none exists (which runs CheckFolders again).
 QWidget* ShowMainMenu();
+// The errors window with StartupProblems.
+void ShowStartupProblems();
+
+// The start-up sequence, ExitProgram, EndOnOutsideClose, SetStartupRepair and the two windows
+// above open and close windows: they are defined on the windows' floor (ui/ProgramRun.cpp,
+// ui/MainMenu.cpp, ui/FolderProblemsWindow.cpp); core calls them only by name.
 
 }  // namespace parlara

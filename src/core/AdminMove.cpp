@@ -98,7 +98,8 @@ qint64 roomAt(const QString& folder) {
 }
 
 QString megabytes(qint64 bytes) {
-    return QString::number((bytes + (1 << 20) - 1) >> 20) + " MB";
+    return QCoreApplication::translate("AdminMove", "%1 MB")
+        .arg(QString::number((bytes + (1 << 20) - 1) >> 20));
 }
 
 // Copies folders, regular files (each checked) and links (as links, never followed: a link
@@ -301,16 +302,20 @@ QString PlanAdminMove(const QString& newFolder, AdminMovePlan* plan) {
     }
     for (const QString& folder : around) {
         if (inside(plan->to, folder)) {
-            return "it lies inside " + folder +
-                   ", whose data it would hold. Please choose a folder outside it.";
+            return QCoreApplication::translate("AdminMove",
+                                               "it lies inside %1, whose data it would hold. "
+                                               "Please choose a folder outside it.")
+                .arg(folder);
         }
     }
     plan->bytes = 0;
     for (const auto& item : plan->items) plan->bytes += bytesIn(item.source, item.loose);
     const qint64 room = roomAt(plan->to);
     if (room >= 0 && room < plan->bytes + kSpareBytes) {
-        return "there is not enough room there: the data needs " +
-               megabytes(plan->bytes + kSpareBytes) + ", and " + megabytes(room) + " are free.";
+        return QCoreApplication::translate(
+                   "AdminMove",
+                   "there is not enough room there: the data needs %1, and %2 are free.")
+            .arg(megabytes(plan->bytes + kSpareBytes), megabytes(room));
     }
     return {};
 }
@@ -335,8 +340,9 @@ AdminMoveOutcome MoveAdminFolder(const AdminMovePlan& plan,
     QString why;
     // Written before anything is made, so that a move cut short is always undone.
     if (!WriteFileAtomically(notePath(), note.text(), &why)) {
-        out.problem = "its application folder " + app().ApplicationFolder + " cannot be written (" +
-                      why + ")";
+        out.problem = QCoreApplication::translate(
+                          "AdminMove", "its application folder %1 cannot be written (%2)")
+                          .arg(app().ApplicationFolder, why);
         return out;
     }
     step("noted");
@@ -394,7 +400,8 @@ AdminMoveOutcome MoveAdminFolder(const AdminMovePlan& plan,
 
     // The switch: from here on the new folder is the one in use.
     if (!WriteFileAtomically(pointerPath(), SerializePointerFile(plan.to), &why)) {
-        return failed("the file " + pointerPath() + " cannot be written (" + why + ")");
+        return failed(QCoreApplication::translate("AdminMove", "the file %1 cannot be written (%2)")
+                          .arg(pointerPath(), why));
     }
     step("switched");
     removeEntry(note.staging);

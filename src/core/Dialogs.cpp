@@ -1,14 +1,22 @@
 #include "core/Dialogs.h"
 
+#include <QCoreApplication>
+
 #include "core/Globals.h"
 
 namespace parlara {
 
 QString errorText(int number, const QString& description, const QString& procedure,
                   const QString& unit, bool isForm) {
-    return QString("Error %1 (%2) in procedure %3 of %4 %5")
-        .arg(number)
-        .arg(description, procedure, isForm ? "Form" : "Module", unit);
+    // The procedure's and the unit's names are the program's own and stay as they are.
+    const QString format =
+        isForm ? QCoreApplication::translate(
+                     "Dialogs", "Error %1 (%2) in procedure %3 of Form %4",
+                     "%1 a number, %2 what went wrong, %3 and %4 names that stay untranslated")
+               : QCoreApplication::translate(
+                     "Dialogs", "Error %1 (%2) in procedure %3 of Module %4",
+                     "%1 a number, %2 what went wrong, %3 and %4 names that stay untranslated");
+    return format.arg(number).arg(description, procedure, unit);
 }
 
 void showError(int number, const QString& description, const QString& procedure,
@@ -25,7 +33,8 @@ int MyMessageBox(const QString& title, const QString& message, bool showYes, boo
 }
 
 void showPlain(const QString& text, QWidget* parent) {
-    dialogs().messageBox(parent, "Parlara", text, MsgIcon::None, MsgButtons::Ok);
+    dialogs().messageBox(parent, QCoreApplication::translate("Dialogs", "Parlara"), text,
+                         MsgIcon::None, MsgButtons::Ok);
 }
 
 void showWarning(const QString& title, const QString& text, QWidget* parent) {

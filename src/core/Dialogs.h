@@ -46,6 +46,9 @@ class DialogSeam {
     virtual std::optional<QColor> getColor(QWidget* parent, const QColor& initial) = 0;
     // The print dialog; false when the user cancels.
     virtual bool choosePrinter(QWidget* parent, QPrinter* printer) = 0;
+    // A note over a slow copy saying what it copies; the first call shows it, an empty text
+    // closes it. Nothing by default (a test's seam shows no window).
+    virtual void copyProgress(QWidget* /*parent*/, const QString& /*text*/) {}
 };
 
 // The seam in force: the real dialogs unless a test installed another.

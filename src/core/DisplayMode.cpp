@@ -74,18 +74,24 @@ bool ChangeResolution(int width, int height) {
             return false;
         case ModeChange::RestartNeeded:
             dialogs().messageBox(
-                nullptr, "Parlara",
-                "The computer must be restarted in order for the graphics mode to work",
+                nullptr, QCoreApplication::translate("DisplayMode", "Parlara"),
+                QCoreApplication::translate(
+                    "DisplayMode",
+                    "The computer must be restarted in order for the graphics mode to work"),
                 MsgIcon::Question, MsgButtons::Ok);
             return false;
         case ModeChange::DriverFailed:
-            dialogs().messageBox(nullptr, "Parlara",
-                                 "The display driver failed the specified graphics mode",
-                                 MsgIcon::Critical, MsgButtons::Ok);
+            dialogs().messageBox(
+                nullptr, QCoreApplication::translate("DisplayMode", "Parlara"),
+                QCoreApplication::translate(
+                    "DisplayMode", "The display driver failed the specified graphics mode"),
+                MsgIcon::Critical, MsgButtons::Ok);
             return false;
         case ModeChange::NotSupported:
-            dialogs().messageBox(nullptr, "Parlara", "The graphics mode is not supported",
-                                 MsgIcon::Critical, MsgButtons::Ok);
+            dialogs().messageBox(
+                nullptr, QCoreApplication::translate("DisplayMode", "Parlara"),
+                QCoreApplication::translate("DisplayMode", "The graphics mode is not supported"),
+                MsgIcon::Critical, MsgButtons::Ok);
             return false;
     }
     return false;

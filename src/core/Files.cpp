@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -28,10 +27,11 @@ namespace parlara {
 
 namespace {
 
-constexpr const char* kFileProblem = "Parlara file problem";
+constexpr const char* kFileProblem = QT_TRANSLATE_NOOP("Files", "Parlara file problem");
 
 void warn(QWidget* parent, const QString& text) {
-    dialogs().messageBox(parent, kFileProblem, text, MsgIcon::Exclamation, MsgButtons::Ok);
+    dialogs().messageBox(parent, QCoreApplication::translate("Files", kFileProblem), text,
+                         MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 QString withoutTrailingSlash(QString path) {
@@ -94,11 +94,17 @@ bool OkToRead(const QString& path, bool quiet, QWidget* parent) {
     if (!drive.isEmpty() && ItemExists(drive)) {
         if (ItemExists(path)) return true;
         if (!quiet)
-            warn(parent, "Parlara couldn't find the file you are trying to read from: \n" + path);
+            warn(parent,
+                 QCoreApplication::translate(
+                     "Files", "Parlara couldn't find the file you are trying to read from: \n%1")
+                     .arg(path));
         return false;
     }
     if (!quiet)
-        warn(parent, "Parlara couldn't find the drive you are trying to read from: \n" + path);
+        warn(parent,
+             QCoreApplication::translate(
+                 "Files", "Parlara couldn't find the drive you are trying to read from: \n%1")
+                 .arg(path));
     return false;
 }
 
@@ -107,7 +113,10 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
     QString drive = DriveOf(path);
     if (drive.isEmpty() || !ItemExists(drive)) {
         if (!quiet)
-            warn(parent, "Parlara couldn't find the drive you are trying to write to in \n" + path);
+            warn(parent,
+                 QCoreApplication::translate(
+                     "Files", "Parlara couldn't find the drive you are trying to write to in \n%1")
+                     .arg(path));
         return false;
     }
     // The path itself when it is a folder (or names one by its trailing "/"), else the folder
@@ -119,7 +128,9 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
     if (!ItemExists(folder)) {
         if (!quiet)
             warn(parent,
-                 "Parlara couldn't find the folder you are trying to write to in \n" + path);
+                 QCoreApplication::translate(
+                     "Files", "Parlara couldn't find the folder you are trying to write to in \n%1")
+                     .arg(path));
         return false;
     }
     // Made and closed at once, then removed while the share still calls it busy: a probe left
@@ -129,8 +140,9 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
     if (ok) RemoveRetrying(probe);
     if (!ok) {
         if (!quiet)
-            warn(parent,
-                 "Parlara was not able to write to this folder:\n" + CleanPath(folder + "/"));
+            warn(parent, QCoreApplication::translate(
+                             "Files", "Parlara was not able to write to this folder:\n%1")
+                             .arg(CleanPath(folder + "/")));
         return false;
     }
     return true;
@@ -168,7 +180,7 @@ bool CopyFolder(const QString& source, const QString& destination, QWidget* pare
 
     QElapsedTimer clock;
     clock.start();
-    std::unique_ptr<QProgressDialog> progress;
+    bool progress = false;
     bool ok = QDir().mkpath(target);
     QDirIterator it(src, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -193,14 +205,17 @@ bool CopyFolder(const QString& source, const QString& destination, QWidget* pare
         }
         // FIFOs, sockets and devices hold nothing to copy (and opening a FIFO would wait).
         if (!progress && clock.elapsed() > 500) {
-            progress = std::make_unique<QProgressDialog>("Copying " + src, QString(), 0, 0, parent);
-            progress->setWindowTitle("Parlara");
-            progress->setMinimumDuration(0);
-            progress->show();
+            progress = true;
+            dialogs().copyProgress(parent,
+                                   QCoreApplication::translate("Files", "Copying %1").arg(src));
         }
-        if (progress) progress->setLabelText("Copying " + from);
-        if (progress) QCoreApplication::processEvents();
+        if (progress) {
+            dialogs().copyProgress(parent,
+                                   QCoreApplication::translate("Files", "Copying %1").arg(from));
+            QCoreApplication::processEvents();
+        }
     }
+    if (progress) dialogs().copyProgress(parent, QString());
     return ok;
 }
 
@@ -369,7 +384,7 @@ bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes,
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return fail(EINVAL, "Not a regular file");
+        return fail(EINVAL, QCoreApplication::translate("Files", "Not a regular file"));
     }
     char buf[65536];
     while (contents->size() < maxBytes) {

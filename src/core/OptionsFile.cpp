@@ -1,5 +1,6 @@
 #include "core/OptionsFile.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <limits>
 #include <utility>
@@ -58,7 +59,9 @@ class LineReader {
         } else {
             bool ok = false;
             long long n = t.toLongLong(&ok);
-            if (!ok) return fail(kTypeMismatch, "Type mismatch");
+            if (!ok)
+                return fail(kTypeMismatch,
+                            QCoreApplication::translate("OptionsFile", "Type mismatch"));
             field = n != 0;
         }
     }
@@ -69,9 +72,10 @@ class LineReader {
         if (!next(line)) return;
         bool ok = false;
         long long n = line.trimmed().toLongLong(&ok);
-        if (!ok) return fail(kTypeMismatch, "Type mismatch");
+        if (!ok)
+            return fail(kTypeMismatch, QCoreApplication::translate("OptionsFile", "Type mismatch"));
         if (n < std::numeric_limits<Int>::min() || n > std::numeric_limits<Int>::max()) {
-            return fail(kOverflow, "Overflow");
+            return fail(kOverflow, QCoreApplication::translate("OptionsFile", "Overflow"));
         }
         field = static_cast<Int>(n);
     }
@@ -80,7 +84,7 @@ class LineReader {
     bool next(QString& line) {
         if (error.number != 0) return false;
         if (index_ >= lines_.size()) {
-            fail(kPastEnd, "Input past end of file");
+            fail(kPastEnd, QCoreApplication::translate("OptionsFile", "Input past end of file"));
             return false;
         }
         line = lines_[index_++];
@@ -143,14 +147,19 @@ ReadError ParseOptions(const QByteArray& file, Options& o, const QString* docume
 
 QString UnstorableOptionsText(const Options& o) {
     const std::pair<const QString*, const char*> texts[] = {
-        {&o.PictureSetsFolder, "picture sets folder"}, {&o.SymbolsFolder, "symbols folder"},
-        {&o.EndingsFolder, "endings folder"},          {&o.TypeFontName, "font name"},
-        {&o.SavedSpeechFolder, "saved speech folder"}, {&o.Password, "password"},
+        {&o.PictureSetsFolder, QT_TRANSLATE_NOOP("OptionsFile", "picture sets folder")},
+        {&o.SymbolsFolder, QT_TRANSLATE_NOOP("OptionsFile", "symbols folder")},
+        {&o.EndingsFolder, QT_TRANSLATE_NOOP("OptionsFile", "endings folder")},
+        {&o.TypeFontName, QT_TRANSLATE_NOOP("OptionsFile", "font name")},
+        {&o.SavedSpeechFolder, QT_TRANSLATE_NOOP("OptionsFile", "saved speech folder")},
+        {&o.Password, QT_TRANSLATE_NOOP("OptionsFile", "password")},
     };
     for (const auto& [text, name] : texts) {
         if (text->contains('\n') || text->contains('\r')) {
-            return QString("The %1 holds a line break, which the options file cannot keep")
-                .arg(name);
+            return QCoreApplication::translate(
+                       "OptionsFile",
+                       "The %1 holds a line break, which the options file cannot keep")
+                .arg(QCoreApplication::translate("OptionsFile", name));
         }
     }
     return {};

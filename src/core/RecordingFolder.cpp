@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -97,12 +98,15 @@ QString pictureInsideItsSet(const QString& picturePath, FsError* error) {
     const QString set = QFileInfo(shown.absolutePath()).canonicalFilePath();
     if (real.isEmpty() || set.isEmpty() || !real.startsWith(set + "/")) {
         setError(error, {kPathAccessError,
-                         "Path/File access error: the picture lies outside its "
-                         "picture set"});
+                         QCoreApplication::translate("RecordingFolder",
+                                                     "Path/File access error: the picture lies "
+                                                     "outside its picture set")});
         return {};
     }
     if (!QFileInfo(real).isFile()) {
-        setError(error, {kPathAccessError, "Path/File access error: not a regular file"});
+        setError(error, {kPathAccessError,
+                         QCoreApplication::translate(
+                             "RecordingFolder", "Path/File access error: not a regular file")});
         return {};
     }
     return real;
@@ -118,17 +122,30 @@ bool copyRegularFile(const QString& from, const QString& to, FsError* error) {
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
-        setError(error, {kPathAccessError, "Path/File access error: not a regular file"});
+        setError(error, {kPathAccessError,
+                         QCoreApplication::translate(
+                             "RecordingFolder", "Path/File access error: not a regular file")});
+        return false;
+    }
+    const FsError tooLarge{
+        kPathAccessError,
+        QCoreApplication::translate("RecordingFolder",
+                                    "Path/File access error: too large to be a picture")};
+    if (st.st_size > kLargestPictureFileBytes) {
+        ::close(in);
+        setError(error, tooLarge);
         return false;
     }
     QFile out(to);
     bool ok = out.open(QIODevice::WriteOnly | QIODevice::NewOnly);  // 0666 less the umask
     char buf[65536];
+    qint64 total = 0;
     while (ok) {
         const ssize_t n = ::read(in, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            setError(error, errnoError(errno));
+        // A file that grows while it is copied is bounded all the same.
+        if (n < 0 || (total += n) > kLargestPictureFileBytes) {
+            setError(error, n < 0 ? errnoError(errno) : tooLarge);
             ::close(in);
             return false;
         }

@@ -38,11 +38,16 @@ QString TemporarySlice(double r1, double r2);
 QString MakeTemporaryRecordingFolder(const QString& savedSpeechFolder, FsError* error = nullptr,
                                      const std::function<double()>& draw = {});
 
+// No picture file is larger (a bitmap of 100 megapixels at 32 bits and its headers): a larger file
+// is neither read nor copied.
+inline constexpr qint64 kLargestPictureFileBytes = (400LL << 20) + (1 << 20);
+
 // "picture01.jpg"... from the picture's number and the last four characters of its path.
 QString PictureCopyName(int pictureNumber, const QString& sourcePath);
 
 // Copies the picture shown into the recording folder under its number, replacing a file of that
-// name. Returns the target path; false and the error when the copy failed.
+// name; a source larger than kLargestPictureFileBytes is refused. Returns the target path; false
+// and the error when the copy failed.
 bool SaveCurrentPicture(const QString& picturePath, const QString& recordingFolder,
                         int pictureNumber, QString* targetPath = nullptr, FsError* error = nullptr);
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -43,18 +44,19 @@ NumberedError NumberedFileError(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return {53, "File not found"};
+            return {53, QCoreApplication::translate("RegularFiles", "File not found")};
         case EACCES:
         case EPERM:
         case EROFS:
-            return {70, "Permission denied"};
+            return {70, QCoreApplication::translate("RegularFiles", "Permission denied")};
         case ENOSPC:
         case EDQUOT:
-            return {61, "Disk full"};
+            return {61, QCoreApplication::translate("RegularFiles", "Disk full")};
         case EEXIST:
-            return {58, "File already exists"};
+            return {58, QCoreApplication::translate("RegularFiles", "File already exists")};
         default:
-            return {75, "Path/File access error: " + SystemErrorText(error)};
+            return {75, QCoreApplication::translate("RegularFiles", "Path/File access error: %1")
+                            .arg(SystemErrorText(error))};
     }
 }
 

@@ -1,4 +1,5 @@
 // The timing file's fields and their times: pure functions, also run by the fuzz targets.
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -36,14 +37,15 @@ double TimingFieldTime(const QString& field, FsError* error) {
     static const QRegularExpression leading(QStringLiteral("^\\s*([0-9]*(?:[.,][0-9]*)?)"));
     const QString number = leading.match(field).captured(1).replace(',', '.');
     if (!std::any_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); })) {
-        setError(error, {kTypeMismatch, "Type mismatch"});
+        setError(error,
+                 {kTypeMismatch, QCoreApplication::translate("TimingFields", "Type mismatch")});
         return 0;
     }
     bool ok = false;
     const double seconds = number.toDouble(&ok);
     // Rounding a value beyond the 64-bit range is undefined: no sound lasts more than a day.
     if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > kLongestTimingSeconds) {
-        setError(error, {kOverflow, "Overflow"});
+        setError(error, {kOverflow, QCoreApplication::translate("TimingFields", "Overflow")});
         return 0;
     }
     return seconds;

@@ -15,10 +15,10 @@
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
-#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -54,7 +54,7 @@ PictureButton* button(QWidget* parent, const QString& name, const QString& up, c
 PictureOrganiser::PictureOrganiser(QWidget* parent) : QWidget(parent, Qt::Window) {
     InstallFontSubstitutes();
     setObjectName(Unit);
-    setWindowTitle(Caption);
+    setWindowTitle(tr(Caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWindowSize);
     setAcceptDrops(true);
@@ -83,11 +83,11 @@ PictureOrganiser::PictureOrganiser(QWidget* parent) : QWidget(parent, Qt::Window
             this,
             [this, setsFolder] {
                 dialogs().messageBox(
-                    this, "Parlara picture set problem",
-                    "Parlara could not find the folder " + setsFolder +
-                        " where it expected to find your picture sets. It may have been moved or "
-                        "deleted. To fix this problem you will need to go to the Network Options "
-                        "screen.",
+                    this, tr("Parlara picture set problem"),
+                    tr("Parlara could not find the folder %1 where it expected to find your "
+                       "picture sets. It may have been moved or deleted. To fix this problem you "
+                       "will need to go to the Network Options screen.")
+                        .arg(setsFolder),
                     MsgIcon::Information, MsgButtons::Ok);
             },
             Qt::QueuedConnection);
@@ -99,7 +99,7 @@ PictureOrganiser::PictureOrganiser(QWidget* parent) : QWidget(parent, Qt::Window
 }
 
 void PictureOrganiser::buildSetColumn() {
-    Label7 = label(this, "Label7", "Select a picture set to browse...", {12, 6, 156, 34},
+    Label7 = label(this, "Label7", tr("Select a picture set to browse..."), {12, 6, 156, 34},
                    "font-weight: bold;");
     lstCurrentStoryPicFolders = new QListWidget(this);
     lstCurrentStoryPicFolders->setObjectName("lstCurrentStoryPicFolders");
@@ -108,31 +108,31 @@ void PictureOrganiser::buildSetColumn() {
         "QListWidget { font: 11pt 'Arial'; color: #2B3A55; border: 2px solid #2B3A55;"
         " border-radius: 6px; background: white; }"
         "QListWidget::item:selected { background: #FFD54F; color: #2B3A55; }");
-    lstCurrentStoryPicFolders->setAccessibleName("Picture sets");
+    lstCurrentStoryPicFolders->setAccessibleName(tr("Picture sets"));
     // A click chooses; Enter chooses for keyboard users.
     connect(lstCurrentStoryPicFolders, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ChooseSet(item->text()); });
     connect(lstCurrentStoryPicFolders, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ChooseSet(item->text()); });
 
-    Label5 = label(this, "Label5", "You are browsing:", {12, 276, 156, 18});
-    lblCurrentPicSet =
-        label(this, "lblCurrentPicSet", "nothing", {12, 294, 156, 22}, "font: bold 12pt 'Arial';");
+    Label5 = label(this, "Label5", tr("You are browsing:"), {12, 276, 156, 18});
+    lblCurrentPicSet = label(this, "lblCurrentPicSet", tr("nothing"), {12, 294, 156, 22},
+                             "font: bold 12pt 'Arial';");
     Label9 = label(this, "Label9",
-                   "Open picture set folders in the file manager to access files directly",
+                   tr("Open picture set folders in the file manager to access files directly"),
                    {12, 320, 156, 48});
     imgOpenSelected = button(this, "imgOpenSelected", "imgOpenSelectedUp", "imgOpenSelectedDown",
-                             "Open the chosen picture set's folder", {24, 370});
+                             tr("Open the chosen picture set's folder"), {24, 370});
     imgOpenAll = button(this, "imgOpenAll", "imgOpenAll(0)", "imgOpenAll(1)",
-                        "Open top level of story folders in the file manager", {24, 406});
+                        tr("Open top level of story folders in the file manager"), {24, 406});
     connect(imgOpenSelected, &PictureButton::clicked, this, &PictureOrganiser::OpenSelected);
     connect(imgOpenAll, &PictureButton::clicked, this, &PictureOrganiser::OpenAll);
 
     imgDeletePic =
         button(this, "imgDeletePic", "imgDeletePicUp", "imgDeletePicDown",
-               "Take the shown picture out of the set (it is kept in \"hidden\")", {24, 478});
+               tr("Take the shown picture out of the set (it is kept in \"hidden\")"), {24, 478});
     imgRestorePics = button(this, "imgRestorePics", "imgRestorePicUp", "imgRestoreDown",
-                            "Bring back every picture taken out of the set", {24, 514});
+                            tr("Bring back every picture taken out of the set"), {24, 514});
     connect(imgDeletePic, &PictureButton::clicked, this,
             [this] { SetChosen ? DeletePic() : BrowsingProblem(); });
     connect(imgRestorePics, &PictureButton::clicked, this,
@@ -141,39 +141,39 @@ void PictureOrganiser::buildSetColumn() {
 
 void PictureOrganiser::buildPictureArea() {
     Label6 = label(this, "Label6",
-                   "Drag and drop new pictures here... Click 'Save picture' to add them ",
+                   tr("Drag and drop new pictures here... Click 'Save picture' to add them "),
                    {kPictureHome.x(), 8, 600, 22}, "font: italic 10pt 'Arial';");
     imgMainPic = new QLabel(this);
     imgMainPic->setObjectName("imgMainPic");
     imgMainPic->setGeometry(QRect(kPictureHome, kFrameCanvas));
     imgMainPic->setScaledContents(true);
-    imgMainPic->setAccessibleName("Picture");
+    imgMainPic->setAccessibleName(tr("Picture"));
 
-    imgPrev = button(this, "imgPrev", "imgPrevUp", "imgPrevDown", "Previous picture",
+    imgPrev = button(this, "imgPrev", "imgPrevUp", "imgPrevDown", tr("Previous picture"),
                      {kPictureHome.x(), 462});
-    imgNext = button(this, "imgNext", "imgNextUp", "imgNextDown", "Next picture",
+    imgNext = button(this, "imgNext", "imgNextUp", "imgNextDown", tr("Next picture"),
                      {kPictureHome.x() + 530, 462});
     connect(imgPrev, &PictureButton::clicked, this, &PictureOrganiser::PreviousPicture);
     connect(imgNext, &PictureButton::clicked, this, &PictureOrganiser::NextPicture);
-    lblPicNumber = label(this, "lblPicNumber", "Picture Number",
+    lblPicNumber = label(this, "lblPicNumber", tr("Picture Number"),
                          {kPictureHome.x() + 80, 462, 440, 22}, "font: bold 12pt 'Arial';");
     lblPicNumber->setAlignment(Qt::AlignCenter);
-    lblPicName = label(this, "lblPicName", "Picture File Name",
+    lblPicName = label(this, "lblPicName", tr("Picture File Name"),
                        {kPictureHome.x() + 80, 484, 440, 20}, "font: 8pt 'Arial'; color: #555555;");
     lblPicName->setAlignment(Qt::AlignCenter);
     lblPicName->setWordWrap(false);
 
     Label10 =
-        label(this, "Label10", "Use these buttons to add pictures and create new picture sets:",
+        label(this, "Label10", tr("Use these buttons to add pictures and create new picture sets:"),
               {kPictureHome.x(), 508, 600, 20}, "font-weight: bold;");
     imgPaste = button(this, "imgPaste", "imgPasteUp", "imgPasteDown",
-                      "Paste a picture from the clipboard", {kPictureHome.x(), 530});
+                      tr("Paste a picture from the clipboard"), {kPictureHome.x(), 530});
     imgSavePics = button(this, "imgSavePics", "imgSavePicsUp", "imgSavePicsDown",
-                         "Save the new picture into the set", {kPictureHome.x() + 150, 530});
+                         tr("Save the new picture into the set"), {kPictureHome.x() + 150, 530});
     imgNewSet = button(this, "imgNewSet", "imgNewSetUp", "imgNewSetDown",
-                       "Create a new picture set", {kPictureHome.x() + 300, 530});
+                       tr("Create a new picture set"), {kPictureHome.x() + 300, 530});
     imgFinished = button(this, "imgFinished", "imgFinishedUP", "imgFinishedDOWN",
-                         "Back to the main menu", {kWindowSize.width() - 12 - 105, 530});
+                         tr("Back to the main menu"), {kWindowSize.width() - 12 - 105, 530});
     connect(imgPaste, &PictureButton::clicked, this, &PictureOrganiser::PastePicture);
     connect(imgSavePics, &PictureButton::clicked, this, &PictureOrganiser::OpenSavePanel);
     connect(imgNewSet, &PictureButton::clicked, this, &PictureOrganiser::OpenNewSetPanel);
@@ -248,7 +248,7 @@ void PictureOrganiser::ChooseSet(const QString& name) {
         setSaveActive(false);
         picSavePicture->hide();
     } else {
-        lblPicNumber->setText(kNoPicturesYet);
+        lblPicNumber->setText(tr(kNoPicturesYet));
     }
     imgOpenSelected->setEnabled(true);
     imgMainPic->show();
@@ -281,7 +281,7 @@ void PictureOrganiser::LoadThisPic(const QString& path) {
         picGetPicSize = before;
         PicOwnSize = beforeSize;
         reportLoadFailure(clean, QFileInfo::exists(clean) ? 481 : 53,
-                          error.isEmpty() ? "Invalid picture" : error);
+                          error.isEmpty() ? tr("Invalid picture") : error);
         return;
     }
     picGetPicSize = loaded;
@@ -302,13 +302,15 @@ void PictureOrganiser::reportLoadFailure(const QString& path, int number,
     imgMainPic->show();
     refreshPictures();
     dialogs().messageBox(
-        this, "Parlara",
-        QString("Error %1 (%2) trying to 'LoadThisPic' on Form Organise Picture Sets. This means "
-                "there was some problem loading this particular picture. If you have tried to "
-                "drag it in, it may be the wrong format (acceptable are:.bmp, .gif, .jpg). If "
-                "it's already part of a picture set, you should remove it using Open selected.")
+        this, tr("Parlara"),
+        //: %3 is a procedure's name and %4 a form's name: both stay as they are.
+        tr("Error %1 (%2) trying to '%3' on Form %4. This means "
+           "there was some problem loading this particular picture. If you have tried to "
+           "drag it in, it may be the wrong format (acceptable are:.bmp, .gif, .jpg). If "
+           "it's already part of a picture set, you should remove it using Open selected.")
             .arg(number)
-            .arg(description),
+            .arg(description, QStringLiteral("LoadThisPic"),
+                 QStringLiteral("Organise Picture Sets")),
         MsgIcon::None, MsgButtons::Ok);
 }
 
@@ -324,14 +326,15 @@ void PictureOrganiser::CentreMainPic() {
 }
 
 void PictureOrganiser::ShowPicNumber() {
-    lblPicNumber->setText(QString("Picture %1 of %2").arg(PicIndex + 1).arg(filPics.List.size()));
+    lblPicNumber->setText(tr("Picture %1 of %2").arg(PicIndex + 1).arg(filPics.List.size()));
 }
 
 void PictureOrganiser::BrowsingProblem() {
-    MyMessageBox("Browsing Problem",
-                 "You must select a picture set to browse from the list on the left, or create a "
-                 "new one before you can do this.",
-                 false, false, true, this);
+    MyMessageBox(
+        tr("Browsing Problem"),
+        tr("You must select a picture set to browse from the list on the left, or create a "
+           "new one before you can do this."),
+        false, false, true, this);
 }
 
 void PictureOrganiser::showSetPicture(int index) {

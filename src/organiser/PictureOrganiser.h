@@ -18,7 +18,8 @@ namespace parlara {
 class PictureButton;
 
 // What the picture label says while the chosen set holds no picture.
-inline constexpr const char* kNoPicturesYet = "No pictures yet";
+inline constexpr const char* kNoPicturesYet =
+    QT_TRANSLATE_NOOP("parlara::PictureOrganiser", "No pictures yet");
 
 // A folder or file list that is never shown: its folder and its sorted entries.
 struct FolderListing {
@@ -35,7 +36,7 @@ class PictureOrganiser : public QWidget {
   public:
     explicit PictureOrganiser(QWidget* parent = nullptr);
 
-    static constexpr const char* Caption = "Organise picture sets";
+    static constexpr const char* Caption = QT_TR_NOOP("Organise picture sets");
     static constexpr const char* Unit = "frmBrowsPics";
 
     // Set list and folder buttons.

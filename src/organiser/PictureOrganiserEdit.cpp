@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -61,47 +62,50 @@ PictureButton* panelButton(QWidget* parent, const QString& name, bool ok, const 
     return b;
 }
 
-const char* const kDropTitle = "You tried to drag in a file...";
-const char* const kDropText =
+const char* const kDropTitle =
+    QT_TRANSLATE_NOOP("parlara::PictureOrganiser", "You tried to drag in a file...");
+const char* const kDropText = QT_TRANSLATE_NOOP(
+    "parlara::PictureOrganiser",
     "Sorry, we couldn't use that file. Possibly it wasn't a graphic file-type we could "
-    "recognise (.bmp, .gif, .jpg) or the program had problems handling it. ";
+    "recognise (.bmp, .gif, .jpg) or the program had problems handling it. ");
 
 }  // namespace
 
 void PictureOrganiser::buildSavePanel() {
     picSavePicture =
         panel(this, "picSavePicture", {imgMainPic->x() + 90, imgMainPic->y() + 110, 420, 200});
-    panelLabel(picSavePicture, "Label2", "Save this picture into the current picture set",
+    panelLabel(picSavePicture, "Label2", tr("Save this picture into the current picture set"),
                {14, 10, 392, 22}, true);
-    panelLabel(picSavePicture, "Label1", "Saving as...", {14, 42, 120, 22});
+    panelLabel(picSavePicture, "Label1", tr("Saving as..."), {14, 42, 120, 22});
     txtSaveFilename = new QLineEdit(picSavePicture);
     txtSaveFilename->setObjectName("txtSaveFilename");
     txtSaveFilename->setGeometry(14, 66, 392, 32);
-    txtSaveFilename->setAccessibleName("File name of the new picture");
+    txtSaveFilename->setAccessibleName(tr("File name of the new picture"));
     txtSaveFilename->installEventFilter(this);
-    chkSaveJpg = new QCheckBox("Save as .jpg - use less disc space.", picSavePicture);
+    chkSaveJpg = new QCheckBox(tr("Save as .jpg - use less disc space."), picSavePicture);
     chkSaveJpg->setObjectName("chkSaveJpg");
     chkSaveJpg->setGeometry(14, 104, 392, 24);
     connect(chkSaveJpg, &QCheckBox::toggled, this, [this](bool on) { SaveAsJpg = on; });
-    imgOK_Save = panelButton(picSavePicture, "imgOK_Save", true, "Save the picture", {294, 138});
-    imgBack_no_save =
-        panelButton(picSavePicture, "imgBack_no_save", false, "Back without saving", {354, 138});
+    imgOK_Save =
+        panelButton(picSavePicture, "imgOK_Save", true, tr("Save the picture"), {294, 138});
+    imgBack_no_save = panelButton(picSavePicture, "imgBack_no_save", false,
+                                  tr("Back without saving"), {354, 138});
     connect(imgOK_Save, &PictureButton::clicked, this, &PictureOrganiser::SavePicture);
     connect(imgBack_no_save, &PictureButton::clicked, this, &PictureOrganiser::CloseSavePanel);
 }
 
 void PictureOrganiser::buildNewSetPanel() {
     picNewSet = panel(this, "picNewSet", {imgMainPic->x() + 90, imgMainPic->y() + 110, 420, 170});
-    panelLabel(picNewSet, "Label3", "Create a new picture set", {14, 10, 392, 22}, true);
-    panelLabel(picNewSet, "Label4", "Enter a name for your new picture set", {14, 40, 392, 22});
+    panelLabel(picNewSet, "Label3", tr("Create a new picture set"), {14, 10, 392, 22}, true);
+    panelLabel(picNewSet, "Label4", tr("Enter a name for your new picture set"), {14, 40, 392, 22});
     txtNewSet = new QLineEdit(picNewSet);
     txtNewSet->setObjectName("txtNewSet");
     txtNewSet->setGeometry(14, 66, 392, 32);
-    txtNewSet->setAccessibleName("Name of the new picture set");
+    txtNewSet->setAccessibleName(tr("Name of the new picture set"));
     txtNewSet->installEventFilter(this);
-    imgNewSet_OK = panelButton(picNewSet, "imgNewSet_OK", true, "Create the set", {294, 110});
+    imgNewSet_OK = panelButton(picNewSet, "imgNewSet_OK", true, tr("Create the set"), {294, 110});
     imgBack_NoNewSet =
-        panelButton(picNewSet, "imgBack_NoNewSet", false, "Back without a new set", {354, 110});
+        panelButton(picNewSet, "imgBack_NoNewSet", false, tr("Back without a new set"), {354, 110});
     connect(imgNewSet_OK, &PictureButton::clicked, this, &PictureOrganiser::CreateNewSet);
     connect(imgBack_NoNewSet, &PictureButton::clicked, this, &PictureOrganiser::CloseNewSetPanel);
 }
@@ -147,13 +151,14 @@ void PictureOrganiser::dropEvent(QDropEvent* e) {
 void PictureOrganiser::DropFiles(const QStringList& paths) {
     if (!SetChosen) return BrowsingProblem();
     if (paths.isEmpty() || !DropAccepted(paths.first())) {
-        dialogs().messageBox(this, kDropTitle, kDropText, MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs().messageBox(this, tr(kDropTitle), tr(kDropText), MsgIcon::Exclamation,
+                             MsgButtons::Ok);
         QApplication::restoreOverrideCursor();
         return;
     }
     setSaveActive(true);
     LoadThisPic(paths.first());
-    lblPicNumber->setText("Dragged picture file - unsaved");
+    lblPicNumber->setText(tr("Dragged picture file - unsaved"));
     CentreMainPic();
 }
 
@@ -161,14 +166,15 @@ void PictureOrganiser::PastePicture() {
     if (!SetChosen) return BrowsingProblem();
     imgMainPic->hide();
     lblPicName->clear();
-    lblPicNumber->setText("Pasted from clipboard - unsaved");
+    lblPicNumber->setText(tr("Pasted from clipboard - unsaved"));
     const QImage pasted = QApplication::clipboard()->image();
     if (pasted.isNull()) {
-        dialogs().messageBox(this, "Clipboard problem",
-                             "Parlara editor was unable to load a picture from the clipboard. This "
-                             "may be because there was no picture on the clipboard. Try copying "
-                             "your source picture again. ",
-                             MsgIcon::Exclamation, MsgButtons::Ok);
+        dialogs().messageBox(
+            this, tr("Clipboard problem"),
+            tr("Parlara editor was unable to load a picture from the clipboard. This "
+               "may be because there was no picture on the clipboard. Try copying "
+               "your source picture again. "),
+            MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
     picGetPicSize = NeedsFraming(pasted.size()) ? FramePicture(pasted) : pasted;
@@ -195,21 +201,22 @@ void PictureOrganiser::SavePicture() {
     const QString name = CleanedName(txtSaveFilename->text());
     if (name.trimmed().isEmpty()) {
         // A bare ".bmp" would be a hidden file on Linux: saved but never shown.
-        showWarning("Saving as...", "Please type a name for the picture.", this);
+        showWarning(tr("Saving as..."), tr("Please type a name for the picture."), this);
         return;
     }
     if (IsHiddenName(name)) {
-        showWarning("Saving as...",
-                    "A picture's name cannot begin with a full stop: the picture would be hidden "
-                    "and no list would show it. Please choose another name.",
-                    this);
+        showWarning(
+            tr("Saving as..."),
+            tr("A picture's name cannot begin with a full stop: the picture would be hidden "
+               "and no list would show it. Please choose another name."),
+            this);
         return;
     }
     const QString path = CleanPath(filPics.Path + "/" + name + (SaveAsJpg ? ".jpg" : ".bmp"));
     if (ItemExists(path) &&
-        dialogs().messageBox(this, "Saving as...",
-                             "There is already a picture called " + QFileInfo(path).fileName() +
-                                 " in this set. Replace it?",
+        dialogs().messageBox(this, tr("Saving as..."),
+                             tr("There is already a picture called %1 in this set. Replace it?")
+                                 .arg(QFileInfo(path).fileName()),
                              MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }
@@ -217,7 +224,8 @@ void PictureOrganiser::SavePicture() {
     if (SaveAsJpg) {
         const int report = SaveJpgPicture(picGetPicSize, path, 100);
         if (report != 0) {
-            dialogs().messageBox(this, "Parlara", "Error Returned\r\r" + JpgReportText(report),
+            dialogs().messageBox(this, tr("Parlara"),
+                                 tr("Error Returned\r\r%1").arg(JpgReportText(report)),
                                  MsgIcon::None, MsgButtons::Ok);
         }
         written = !(report & JpgSaveFileError);
@@ -225,18 +233,19 @@ void PictureOrganiser::SavePicture() {
         QString error;
         written = SaveBmpPicture(picGetPicSize, path, &error);
         if (!written) {
-            showPlain("Parlara could not save the picture as " + path + " (" + error +
-                          "). Try another name, or check that the set's folder can be written.",
+            showPlain(tr("Parlara could not save the picture as %1 (%2). Try another name, or "
+                         "check that the set's folder can be written.")
+                          .arg(path, error),
                       this);
         }
     }
     refreshPictures();
     // A picture that was not written is not reported as added; the panel stays for another try.
     if (!written) {
-        lblPicNumber->setText("Picture not saved");
+        lblPicNumber->setText(tr("Picture not saved"));
         return;
     }
-    lblPicNumber->setText("Picture added");
+    lblPicNumber->setText(tr("Picture added"));
     picSavePicture->hide();
 }
 
@@ -249,19 +258,18 @@ bool PictureOrganiser::SetGone() {
     if (IsFolder(set)) return false;
     // Removed while it was browsed (in the file manager, from another computer): said, never
     // made again by what the teacher does next.
-    dialogs().messageBox(this, "Parlara picture set problem",
-                         "The picture set " + lblCurrentPicSet->text() + " is no longer in " +
-                             dirPics.Path +
-                             ". It may have been moved or deleted. The list of picture sets has "
-                             "been read again.",
+    dialogs().messageBox(this, tr("Parlara picture set problem"),
+                         tr("The picture set %1 is no longer in %2. It may have been moved or "
+                            "deleted. The list of picture sets has been read again.")
+                             .arg(lblCurrentPicSet->text(), dirPics.Path),
                          MsgIcon::Information, MsgButtons::Ok);
     FillSetList();
     SetChosen = false;
     filPics = {};
     PicIndex = 0;
     app().CurrentPictureSetFolder.clear();
-    lblCurrentPicSet->setText("nothing");
-    lblPicNumber->setText("Picture Number");
+    lblCurrentPicSet->setText(tr("nothing"));
+    lblPicNumber->setText(tr("Picture Number"));
     lblPicName->clear();
     imgMainPic->hide();
     imgOpenSelected->setEnabled(false);
@@ -291,8 +299,9 @@ void PictureOrganiser::DeletePic() {
         return;
     }
     if (filPics.List.size() < 2) {
-        MyMessageBox("Delete Pictures Problem", "You must have at least one picture in a folder.",
-                     false, false, true, this);
+        MyMessageBox(tr("Delete Pictures Problem"),
+                     tr("You must have at least one picture in a folder."), false, false, true,
+                     this);
         return;
     }
     QString reason;
@@ -313,10 +322,10 @@ void PictureOrganiser::DeletePic() {
 bool PictureOrganiser::hiddenIsLink(const QString& set) {
     // Pictures move only into and out of the set's own folder, never where a link leads.
     if (!IsSymLink(CleanPath(set + "/hidden"))) return false;
-    showPlain("The folder \"hidden\" of this picture set is a link to another place: " +
-                  CleanPath(set + "/hidden") +
-                  "\nParlara moves pictures only into a set's own \"hidden\" folder, so nothing "
-                  "was moved. Replace the link with an ordinary folder to take pictures out.",
+    showPlain(tr("The folder \"hidden\" of this picture set is a link to another place: %1\n"
+                 "Parlara moves pictures only into a set's own \"hidden\" folder, so nothing "
+                 "was moved. Replace the link with an ordinary folder to take pictures out.")
+                  .arg(CleanPath(set + "/hidden")),
               this);
     return true;
 }
@@ -329,8 +338,9 @@ void PictureOrganiser::RestorePics() {
     const QStringList failed = RestoreHiddenPictures(set, clashDraw);
     if (!failed.isEmpty()) {
         showPlain(
-            "These files could not be brought back and are still in the folder \"hidden\":\n" +
-                failed.join('\n'),
+            tr("These files could not be brought back and are still in the folder \"hidden\":\n"
+               "%1")
+                .arg(failed.join('\n')),
             this);
     }
     refreshPictures();
@@ -356,27 +366,29 @@ void PictureOrganiser::CreateNewSet() {
     const QString name = CleanedName(txtNewSet->text());
     if (name.isEmpty()) return;
     if (IsHiddenName(name)) {
-        showWarning("Create a new picture set",
-                    "A picture set's name cannot begin with a full stop: the set would be hidden "
-                    "and no list would show it. Please choose another name.",
-                    this);
+        showWarning(
+            tr("Create a new picture set"),
+            tr("A picture set's name cannot begin with a full stop: the set would be hidden "
+               "and no list would show it. Please choose another name."),
+            this);
         return;
     }
     if (dirPics.Path.isEmpty()) {
         // Opened without its picture sets folder: there is nowhere defined to put a set.
-        dialogs().messageBox(this, "Parlara picture set problem",
-                             "Parlara could not find the folder " + opts().PictureSetsFolder +
-                                 " where it expected to find your picture sets. It may have been "
-                                 "moved or deleted. To fix this problem you will need to go to "
-                                 "the Network Options screen.",
+        dialogs().messageBox(this, tr("Parlara picture set problem"),
+                             tr("Parlara could not find the folder %1 where it expected to find "
+                                "your picture sets. It may have been moved or deleted. To fix "
+                                "this problem you will need to go to the Network Options screen.")
+                                 .arg(opts().PictureSetsFolder),
                              MsgIcon::Information, MsgButtons::Ok);
         return;
     }
     const QString folder = CleanPath(dirPics.Path + "/" + name + ".storypics");
     MakeAnyDirectory(folder + "/");
     if (!QFileInfo(folder).isDir()) {
-        showPlain("Parlara could not create the picture set folder " + folder +
-                      ". Try another name, or check that the picture sets folder can be written.",
+        showPlain(tr("Parlara could not create the picture set folder %1. Try another name, or "
+                     "check that the picture sets folder can be written.")
+                      .arg(folder),
                   this);
         return;
     }
@@ -390,7 +402,7 @@ void PictureOrganiser::CreateNewSet() {
     filPics.Path = folder;
     SetChosen = true;
     refreshPictures();
-    lblPicNumber->setText(kNoPicturesYet);
+    lblPicNumber->setText(tr(kNoPicturesYet));
     lblCurrentPicSet->setText(name);
     lblPicName->clear();
     if (!filPics.List.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "pictures/MetafileRenderer.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -60,7 +61,8 @@ Layout readLayout(const QByteArray& data) {
     int at = 0;
     if (data.size() >= 4 && qFromLittleEndian<quint32>(data.constData()) == kPlaceableKey) {
         if (data.size() < kPlaceableSize + kHeaderSize) {
-            l.error = "The metafile ends inside its header.";
+            l.error = QCoreApplication::translate("MetafileRenderer",
+                                                  "The metafile ends inside its header.");
             return l;
         }
         const char* p = data.constData();
@@ -72,13 +74,15 @@ Layout readLayout(const QByteArray& data) {
         at = kPlaceableSize;
     }
     if (data.size() < at + kHeaderSize) {
-        l.error = "This is not a Windows metafile.";
+        l.error =
+            QCoreApplication::translate("MetafileRenderer", "This is not a Windows metafile.");
         return l;
     }
     const char* h = data.constData() + at;
     const quint16 type = u16(h), words = u16(h + 2);
     if ((type != 1 && type != 2) || words != 9) {
-        l.error = "This is not a Windows metafile.";
+        l.error =
+            QCoreApplication::translate("MetafileRenderer", "This is not a Windows metafile.");
         return l;
     }
     l.recordsStart = at + kHeaderSize;
@@ -803,13 +807,15 @@ MetafileInfo ReadMetafileInfo(const QByteArray& data) {
             // renderers take it.
             info.bounds = *drawn;
         } else {
-            info.error = "The metafile does not say how large it is.";
+            info.error = QCoreApplication::translate("MetafileRenderer",
+                                                     "The metafile does not say how large it is.");
             return info;
         }
         pixels = QSizeF(info.bounds.size());
     }
     if (info.bounds.width() <= 0 || info.bounds.height() <= 0) {
-        info.error = "The metafile's frame is empty.";
+        info.error =
+            QCoreApplication::translate("MetafileRenderer", "The metafile's frame is empty.");
         return info;
     }
     if (pixels.width() > kLargestSide || pixels.height() > kLargestSide) {
@@ -824,7 +830,9 @@ QImage RenderMetafile(const QByteArray& data, QSize size, QString* error,
                       const MetafileBudget& budget) {
     const MetafileInfo info = ReadMetafileInfo(data);
     if (!info.ok() || size.isEmpty()) {
-        if (error) *error = info.ok() ? QString("Nothing to draw.") : info.error;
+        if (error)
+            *error = info.ok() ? QCoreApplication::translate("MetafileRenderer", "Nothing to draw.")
+                               : info.error;
         return {};
     }
     const Layout layout = readLayout(data);

@@ -1,6 +1,7 @@
 #include "pictures/PictureSets.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
@@ -105,7 +106,8 @@ bool IsHiddenName(const QString& name) {
 
 bool SaveBmpPicture(const QImage& picture, const QString& path, QString* error) {
     if (picture.isNull()) {
-        if (error) *error = "There is no picture to save.";
+        if (error)
+            *error = QCoreApplication::translate("PictureSets", "There is no picture to save.");
         return false;
     }
     const QByteArray bytes = encode(picture, "BMP", -1, error);
@@ -125,9 +127,12 @@ int SaveJpgPicture(const QImage& picture, const QString& path, int quality) {
 
 QString JpgReportText(int bits) {
     QString report;
-    if (bits & JpgEmptyPicture) report += "Empty Picture\r";
-    if (bits & JpgBadQuality) report += "Bad Quality %\r";
-    if (bits & JpgSaveFileError) report += "Save File Error\r";
+    if (bits & JpgEmptyPicture)
+        report += QCoreApplication::translate("PictureSets", "Empty Picture") + "\r";
+    if (bits & JpgBadQuality)
+        report += QCoreApplication::translate("PictureSets", "Bad Quality %") + "\r";
+    if (bits & JpgSaveFileError)
+        report += QCoreApplication::translate("PictureSets", "Save File Error") + "\r";
     return report;
 }
 
@@ -155,7 +160,9 @@ QStringList RestoreHiddenPictures(const QString& setFolder, const ClashDraw& dra
     QStringList tried;
     if (!ItemExists(hidden + "/")) return failed;
     // Only the set's own folder: the files a link leads to are none of the set's.
-    if (IsSymLink(hidden)) return {"hidden: a link to another folder, not the set's own"};
+    if (IsSymLink(hidden))
+        return {QCoreApplication::translate("PictureSets",
+                                            "hidden: a link to another folder, not the set's own")};
     for (;;) {
         // Re-read each time; a file that could not move is passed over, so the loop ends.
         const QStringList names = QDir(hidden).entryList(QDir::Files | QDir::Hidden | QDir::System,

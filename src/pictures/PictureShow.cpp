@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QRandomGenerator>
@@ -12,6 +13,7 @@
 #include "core/RecordingFolder.h"
 #include "core/RegularFiles.h"
 #include "pictures/MetafileRenderer.h"
+#include "pictures/PictureEnds.h"
 
 namespace parlara {
 
@@ -65,13 +67,14 @@ struct OpenedPicture {
     QString error;
 };
 
-bool openPicture(const QString& path, OpenedPicture* opened) {
+bool openPicture(const QString& path, OpenedPicture* opened, bool readMetafile = true) {
     int error = 0;
     qint64 size = 0;
     const int fd = OpenRegularFile(path, &error, &size);
     if (fd < 0) {
-        opened->error =
-            error == EINVAL ? QString("This is not a picture file.") : SystemErrorText(error);
+        opened->error = error == EINVAL ? QCoreApplication::translate("PictureShow",
+                                                                      "This is not a picture file.")
+                                        : SystemErrorText(error);
         return false;
     }
     if (!opened->file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -79,24 +82,38 @@ bool openPicture(const QString& path, OpenedPicture* opened) {
         opened->error = opened->file.errorString();
         return false;
     }
-    if (!LooksLikeMetafile(opened->file.peek(6))) return true;
-    // Read only up to a sane size: a huge (or sparse) file is refused before anything is read.
-    if (size > kLargestMetafileBytes) {
-        opened->error = "The metafile is too large to be a picture.";
+    if (!LooksLikeMetafile(opened->file.peek(6))) {
+        if (size <= kLargestPictureFileBytes) return true;
+        opened->error =
+            QCoreApplication::translate("PictureShow", "The file is too large to be a picture.");
         return false;
     }
-    opened->metafile = opened->file.read(kLargestMetafileBytes);
+    // Read only up to a sane size: a huge (or sparse) file is refused before anything is read.
+    if (size > kLargestMetafileBytes) {
+        opened->error = QCoreApplication::translate("PictureShow",
+                                                    "The metafile is too large to be a picture.");
+        return false;
+    }
+    opened->metafile = readMetafile ? opened->file.read(kLargestMetafileBytes) : QByteArray();
     return true;
 }
 
 // Whether a picture of that size may be decoded; the reason when not.
 QString refusedSize(QSize size) {
     if (qint64(size.width()) * size.height() > kLargestPicturePixels) {
-        return QString("The picture is too large (%1 x %2 pixels).")
+        return QCoreApplication::translate("PictureShow",
+                                           "The picture is too large (%1 x %2 pixels).")
             .arg(size.width())
             .arg(size.height());
     }
     return {};
+}
+
+// Decoders fill in what a cut-off file lacks (grey, black) without a word: such a file is
+// damaged all the same.
+QString cutOff(QFile& file) {
+    if (!file.seek(0) || PictureIsWhole(file.readAll())) return {};
+    return QCoreApplication::translate("PictureShow", "The picture file is cut off.");
 }
 
 }  // namespace
@@ -141,6 +158,8 @@ FittedPicture LoadFittedPicture(const QString& path, QSize area) {
     reader.setScaledSize(decode);
     result.image = reader.read();
     if (result.image.isNull()) result.error = reader.errorString();
+    if (!result.image.isNull()) result.error = cutOff(opened.file);
+    if (!result.error.isEmpty()) result.image = QImage();
     return result;
 }
 
@@ -160,7 +179,18 @@ QImage LoadWholePicture(const QString& path, QString* error) {
     if (!tooLarge.isEmpty()) return refuse(tooLarge);
     QImage image = reader.read();
     if (image.isNull()) return refuse(reader.errorString());
+    if (const QString cut = cutOff(opened.file); !cut.isEmpty()) return refuse(cut);
     return image;
+}
+
+QString PictureRefusal(const QString& path) {
+    OpenedPicture opened;
+    if (!openPicture(path, &opened, false)) return opened.error;
+    if (opened.metafile) return {};
+    QImageReader reader(&opened.file);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    return size.isValid() ? refusedSize(size) : QString();
 }
 
 }  // namespace parlara

@@ -43,5 +43,9 @@ struct FittedPicture {
 FittedPicture LoadFittedPicture(const QString& path, QSize area = kPictureArea);
 // The whole picture at its own size (for saving); null with the reason when it cannot be read.
 QImage LoadWholePicture(const QString& path, QString* error = nullptr);
+// Why the loader refuses the picture before decoding it (not a regular file, beyond the limits
+// above or kLargestPictureFileBytes), from its size and header alone; empty when it may be read
+// (it may still turn out damaged). What the program will not show, it does not copy either.
+QString PictureRefusal(const QString& path);
 
 }  // namespace parlara

@@ -10,7 +10,7 @@
 #include <cstdlib>
 
 #include "core/Admin.h"
-#include "core/ClickLabel.h"
+#include "ui/ClickLabel.h"
 #include "ui/FocusRing.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
@@ -229,7 +229,7 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
         label->setStyleSheet(lblAddKeysTemplate->styleSheet());
         label->setFocusPolicy(Qt::NoFocus);
         label->setCursor(Qt::PointingHandCursor);
-        label->setAccessibleName("Type " + character);
+        label->setAccessibleName(tr("Type %1").arg(character));
         label->installEventFilter(this);
         connect(label, &ClickLabel::clicked, this, [this, i, character] {
             // A click makes its key the one Tab comes back to; on a keyboard user's keys it takes

@@ -112,7 +112,7 @@ QToolButton* arrowButton(bool left, const char* name, const QString& what, QWidg
 PictureJumpButton::PictureJumpButton(int number, QWidget* parent)
     : QAbstractButton(parent), number_(number) {
     setObjectName(QString("imgPicture%1").arg(number));
-    setAccessibleName(QString("Picture %1").arg(number));
+    setAccessibleName(tr("Picture %1").arg(number));
     // The picture keys reach every picture: the buttons stay out of the Tab order.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
@@ -191,8 +191,8 @@ PictureJumpRow::PictureJumpRow(QProgressBar* bar, QWidget* parent)
     strip_ = new QWidget;
     scroll_->setWidget(strip_);
     scroll_->horizontalScrollBar()->setSingleStep(PictureJumpButton::kSize.width() + kGap);
-    earlier_ = arrowButton(true, "imgEarlierPictures", "Earlier pictures", this);
-    later_ = arrowButton(false, "imgLaterPictures", "Later pictures", this);
+    earlier_ = arrowButton(true, "imgEarlierPictures", tr("Earlier pictures"), this);
+    later_ = arrowButton(false, "imgLaterPictures", tr("Later pictures"), this);
     connect(earlier_, &QToolButton::clicked, this, [this] { scrollBy(-1); });
     connect(later_, &QToolButton::clicked, this, [this] { scrollBy(1); });
     connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this,

@@ -1,5 +1,6 @@
 #include "playback/PictureJumps.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +34,7 @@ QString MinutesSeconds(qint64 ms) {
 }
 
 QString PictureTip(int number, qint64 startMs) {
-    return QString("Go to where picture %1 was shown (%2)")
+    return QCoreApplication::translate("PictureJumps", "Go to where picture %1 was shown (%2)")
         .arg(number)
         .arg(MinutesSeconds(startMs));
 }

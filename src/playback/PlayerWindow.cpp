@@ -1,6 +1,7 @@
 #include "playback/PlayerWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
@@ -13,7 +14,6 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
-#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/RecordingPicker.h"
@@ -23,13 +23,15 @@
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
 namespace {
 
 constexpr const char* kUnit = "frmPlayStory";
-constexpr const char* kProblemTitle = "Problem with your recording...";
+constexpr const char* kProblemTitle =
+    QT_TRANSLATE_NOOP("parlara::PlayerWindow", "Problem with your recording...");
 
 PictureButton* button(QWidget* parent, const QString& name, const QString& up, const QString& down,
                       const QString& tip, QPoint at) {
@@ -50,7 +52,7 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // task bar is told to leave it out instead.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const Options& o = opts();
-    setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
+    setWindowTitle(PupilWindowHasCaption(o) ? tr(Title) : QString());
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
     platform::KeepOutOfTaskBar(this);
 
@@ -73,11 +75,12 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     imgMainPic->setScaledContents(true);
     imgMainPic->hide();
 
-    imgPlay = button(this, "imgPlay", "imgPlayUp", "imgPlayDown", "Click to play ", {70, 478});
-    imgPause = button(this, "imgPause", "imgPauseUp", "imgPauseDown", "Click to pause or un-pause ",
-                      {212, 478});
-    imgStop = button(this, "imgStop", "imgStopUp", "imgStopDown", "Click here to stop", {320, 478});
-    imgExit = button(this, "imgExit", "imgFinishedUP", "imgFinishedDOWN", "Go back to the menu",
+    imgPlay = button(this, "imgPlay", "imgPlayUp", "imgPlayDown", tr("Click to play "), {70, 478});
+    imgPause = button(this, "imgPause", "imgPauseUp", "imgPauseDown",
+                      tr("Click to pause or un-pause "), {212, 478});
+    imgStop =
+        button(this, "imgStop", "imgStopUp", "imgStopDown", tr("Click here to stop"), {320, 478});
+    imgExit = button(this, "imgExit", "imgFinishedUP", "imgFinishedDOWN", tr("Go back to the menu"),
                      {688, 0});
     connect(imgPlay, &PictureButton::clicked, this, &PlayerWindow::Play);
     connect(imgPause, &PictureButton::clicked, this, &PlayerWindow::Pause);
@@ -149,10 +152,11 @@ void PlayerWindow::LoadNewStory() {
     SoundFile = sound.isEmpty() ? folder + "/" : sound;
     const StoryTiming timing = ReadStoryTiming(folder);
     if (timing.missing) {
-        MyMessageBox("Play  Problem",
-                     "There was a problem loading your recording (no timing information). Please "
-                     "choose another",
-                     false, false, true, this);
+        MyMessageBox(
+            tr("Play  Problem"),
+            tr("There was a problem loading your recording (no timing information). Please "
+               "choose another"),
+            false, false, true, this);
         GetStory();
         return;
     }
@@ -202,7 +206,8 @@ void PlayerWindow::LoadMainPic(const QString& path) {
         imgMainPic, PictureHome, kPictureArea, path, [this, path](const FittedPicture& shown) {
             picGetPicSize = shown.ok() ? shown.natural : QSize();
             if (shown.ok()) return;
-            showPlain(errorText(481, "Invalid picture", "LoadMainPic", kUnit, true) + ": " + path,
+            showPlain(tr("%1: %2").arg(
+                          errorText(481, tr("Invalid picture"), "LoadMainPic", kUnit, true), path),
                       this);
         });
 }
@@ -248,8 +253,9 @@ void PlayerWindow::Play() {
     GetTiming();
     showFirstPicture();
     if (SoundFile.endsWith('/') || !ItemExists(SoundFile)) {
-        MyMessageBox(kProblemTitle, "Could not find a sound file to play for this recording.",
-                     false, false, true, this);
+        MyMessageBox(tr(kProblemTitle),
+                     tr("Could not find a sound file to play for this recording."), false, false,
+                     true, this);
         return;
     }
     MediaPlayer& mp = *MMControlPlayOnly;
@@ -258,7 +264,7 @@ void PlayerWindow::Play() {
     mp.setWait(true);
     mp.Command("open");
     if (mp.Length() <= 1) {
-        MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
+        MyMessageBox(tr(kProblemTitle), tr("The sound file is damaged."), false, false, true, this);
         return;
     }
     // Sends "play" until the sound is heard, letting the windows run between tries; a Stop or
@@ -293,9 +299,9 @@ void PlayerWindow::soundDidNotStart() {
     Paused = false;
     ResetPlayButtons();
     showEnterHint(true);
-    MyMessageBox("The sound did not start",
-                 "Parlara could not play the sound. Please ask your teacher to check the "
-                 "speakers.",
+    MyMessageBox(tr("The sound did not start"),
+                 tr("Parlara could not play the sound. Please ask your teacher to check the "
+                    "speakers."),
                  false, false, true, this);
 }
 

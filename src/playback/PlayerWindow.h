@@ -27,7 +27,7 @@ class PlayerWindow : public QWidget {
     explicit PlayerWindow(QWidget* parent = nullptr);
     ~PlayerWindow() override;
 
-    static constexpr const char* Title = "Listen to what you said";
+    static constexpr const char* Title = QT_TR_NOOP("Listen to what you said");
     // The start of a sound is given up after this long without the position moving (also when
     // it stands still later while playing).
     static constexpr int kStartGiveUpMs = 4000;

@@ -1,5 +1,6 @@
 #include "playback/RecordingPicker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -45,13 +46,15 @@ PickerLook PlayerPickerLook(bool withBackground) {
     look.unit = "frmPlayStory";
     look.procedure = "GetStory";
     look.headingName = "Label1";
-    look.heading = "Choose a story to listen to";
+    look.heading = QCoreApplication::translate("RecordingPicker", "Choose a story to listen to");
     look.background = QColor(0xC0, 0xFF, 0xC0);
     if (withBackground) look.picture = Graphics().picture("imgPicBoxBG");
-    look.panelTip = "Click the story you want to hear";
-    look.listTip = "Click the story you want to hear";
-    look.okTip = "Listen to the story you clicked";
-    look.backTip = "Go back to the menu";
+    look.panelTip =
+        QCoreApplication::translate("RecordingPicker", "Click the story you want to hear");
+    look.listTip =
+        QCoreApplication::translate("RecordingPicker", "Click the story you want to hear");
+    look.okTip = QCoreApplication::translate("RecordingPicker", "Listen to the story you clicked");
+    look.backTip = QCoreApplication::translate("RecordingPicker", "Go back to the menu");
     look.keyHints = true;
     return look;
 }
@@ -110,7 +113,7 @@ RecordingPicker::RecordingPicker(const PickerLook& look, QWidget* parent)
     lblGetStory->setStyleSheet("color: #7E57C2; font: bold 15pt 'Comic Sans MS';");
 
     imgGoBack =
-        new PictureButton("imgGoBack", "imgBackUp", "imgBackDown", "Back to the menu", this);
+        new PictureButton("imgGoBack", "imgBackUp", "imgBackDown", tr("Back to the menu"), this);
     imgGoBack->move(24, 340);
     imgGoBack->setToolTip(look.backTip);
     connect(imgGoBack, &PictureButton::clicked, this, &RecordingPicker::goBack);
@@ -141,9 +144,9 @@ void RecordingPicker::UpDateStoryList() {
         // Said plainly; the empty list and the back button stay usable.
         const bool missing = !folder.exists();
         const QString text =
-            errorText(missing ? 76 : 70, missing ? "Path not found" : "Permission denied",
+            errorText(missing ? 76 : 70, missing ? tr("Path not found") : tr("Permission denied"),
                       look_.procedure, look_.unit, true);
-        showPlain(look_.errorPrefix + text + ": " + folder_, window());
+        showPlain(look_.errorPrefix + tr("%1: %2").arg(text, folder_), window());
         return;
     }
     QStringList names = StoryListNames(listing_);

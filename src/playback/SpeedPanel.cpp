@@ -1,5 +1,6 @@
 #include "playback/SpeedPanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
 #include <algorithm>
@@ -13,7 +14,8 @@ namespace {
 
 constexpr int kSlowest = MediaPlayer::kSlowest;
 constexpr int kFastest = MediaPlayer::kFastest;
-constexpr const char* kTip = "Slide to make the sound slower or faster";
+constexpr const char* kTip =
+    QT_TRANSLATE_NOOP("parlara::SpeedPanel", "Slide to make the sound slower or faster");
 
 QLabel* panelLabel(const QString& text, const char* name, Qt::Alignment align, QRect at, int points,
                    QWidget* parent) {
@@ -37,25 +39,30 @@ int SnapSpeed(int value) {
 }
 
 QString TypingKeyHints(bool keyboardSupport) {
-    if (!keyboardSupport) return "You can use the Escape key to pause and un-pause.";
+    if (!keyboardSupport) {
+        return QCoreApplication::translate("parlara::SpeedPanel",
+                                           "You can use the Escape key to pause and un-pause.");
+    }
     // Three lines fill the hints' corner under the keys.
-    return "Escape: pause, and again to go on.\n"
-           "F5 slower, F6 faster. F7 picture before, F8 next picture.\n"
-           "Tab to the letters, arrows to move, Enter to type.";
+    return QCoreApplication::translate("parlara::SpeedPanel",
+                                       "Escape: pause, and again to go on.\n"
+                                       "F5 slower, F6 faster. F7 picture before, F8 next picture.\n"
+                                       "Tab to the letters, arrows to move, Enter to type.");
 }
 
 SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("picSpeedControl");
     setFixedSize(kSize);
-    setToolTip(kTip);
+    setToolTip(tr(kTip));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         "QWidget#picSpeedControl { background: #FFC0C0; border: 3px solid #2B3A55;"
         " border-radius: 12px; }");
 
-    lblSlower = panelLabel("Slower", "lblSlower", Qt::AlignLeft, {12, 3, 70, 24}, 11, this);
-    lblSpeed = panelLabel("100 %", "lblSpeed", Qt::AlignHCenter, {75, 2, 70, 26}, 13, this);
-    lblFaster = panelLabel("Faster", "lblFaster", Qt::AlignRight, {138, 3, 70, 24}, 11, this);
+    lblSlower = panelLabel(tr("Slower"), "lblSlower", Qt::AlignLeft, {12, 3, 70, 24}, 11, this);
+    lblSpeed =
+        panelLabel(tr("%1 %").arg(100), "lblSpeed", Qt::AlignHCenter, {75, 2, 70, 26}, 13, this);
+    lblFaster = panelLabel(tr("Faster"), "lblFaster", Qt::AlignRight, {138, 3, 70, 24}, 11, this);
 
     sldSpeed = new QSlider(Qt::Horizontal, this);
     sldSpeed->setObjectName("sldSpeed");
@@ -64,8 +71,8 @@ SpeedPanel::SpeedPanel(QWidget* parent) : QWidget(parent) {
     sldSpeed->setPageStep(kStep);
     sldSpeed->setValue(100);
     sldSpeed->setGeometry(10, 27, 200, 30);
-    sldSpeed->setToolTip(kTip);
-    sldSpeed->setAccessibleName("Speed");
+    sldSpeed->setToolTip(tr(kTip));
+    sldSpeed->setAccessibleName(tr("Speed"));
     // As the volume slider: the mouse and the window's keys only, so typing never moves it.
     sldSpeed->setFocusPolicy(Qt::NoFocus);
     sldSpeed->setStyleSheet(
@@ -87,7 +94,7 @@ void SpeedPanel::onSlider(int value) {
         sldSpeed->setValue(snapped);
         return;
     }
-    lblSpeed->setText(QString("%1 %").arg(value));
+    lblSpeed->setText(tr("%1 %").arg(value));
     emit speedChanged(value);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/qnamespace.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,13 +26,15 @@ StoryTiming ReadStoryTiming(const QString& recordingFolder) {
         QFileInfo(path).isFile() ? ReadTimingFields(recordingFolder) : std::nullopt;
     if (!fields) {
         result.errorNumber = 75;
-        result.errorDescription = "Path/File access error";
+        result.errorDescription =
+            QCoreApplication::translate("StoryFollower", "Path/File access error");
         return result;
     }
     result.fields = *fields;
     if (result.fields.size() < 2) {
         result.errorNumber = 9;
-        result.errorDescription = "Subscript out of range";
+        result.errorDescription =
+            QCoreApplication::translate("StoryFollower", "Subscript out of range");
     } else {
         FsError field1;
         TimingFieldSeconds(result.fields.at(1), &field1);

@@ -1,6 +1,7 @@
 #include "playback/TranscriptionWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QProgressBar>
@@ -11,7 +12,6 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
-#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/AccentKeys.h"
@@ -23,6 +23,7 @@
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -36,15 +37,22 @@ PickerLook pickerLook() {
     PickerLook look;
     look.unit = kUnit;
     look.procedure = "UpDateStoryList";
-    look.errorPrefix = "Had a problem with that recording, please choose another. ";
+    look.errorPrefix =
+        QCoreApplication::translate("parlara::TranscriptionWindow",
+                                    "Had a problem with that recording, please choose another. ");
     look.headingName = "Label2";
-    look.heading = "Choose a story to type";
+    look.heading =
+        QCoreApplication::translate("parlara::TranscriptionWindow", "Choose a story to type");
     look.background = kPickerColour;
     look.picture = Graphics().picture("imgPicBoxBG");
-    look.panelTip = "Chose the story you want to type out";
-    look.listTip = "Chose the story you want to type out";
-    look.okTip = "Click to start typing your story";
-    look.backTip = "Click to go back to the menu";
+    look.panelTip = QCoreApplication::translate("parlara::TranscriptionWindow",
+                                                "Chose the story you want to type out");
+    look.listTip = QCoreApplication::translate("parlara::TranscriptionWindow",
+                                               "Chose the story you want to type out");
+    look.okTip = QCoreApplication::translate("parlara::TranscriptionWindow",
+                                             "Click to start typing your story");
+    look.backTip =
+        QCoreApplication::translate("parlara::TranscriptionWindow", "Click to go back to the menu");
     // The list takes the player's keys, so it shows the player's key hints.
     look.keyHints = true;
     return look;
@@ -69,7 +77,7 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(798, 598);
     const Options& o = opts();
-    setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
+    setWindowTitle(PupilWindowHasCaption(o) ? tr(Title) : QString());
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
     // A plain window keeps the program running with the menu closed (a tool window would
     // not); the task bar is told to leave it out.
@@ -77,7 +85,8 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     MMControlPlayOnly->setObjectName("MMControlPlayOnly");
 
     // Volume first, as the player does: the speakers go to 50 %.
-    picVolControl = new VolumePanel(VolumeLook{kUnit, "Slide the bar to change the volume"}, this);
+    picVolControl =
+        new VolumePanel(VolumeLook{kUnit, tr("Slide the bar to change the volume")}, this);
     picVolControl->move(556, 56);
     picVolControl->hide();
     picVolControl->SetUp();
@@ -140,14 +149,14 @@ void TranscriptionWindow::buildPlayControls() {
     imgMainPic->setScaledContents(true);
     imgMainPic->hide();
 
-    imgPlay = hiddenButton("imgPlay", "imgTypePlayUp", "imgTypePlayDown", "Play ", {48, 40});
+    imgPlay = hiddenButton("imgPlay", "imgTypePlayUp", "imgTypePlayDown", tr("Play "), {48, 40});
     imgPause = hiddenButton("imgPause", "imgRecordPauseUp", "imgRecordPauseDown",
-                            "Pause and back 5 seconds", {108, 40});
-    imgStop = hiddenButton("imgStop", "imgTypeStopUp", "imgTypeStopDown", "Stop", {169, 40});
+                            tr("Pause and back 5 seconds"), {108, 40});
+    imgStop = hiddenButton("imgStop", "imgTypeStopUp", "imgTypeStopDown", tr("Stop"), {169, 40});
     imgBackBack = hiddenButton("imgBackBack", "imgTypeBackBackUp", "imgTypeBackBackDown",
-                               "Back 20 seconds", {78, 110});
-    imgBack =
-        hiddenButton("imgBack", "imgTypeBackUp", "imgTypeBackDown", "Back 10 seconds", {138, 110});
+                               tr("Back 20 seconds"), {78, 110});
+    imgBack = hiddenButton("imgBack", "imgTypeBackUp", "imgTypeBackDown", tr("Back 10 seconds"),
+                           {138, 110});
     connect(imgPlay, &PictureButton::clicked, this, &TranscriptionWindow::Play);
     connect(imgPause, &PictureButton::clicked, this, &TranscriptionWindow::PauseAction);
     connect(imgStop, &PictureButton::clicked, this, &TranscriptionWindow::StopAction);
@@ -237,11 +246,10 @@ void TranscriptionWindow::LoadStoryForTyping() {
 void TranscriptionWindow::GetTiming() {
     const StoryTiming timing = ReadStoryTiming(Recording);
     if (timing.errorNumber == 75) {
-        showPlain(
-            "Sorry - could not load that recording, please try another. " +
-                errorText(timing.errorNumber, timing.errorDescription, "GetTiming", kUnit, true) +
-                ".",
-            this);
+        showPlain(tr("Sorry - could not load that recording, please try another. %1.")
+                      .arg(errorText(timing.errorNumber, timing.errorDescription, "GetTiming",
+                                     kUnit, true)),
+                  this);
     } else if (!timing.missing) {
         TimingFields = timing.fields;
     }

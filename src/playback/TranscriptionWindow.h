@@ -34,7 +34,7 @@ class TranscriptionWindow : public QWidget {
     explicit TranscriptionWindow(QWidget* parent = nullptr);
     ~TranscriptionWindow() override;
 
-    static constexpr const char* Title = "Type your story";
+    static constexpr const char* Title = QT_TR_NOOP("Type your story");
     static constexpr QSize PictureBox{264, 193};
 
     // Playback.

@@ -2,13 +2,13 @@
 // 5 seconds, Back 10 and 20, Stop, the one-second tick that moves the bar and the pictures, and
 // the window's keys.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTextEdit>
 
-#include "core/ClickLabel.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
@@ -17,6 +17,7 @@
 #include "playback/RecordingPicker.h"
 #include "playback/SpeedPanel.h"
 #include "playback/TranscriptionWindow.h"
+#include "ui/ClickLabel.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
 
@@ -24,7 +25,8 @@ namespace parlara {
 
 namespace {
 
-constexpr const char* kProblemTitle = "Problem with your recording...";
+constexpr const char* kProblemTitle =
+    QT_TRANSLATE_NOOP("parlara::TranscriptionWindow", "Problem with your recording...");
 
 }  // namespace
 
@@ -37,17 +39,19 @@ void TranscriptionWindow::updateBackButtons() {
 void TranscriptionWindow::reportStart(TypingTransport::Start result) {
     switch (result) {
         case TypingTransport::Start::NoSoundFile:
-            MyMessageBox(kProblemTitle, "Could not find a sound file to play for this recording.",
-                         false, false, true, this);
+            MyMessageBox(tr(kProblemTitle),
+                         tr("Could not find a sound file to play for this recording."), false,
+                         false, true, this);
             break;
         case TypingTransport::Start::Damaged:
-            MyMessageBox(kProblemTitle, "The sound file is damaged.", false, false, true, this);
+            MyMessageBox(tr(kProblemTitle), tr("The sound file is damaged."), false, false, true,
+                         this);
             break;
         case TypingTransport::Start::DidNotStart:
             ResetPlayButtons();
-            MyMessageBox(kProblemTitle,
-                         "The sound would not start. Please check that the speakers are "
-                         "working, then press Play again.",
+            MyMessageBox(tr(kProblemTitle),
+                         tr("The sound would not start. Please check that the speakers are "
+                            "working, then press Play again."),
                          false, false, true, this);
             break;
         default:

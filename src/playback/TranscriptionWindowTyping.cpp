@@ -30,8 +30,8 @@ void TranscriptionWindow::buildTypingControls() {
     txtTypeMe = new QTextEdit(this);
     txtTypeMe->setObjectName("txtTypeMe");
     txtTypeMe->setGeometry(21, 278, 755, 163);
-    txtTypeMe->setToolTip("Type your story here");
-    txtTypeMe->setAccessibleName("Type your story here");
+    txtTypeMe->setToolTip(tr("Type your story here"));
+    txtTypeMe->setAccessibleName(tr("Type your story here"));
     // Pasted text takes the box's own font and colours.
     txtTypeMe->setAcceptRichText(false);
     txtTypeMe->hide();
@@ -53,14 +53,14 @@ void TranscriptionWindow::buildTypingControls() {
     shapeButtonBack->setGeometry(
         QRect(QPoint(331, 549), ImageStore::pictureSize("imgButtonBackdrop")));
     shapeButtonBack->hide();
-    imgSave =
-        hiddenButton("imgSave", "imgSaveUP", "imgSaveDOWN", "Save what you have typed", {339, 557});
+    imgSave = hiddenButton("imgSave", "imgSaveUP", "imgSaveDOWN", tr("Save what you have typed"),
+                           {339, 557});
     imgPrint = hiddenButton("imgPrint", "imgPrintUP", "imgPrintDOWN",
-                            "Print out what you have typed", {483, 557});
+                            tr("Print out what you have typed"), {483, 557});
     imgCopy = hiddenButton("imgCopy", "imgCopyUp", "imgCopyDOWN",
-                           "Copy your typing to the clipboard", {627, 557});
+                           tr("Copy your typing to the clipboard"), {627, 557});
     imgFinished = hiddenButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
-                               "Go back to the menu", {681, 8});
+                               tr("Go back to the menu"), {681, 8});
     connect(imgSave, &PictureButton::clicked, this, &TranscriptionWindow::SaveTyping);
     connect(imgPrint, &PictureButton::clicked, this, &TranscriptionWindow::PrintTyping);
     connect(imgCopy, &PictureButton::clicked, this, &TranscriptionWindow::CopyTyping);
@@ -107,7 +107,7 @@ void TranscriptionWindow::PrintTyping() {
     if (!self) return;
     imgPrint->setHeld(false);
     imgPrint->setEnabled(true);
-    MyMessageBox("Printing", PrintNotice(printer, sent), false, false, true, this);
+    MyMessageBox(tr("Printing"), PrintNotice(printer, sent), false, false, true, this);
 }
 
 void TranscriptionWindow::CopyTyping() {
@@ -116,9 +116,9 @@ void TranscriptionWindow::CopyTyping() {
 
 void TranscriptionWindow::FinishTyping() {
     if (Playing() || startWaiting_) StopAction();
-    const int answer = MyMessageBox("Have you saved your work?",
-                                    "Click Yes if you have and you want to go to the menu screen. "
-                                    "Click No to go back and save your work.",
+    const int answer = MyMessageBox(tr("Have you saved your work?"),
+                                    tr("Click Yes if you have and you want to go to the menu "
+                                       "screen. Click No to go back and save your work."),
                                     true, true, false, this);
     if (answer == 1) return;
     // Only typing saved as it stands may go; anything else waits in the draft for next time.
@@ -148,7 +148,7 @@ void TranscriptionWindow::putBackDraft() {
     if (!draft) return;
     TypeIntoBox(txtTypeMe, *draft);
     draftTimer_.stop();
-    lblDraftNote->setText("Your typing from last time is back, so you can carry on.");
+    lblDraftNote->setText(tr("Your typing from last time is back, so you can carry on."));
     lblDraftNote->show();
 }
 

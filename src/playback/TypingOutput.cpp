@@ -1,6 +1,7 @@
 #include "playback/TypingOutput.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -36,14 +37,19 @@ QByteArray TypingFileBytes(const QString& text) {
 
 SaveOutcome SaveTyping(const QString& text, QWidget* parent, QString* savedPath) {
     const QString path = dialogs().getSaveFileName(
-        parent, "Save your typing", opts().SavedSpeechFolder, "Plain Text File (.txt) (*.txt)");
+        parent, QCoreApplication::translate("TypingOutput", "Save your typing"),
+        opts().SavedSpeechFolder,
+        QCoreApplication::translate("TypingOutput", "Plain Text File (.txt) (*.txt)"));
     if (path.isEmpty()) return SaveOutcome::Cancelled;
     if (!OkToWrite(path, false, parent)) return SaveOutcome::Refused;
     QString error;
     if (!WriteFileAtomically(path, TypingFileBytes(text), &error)) {
-        showWarning("Save your typing",
-                    "Your typing could not be saved in\n" + path + "\n(" + error +
-                        ").\nIt is still here: please try another name or folder.",
+        showWarning(QCoreApplication::translate("TypingOutput", "Save your typing"),
+                    QCoreApplication::translate(
+                        "TypingOutput",
+                        "Your typing could not be saved in\n%1\n(%2).\nIt is still here: please "
+                        "try another name or folder.")
+                        .arg(path, error),
                     parent);
         return SaveOutcome::Failed;
     }
@@ -106,12 +112,18 @@ QString DefaultPrinterName() {
 }
 
 QString PrintNotice(const QString& printer, bool sent) {
-    if (printer.isEmpty()) return "There is no printer to print on. Please ask your teacher.";
-    if (!sent) {
-        return "Your typing could not be sent to the printer " + printer +
-               ". Please ask your teacher.";
+    if (printer.isEmpty()) {
+        return QCoreApplication::translate(
+            "TypingOutput", "There is no printer to print on. Please ask your teacher.");
     }
-    return "Your typing was sent to the printer " + printer + ".";
+    if (!sent) {
+        return QCoreApplication::translate(
+                   "TypingOutput",
+                   "Your typing could not be sent to the printer %1. Please ask your teacher.")
+            .arg(printer);
+    }
+    return QCoreApplication::translate("TypingOutput", "Your typing was sent to the printer %1.")
+        .arg(printer);
 }
 
 void CopyTyping(const QString& text) {

@@ -1,5 +1,6 @@
 #include "playback/VolumePanel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -17,7 +18,8 @@ std::optional<int> SliderAfterKey(int value, int key) {
 }
 
 VolumeLook PlayerVolumeLook() {
-    return {"frmPlayStory", "Drag the bar to change the volume"};
+    return {"frmPlayStory", QCoreApplication::translate("parlara::VolumePanel",
+                                                        "Drag the bar to change the volume")};
 }
 
 VolumePanel::VolumePanel(const VolumeLook& look, QWidget* parent) : QWidget(parent), look_(look) {
@@ -47,7 +49,7 @@ VolumePanel::VolumePanel(const VolumeLook& look, QWidget* parent) : QWidget(pare
     Slider1->setPageStep(10);
     Slider1->setGeometry(10, 44, 200, 34);
     Slider1->setToolTip(look.tip);
-    Slider1->setAccessibleName("Volume");
+    Slider1->setAccessibleName(tr("Volume"));
     // The slider follows the mouse and the window's key table only: with the focus it would
     // take arrows past the table's limits, and typing keys from the transcription box.
     Slider1->setFocusPolicy(Qt::NoFocus);

@@ -12,11 +12,12 @@
 
 #include "core/Files.h"
 #include "core/FolderHandle.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "pictures/PictureShow.h"
 #include "recording/NamingRules.h"
 #include "sound/Recovery.h"
+#include "ui/FolderProblemsWindow.h"
 
 namespace parlara {
 
@@ -44,7 +45,7 @@ bool isPictureName(const QString& name) {
 QString newKeptFolder(const QString& name, QString* why) {
     const QString kept = KeptRecordingsFolder();
     if (!QDir().mkpath(kept)) {
-        *why = "cannot make " + kept;
+        *why = QCoreApplication::translate("KeptRecordings", "cannot make %1").arg(kept);
         return {};
     }
     for (int n = 1; n < 1000; ++n) {
@@ -53,7 +54,7 @@ QString newKeptFolder(const QString& name, QString* why) {
         if (QDir().mkdir(folder)) return folder;
         if (!QFileInfo::exists(folder)) break;
     }
-    *why = "cannot make a folder in " + kept;
+    *why = QCoreApplication::translate("KeptRecordings", "cannot make a folder in %1").arg(kept);
     return {};
 }
 
@@ -133,7 +134,7 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
         RepairWavHeader(target);
         kept.why.clear();
     } else if (kept.why.isEmpty()) {
-        kept.why = "no sound was found";
+        kept.why = QCoreApplication::translate("KeptRecordings", "no sound was found");
     }
     for (const QString& file : files) {
         if (isPictureName(file)) recording.copyOut(file, JoinPath(kept.folder, file));
@@ -143,7 +144,10 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
         const QString copy = JoinPath(kept.folder, name);
         if (QFileInfo::exists(copy)) continue;
         if (!localCopy.isEmpty() && QFile::copy(JoinPath(localCopy, name), copy)) continue;
-        if (sourcesReadable) SaveCurrentPicture(picture.source, kept.folder, picture.number);
+        // Never one the program would not show (its stand-in came with the recording's files).
+        if (sourcesReadable && PictureRefusal(picture.source).isEmpty()) {
+            SaveCurrentPicture(picture.source, kept.folder, picture.number);
+        }
     }
     WriteTimingFile(kept.folder, timing);
     return kept;
@@ -177,17 +181,19 @@ void ListKeptRecordingsOnce() {
         // Said as it is: a kept folder without sound holds nothing to hear.
         const bool sound = !RecordingSoundFile(folder).isEmpty();
         s.StartupProblems +=
-            "\nA recording was kept on this computer because its recordings "
-            "folder could not be reached: " +
-            folder +
+            "\n" +
             (sound ? QCoreApplication::translate(
                          "KeptRecordings",
-                         " (copy it into the recordings folder to hear it; the recordings folder "
-                         "may also hold what was recorded there, under its first name).")
+                         "A recording was kept on this computer because its recordings folder "
+                         "could not be reached: %1 (copy it into the recordings folder to hear "
+                         "it; the recordings folder may also hold what was recorded there, under "
+                         "its first name).")
                    : QCoreApplication::translate(
                          "KeptRecordings",
-                         " (its sound is not there: it stayed in the recordings folder, under the "
-                         "recording's first name)."));
+                         "A recording was kept on this computer because its recordings folder "
+                         "could not be reached: %1 (its sound is not there: it stayed in the "
+                         "recordings folder, under the recording's first name)."))
+                .arg(folder);
     }
     ShowFolderProblems();
 }

@@ -14,7 +14,7 @@ const QColor kEdge(0x4A, 0x6B, 0x4E);
 
 LevelMeterBar::LevelMeterBar(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setAccessibleName("How loud the microphone hears you");
+    setAccessibleName(tr("How loud the microphone hears you"));
 }
 
 void LevelMeterBar::setLevels(double levelDbfs, double peakDbfs) {

@@ -8,12 +8,12 @@
 
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
 #include "recording/LevelMeterBar.h"
 #include "sound/MediaPlayer.h"
 #include "ui/Fonts.h"
 #include "ui/MainMenu.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -50,7 +50,7 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName("frmCheckMic");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(Title);
+    setWindowTitle(tr(Title));
     setFixedSize(kWindowSize);
     setStyleSheet(
         "QWidget#frmCheckMic { background: #DDF5D6; }"
@@ -63,13 +63,13 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
         "QPushButton:disabled { background: #A7C9AA; border-color: #8AA88D; }");
 
     Label3 = text(this, "Label3",
-                  "First check that your speakers are working. Click this button, if you hear "
-                  "nothing you need to check leads,volume etc.");
-    Command3 = greenButton(this, "Command3", "Check speakers");
-    Label1 = text(this, "Label1", "Press the record button and say a few words.");
-    Command1 = greenButton(this, "Command1", "Record");
-    Label2 = text(this, "Label2", "Press the play button to listen back to what you recorded.");
-    Command2 = greenButton(this, "Command2", "Play");
+                  tr("First check that your speakers are working. Click this button, if you hear "
+                     "nothing you need to check leads,volume etc."));
+    Command3 = greenButton(this, "Command3", tr("Check speakers"));
+    Label1 = text(this, "Label1", tr("Press the record button and say a few words."));
+    Command1 = greenButton(this, "Command1", tr("Record"));
+    Label2 = text(this, "Label2", tr("Press the play button to listen back to what you recorded."));
+    Command2 = greenButton(this, "Command2", tr("Play"));
     levelMeter = new LevelMeterBar(this);
     levelMeter->setObjectName("levelMeter");
     levelMeter->setFixedHeight(34);
@@ -78,7 +78,7 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     lblStatus->setAlignment(Qt::AlignCenter);
     lblStatus->setMinimumHeight(44);
     imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
-                                    "Close the microphone check", this);
+                                    tr("Close the microphone check"), this);
     imgFinished->setFocusPolicy(Qt::TabFocus);
     connect(imgFinished, &PictureButton::clicked, this, &QWidget::close);
 
@@ -136,7 +136,7 @@ void MicrophoneCheckWindow::PlayTestSound(const QString& path) {
     const QPointer<QWidget> focused = focusWidget();
     setEnabled(false);
     playingTestSound_ = true;
-    say(QString());
+    say("");
     MMControlPlayOnly->setFileName(CleanPath(path));
     const bool opened = MMControlPlayOnly->Command("open");
     MMControlPlayOnly->setWait(true);
@@ -161,7 +161,7 @@ void MicrophoneCheckWindow::Command3_Click() {
 }
 
 void MicrophoneCheckWindow::Command1_Click() {
-    say(QString());
+    say("");
     timPlayWatch->stop();
     capture_.CloseCapture();
     capture_.StartCapture(opts().RecordQuality);
@@ -170,7 +170,7 @@ void MicrophoneCheckWindow::Command1_Click() {
 }
 
 void MicrophoneCheckWindow::Command2_Click() {
-    say(QString());
+    say("");
     capture_.PauseCapture();
     capture_.StopCapture();
     const bool playing = capture_.PlayCaptureFromStart();
@@ -182,8 +182,8 @@ void MicrophoneCheckWindow::Command2_Click() {
     }
 }
 
-void MicrophoneCheckWindow::say(const QString& line) {
-    lblStatus->setText(line);
+void MicrophoneCheckWindow::say(const char* line) {
+    lblStatus->setText(tr(line));
 }
 
 void MicrophoneCheckWindow::recordingInterrupted() {

@@ -31,7 +31,7 @@ class MicrophoneCheckWindow : public QWidget {
     explicit MicrophoneCheckWindow(QWidget* parent = nullptr);
     ~MicrophoneCheckWindow() override;
 
-    static constexpr const char* Title = "Check your microphone";
+    static constexpr const char* Title = QT_TR_NOOP("Check your microphone");
     static constexpr const char* TestSoundName = "speakers work.wav";
 
     QLabel* Label3;
@@ -50,11 +50,11 @@ class MicrophoneCheckWindow : public QWidget {
     // How long a test recording may grow (tests shorten it).
     int RecordingLimitMs = kTestRecordingLimitMs;
     static constexpr const char* kMicrophoneStopped =
-        "The microphone has stopped working. Please tell your teacher.";
+        QT_TR_NOOP("The microphone has stopped working. Please tell your teacher.");
     static constexpr const char* kSpeakersStopped =
-        "The speakers have stopped working. Please tell your teacher.";
+        QT_TR_NOOP("The speakers have stopped working. Please tell your teacher.");
     static constexpr const char* kMinuteIsUp =
-        "That was a minute, so the test recording has stopped. Press Play to hear it.";
+        QT_TR_NOOP("That was a minute, so the test recording has stopped. Press Play to hear it.");
 
     // Opens beside the main menu where the screen has room, moving the menu aside if that makes
     // room for both; it puts the menu back when it closes.
@@ -76,7 +76,7 @@ class MicrophoneCheckWindow : public QWidget {
     void onSamples(const int16_t* samples, qint64 frames, int channels);
     void showLevel();
     void stopMeter();
-    void say(const QString& line);
+    void say(const char* line);
     void recordingInterrupted();
     void watchPlaying();
 

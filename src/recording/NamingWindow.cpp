@@ -43,7 +43,7 @@ class NameValidator : public QValidator {
 
 NamingWindow::NamingWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(kUnit);
-    setWindowTitle("Parlara");
+    setWindowTitle(tr("Parlara"));
     setModal(true);
     setFixedSize(265, 169);
     // No close button: the only way on is saving.
@@ -51,7 +51,7 @@ NamingWindow::NamingWindow(QWidget* parent) : QDialog(parent) {
     platform::KeepOutOfTaskBar(this);
     setStyleSheet(QString("QDialog#%1 { background: #FFFFC0; }").arg(kUnit));
 
-    Label1 = new QLabel("Give your recording a name", this);
+    Label1 = new QLabel(tr("Give your recording a name"), this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(10, 12, 245, 30);
     Label1->setAlignment(Qt::AlignCenter);
@@ -68,7 +68,7 @@ NamingWindow::NamingWindow(QWidget* parent) : QDialog(parent) {
     txtStoryName->installEventFilter(this);
 
     imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
-                                    "Save the recording", this);
+                                    tr("Save the recording"), this);
     imgFinished->move((265 - imgFinished->width()) / 2, 112);
     connect(imgFinished, &PictureButton::clicked, this, &NamingWindow::ConfirmRecordingName);
     txtStoryName->setFocus();
@@ -105,10 +105,11 @@ void NamingWindow::ConfirmRecordingName() {
 }
 
 bool NamingWindow::AgreesToReplace() {
-    MyMessageBox("Do you want to replace a recording?",
-                 "The name you have chosen for you recording is already being used. Your current "
-                 "recording will replace it. Click Yes to go on saving, No to choose another name.",
-                 true, true, false, this);
+    MyMessageBox(
+        tr("Do you want to replace a recording?"),
+        tr("The name you have chosen for you recording is already being used. Your current "
+           "recording will replace it. Click Yes to go on saving, No to choose another name."),
+        true, true, false, this);
     return app().MessageBoxResult == 0;
 }
 
@@ -143,19 +144,19 @@ void NamingWindow::DoSave(const QString& name) {
     app().CurrentRecordingFolder = out.finalFolder + "/";
     savedWithSound_ = out.hasSound;
     if (out.hasSound && soundIncomplete_) {
-        MyMessageBox("Not all of your recording was saved",
-                     "Your pictures and what Parlara could save of your sound have been kept, "
-                     "but not everything you said could be saved. Please tell your teacher.",
+        MyMessageBox(tr("Not all of your recording was saved"),
+                     tr("Your pictures and what Parlara could save of your sound have been kept, "
+                        "but not everything you said could be saved. Please tell your teacher."),
                      false, false, true, this);
     } else if (out.hasSound) {
-        MyMessageBox("You have finished recording!",
-                     "Your pictures and everything you said have been recorded. Now it is time "
-                     "to play them back!",
+        MyMessageBox(tr("You have finished recording!"),
+                     tr("Your pictures and everything you said have been recorded. Now it is time "
+                        "to play them back!"),
                      false, false, true, this);
     } else {
-        MyMessageBox("No sound was recorded",
-                     "Your pictures have been kept, but Parlara could not record any sound. "
-                     "Please ask your teacher to check the microphone.",
+        MyMessageBox(tr("No sound was recorded"),
+                     tr("Your pictures have been kept, but Parlara could not record any sound. "
+                        "Please ask your teacher to check the microphone."),
                      false, false, true, this);
     }
     accept();
@@ -169,9 +170,10 @@ void NamingWindow::keepUnderTemporaryName() {
     // Its sound is named after the folder, as in every recording.
     NameSoundAfterFolder(folder);
     savedWithSound_ = !RecordingSoundFile(folder).isEmpty();
-    MyMessageBox("Your recording is safe",
-                 "Parlara could not give your recording that name, so it has been kept as \"" +
-                     RecordingName(folder) + "\". Your teacher can give it a new name later.",
+    MyMessageBox(tr("Your recording is safe"),
+                 tr("Parlara could not give your recording that name, so it has been kept as "
+                    "\"%1\". Your teacher can give it a new name later.")
+                     .arg(RecordingName(folder)),
                  false, false, true, this);
     accept();
 }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <thread>
 
@@ -14,12 +15,12 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -33,6 +34,34 @@ QPixmap art(const QString& name, QSize size) {
     QPainter p(&pixmap);
     QSvgRenderer(":/art/recording/" + name + ".svg").render(&p, QRectF(QPointF(), QSizeF(size)));
     return pixmap;
+}
+
+// A picture the program will not show is not copied (a huge sparse file would fill the shared
+// folder): the recording keeps the stand-in in its place, and later pictures keep their numbers.
+bool saveStandIn(const QString& folder, int number, QString* target, FsError* error) {
+    *target = JoinPath(folder, PictureCopyName(number, "stand-in.jpg"));
+    // Without its words: a picture in a recording holds none (they would stay in one language).
+    QImage image(kPictureArea, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QSvgRenderer stand(QString(":/art/recording/pictureMissing.svg"));
+    QPainter painter(&image);
+    painter.scale(kPictureArea.width() / stand.viewBoxF().width(),
+                  kPictureArea.height() / stand.viewBoxF().height());
+    stand.render(&painter, "picture", stand.boundsOnElement("picture"));
+    painter.end();
+    QSaveFile file(*target);
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPG") && file.commit()) return true;
+    *error = {75, file.errorString()};
+    return false;
+}
+
+// The shown picture's copy in the folder: the picture itself, or the stand-in for one the program
+// refuses to show. (Away from the window's thread too: nothing here needs it.)
+bool copyPicture(const QString& picture, const QString& folder, int number, QString* target,
+                 FsError* error) {
+    return PictureRefusal(picture).isEmpty()
+               ? SaveCurrentPicture(picture, folder, number, target, error)
+               : saveStandIn(folder, number, target, error);
 }
 
 // A picture that only shows: it lets the mouse through to what lies beneath.
@@ -73,7 +102,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     setFixedSize(800, 600);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const Options& o = opts();
-    setWindowTitle(PupilWindowHasCaption(o) ? Title : "");
+    setWindowTitle(PupilWindowHasCaption(o) ? tr(Title) : QString());
     if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
     platform::KeepOutOfTaskBar(this);
     background_ = art("background", {800, 600});
@@ -127,12 +156,12 @@ void RecordingWindow::buildRecordingControls() {
     imgMainPic->hide();
 
     imgStartMessage = prompt(this, "imgStartMessage", "startPrompt",
-                             "Click here when you are ready to start recording", {192, 456});
+                             tr("Click here when you are ready to start recording"), {192, 456});
     imgNextPicMessage = prompt(this, "imgNextPicMessage", "nextPicturePrompt",
-                               "Click here when you're ready for a new picture", {312, 472});
+                               tr("Click here when you're ready for a new picture"), {312, 472});
     imgFinishedStoryMessage =
         prompt(this, "imgFinishedStoryMessage", "finishedPrompt",
-               "Click here when you've finished telling your story", {312, 472});
+               tr("Click here when you've finished telling your story"), {312, 472});
     connect(imgStartMessage, &ClickLabel::clicked, this, &RecordingWindow::StartRecording);
     connect(imgNextPicMessage, &ClickLabel::clicked, this, &RecordingWindow::TakeNextPicture);
     connect(imgFinishedStoryMessage, &ClickLabel::clicked, this, [this] {
@@ -142,15 +171,15 @@ void RecordingWindow::buildRecordingControls() {
     });
 
     ImgRecord = new PictureButton("ImgRecord", "ImgRecordUp", "ImgRecordDown",
-                                  "Start recording again", this);
+                                  tr("Start recording again"), this);
     ImgRecord->move(8, 452);
-    ImgRecord->setToolTip("Click here to start recording");
+    ImgRecord->setToolTip(tr("Click here to start recording"));
     ImgRecord->hide();
     connect(ImgRecord, &PictureButton::clicked, this, &RecordingWindow::ResumeRecording);
-    imgPause =
-        new PictureButton("imgPause", "imgPauseUp", "imgPauseDown", "Pause the recording", this);
+    imgPause = new PictureButton("imgPause", "imgPauseUp", "imgPauseDown",
+                                 tr("Pause the recording"), this);
     imgPause->move(114, 452);
-    imgPause->setToolTip("Click here to pause your recording");
+    imgPause->setToolTip(tr("Click here to pause your recording"));
     imgPause->hide();
     connect(imgPause, &PictureButton::clicked, this, &RecordingWindow::TogglePause);
 
@@ -158,14 +187,14 @@ void RecordingWindow::buildRecordingControls() {
     imgAnimatePaused = storePicture(this, "imgAnimatePaused", "imgPaused(0)", {8, 564});
 
     imgEndNow = new PictureButton("imgEndNow", "imgEndnowUP", "imgEndnowDOWN",
-                                  "End the recording now", this);
+                                  tr("End the recording now"), this);
     imgEndNow->move(200, 566);
-    imgEndNow->setToolTip("Click to go back to the menu");
+    imgEndNow->setToolTip(tr("Click to go back to the menu"));
     imgEndNow->hide();
     connect(imgEndNow, &PictureButton::clicked, this, &RecordingWindow::EndNow);
 
     imgSpeechBut = storePicture(this, "imgSpeechBut", "imgSpeechOn", {24, 16});
-    imgSpeechBut->setToolTip("Switch speech on and off.");
+    imgSpeechBut->setToolTip(tr("Switch speech on and off."));
     imgSpeechBut->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     imgSpace = storePicture(this, "imgSpace", "imgSpace", {192, 533});
@@ -222,20 +251,20 @@ void RecordingWindow::savePictureCopies(int number) {
     const QString local = localCopy_;
     if (NotStarted) {
         // Before the recording starts: the pupil waits for the first picture anyway.
-        QString target;
-        FsError error;
-        const bool ok = SaveCurrentPicture(picture, folder, number, &target, &error);
+        QString target, localTarget;
+        FsError error, localError;
+        const bool ok = copyPicture(picture, folder, number, &target, &error);
         // Read again from its set: the one on the share may not be readable later.
-        if (!local.isEmpty()) SaveCurrentPicture(picture, local, number);
+        if (!local.isEmpty()) copyPicture(picture, local, number, &localTarget, &localError);
         if (!ok) pictureCopyFailed(target, error);
         return;
     }
     QPointer<RecordingWindow> self(this);
     shareJobs_->post([self, picture, folder, local, number] {
-        if (!local.isEmpty()) SaveCurrentPicture(picture, local, number);
         QString target;
         FsError error;
-        if (SaveCurrentPicture(picture, folder, number, &target, &error)) return;
+        if (!local.isEmpty()) copyPicture(picture, local, number, &target, &error);
+        if (copyPicture(picture, folder, number, &target, &error)) return;
         QMetaObject::invokeMethod(
             qApp,
             [self, target, error] {
@@ -248,10 +277,11 @@ void RecordingWindow::savePictureCopies(int number) {
 void RecordingWindow::pictureCopyFailed(const QString& target, const FsError& error) {
     if (leaving_ || saved_) return;
     if (recordingFolderGoneNow()) return endKeptOnThisComputer();
-    showPlain(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true) +
-                  ".    Current Picture Displayed:" + CurrentPicture +
-                  "     Tried to save as: " + target,
-              this);
+    showPlain(
+        tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
+            .arg(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true),
+                 CurrentPicture, target),
+        this);
 }
 
 bool RecordingWindow::drainShareJobs() {
@@ -500,10 +530,10 @@ bool RecordingWindow::keepOnThisComputer() {
     localCopy_.clear();
     app().ChosenRecording.clear();
     if (kept.folder.isEmpty()) {
-        MyMessageBox("Your recording could not be kept",
-                     "The place your recording was being saved to has gone, and Parlara could not "
-                     "keep it on this computer either (" +
-                         kept.why + "). Please tell your teacher.",
+        MyMessageBox(tr("Your recording could not be kept"),
+                     tr("The place your recording was being saved to has gone, and Parlara could "
+                        "not keep it on this computer either (%1). Please tell your teacher.")
+                         .arg(kept.why),
                      false, false, true, this);
         return false;
     }
@@ -515,9 +545,10 @@ bool RecordingWindow::keepOnThisComputer() {
                      : tr(" Its sound could not be kept here: what was recorded is in the "
                           "recordings folder, as \"%1\".")
                            .arg(name);
-    MyMessageBox("Your recording was kept",
-                 "Your recording was kept on this computer in " + kept.folder +
-                     ". Please tell your teacher." + where,
+    MyMessageBox(tr("Your recording was kept"),
+                 tr("Your recording was kept on this computer in %1. Please tell your teacher.")
+                         .arg(kept.folder) +
+                     where,
                  false, false, true, this);
     return true;
 }

@@ -9,7 +9,6 @@
 #include <atomic>
 #include <memory>
 
-#include "core/ClickLabel.h"
 #include "core/FolderHandle.h"
 #include "core/RecordingFolder.h"
 #include "core/SerialWorker.h"
@@ -17,6 +16,7 @@
 #include "recording/RecordingKeys.h"
 #include "sound/Capture.h"
 #include "sound/Recovery.h"
+#include "ui/ClickLabel.h"
 
 class QListWidget;
 
@@ -39,7 +39,7 @@ class RecordingWindow : public QWidget {
     explicit RecordingWindow(QWidget* parent = nullptr);
     ~RecordingWindow() override;
 
-    static constexpr const char* Title = "Here's where you record things";
+    static constexpr const char* Title = QT_TR_NOOP("Here's where you record things");
 
     // Chooser.
     QWidget* picChoosePicSet;

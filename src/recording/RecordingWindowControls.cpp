@@ -47,9 +47,9 @@ void RecordingWindow::buildChooser() {
     picChoosePicSet = new ChooserPanel(this);
     picChoosePicSet->setObjectName("picChoosePicSet");
     picChoosePicSet->setGeometry(250, 100, 300, 400);
-    picChoosePicSet->setToolTip("Click the kind of story your want to tell");
+    picChoosePicSet->setToolTip(tr("Click the kind of story your want to tell"));
 
-    Label13 = new QLabel("Choose something to talk about ", picChoosePicSet);
+    Label13 = new QLabel(tr("Choose something to talk about "), picChoosePicSet);
     Label13->setObjectName("Label13");
     Label13->setGeometry(16, 18, 268, 60);
     Label13->setWordWrap(true);
@@ -59,7 +59,7 @@ void RecordingWindow::buildChooser() {
     lstCurrentStoryPicFolders = new QListWidget(picChoosePicSet);
     lstCurrentStoryPicFolders->setObjectName("lstCurrentStoryPicFolders");
     lstCurrentStoryPicFolders->setGeometry(20, 84, 260, 200);
-    lstCurrentStoryPicFolders->setToolTip("Click the pictures you want to use");
+    lstCurrentStoryPicFolders->setToolTip(tr("Click the pictures you want to use"));
     lstCurrentStoryPicFolders->setStyleSheet(
         "QListWidget { background: white; border: 3px solid #2B3A55; border-radius: 10px;"
         " color: #2B3A55; font: bold 15pt 'Comic Sans MS'; padding: 4px; }"
@@ -76,15 +76,15 @@ void RecordingWindow::buildChooser() {
     lblChoseThisStory->setAlignment(Qt::AlignCenter);
     lblChoseThisStory->setStyleSheet("color: #7E57C2; font: bold 16pt 'Comic Sans MS';");
 
-    imgGoBack = new PictureButton("imgGoBack", "imgBackUp", "imgBackDown", "Back to the menu",
+    imgGoBack = new PictureButton("imgGoBack", "imgBackUp", "imgBackDown", tr("Back to the menu"),
                                   picChoosePicSet);
     imgGoBack->move(24, 338);
-    imgGoBack->setToolTip("Click to go back to the menu");
+    imgGoBack->setToolTip(tr("Click to go back to the menu"));
     connect(imgGoBack, &PictureButton::clicked, this, &RecordingWindow::GoBack);
     imgOK_new_story = new PictureButton("imgOK_new_story", "imgOK_Green_up", "imgOK_Green_Down",
-                                        "Use these pictures", picChoosePicSet);
+                                        tr("Use these pictures"), picChoosePicSet);
     imgOK_new_story->move(229, 338);
-    imgOK_new_story->setToolTip("Click when you have made your choice");
+    imgOK_new_story->setToolTip(tr("Click when you have made your choice"));
     connect(imgOK_new_story, &PictureButton::clicked, this, &RecordingWindow::ConfirmSet);
 
     imgUpArrow = NewKeyHint(this, "imgUpArrow", "imgArrowUp", {560, 200});
@@ -122,10 +122,10 @@ void RecordingWindow::ConfirmSet() {
     if (!visible(picChoosePicSet)) return;
     const Options& o = opts();
     if (!OkToWrite(o.SavedSpeechFolder, true, this)) {
-        showWarning("Parlara problem",
-                    "Parlara can't save into the saved recordings folder you have chosen in "
-                    "Network options. This needs to be changed before you can make recordings - "
-                    "sorry.",
+        showWarning(tr("Parlara problem"),
+                    tr("Parlara can't save into the saved recordings folder you have chosen in "
+                       "Network options. This needs to be changed before you can make recordings - "
+                       "sorry."),
                     this);
         GoBack();
         return;
@@ -133,10 +133,10 @@ void RecordingWindow::ConfirmSet() {
     if (lblChoseThisStory->text().isEmpty()) return;
     qint64 needed = 0;
     if (!RoomToRecord(o.SavedSpeechFolder, o.RecordQuality, &needed)) {
-        showWarning("Parlara problem",
-                    QString("There is not enough room left on the disk to save a recording. "
-                            "Please ask your teacher to make some room: Parlara needs at least "
-                            "%1 MB free in the saved recordings folder.")
+        showWarning(tr("Parlara problem"),
+                    tr("There is not enough room left on the disk to save a recording. "
+                       "Please ask your teacher to make some room: Parlara needs at least "
+                       "%1 MB free in the saved recordings folder.")
                         .arg((needed + 999999) / 1000000),
                     this);
         GoBack();
@@ -145,9 +145,9 @@ void RecordingWindow::ConfirmSet() {
     filePictureFolder.Path = app().CurrentPictureSetFolder;
     filePictureFolder.List = PictureFilesIn(filePictureFolder.Path);
     if (filePictureFolder.List.isEmpty()) {
-        showWarning("Empty Picture Set",
-                    "The picture set you have chosen doesn't have any pictures in it.  Please "
-                    "choose another.",
+        showWarning(tr("Empty Picture Set"),
+                    tr("The picture set you have chosen doesn't have any pictures in it.  Please "
+                       "choose another."),
                     this);
         return;
     }
@@ -195,9 +195,9 @@ void RecordingWindow::PrepareRecording() {
     Paused = false;
     NotStarted = true;
     imgPause->reset();
-    imgPause->setToolTip("Click here to pause your recording");
+    imgPause->setToolTip(tr("Click here to pause your recording"));
     ImgRecord->setHeld(true);
-    ImgRecord->setToolTip("You are already recording");
+    ImgRecord->setToolTip(tr("You are already recording"));
 }
 
 void RecordingWindow::StartRecording() {
@@ -240,9 +240,9 @@ void RecordingWindow::showRecordingSign() {
     imgAnimatePaused->hide();
     imgAnimateRecording->show();
     imgPause->reset();
-    imgPause->setToolTip("Click here to pause your recording");
+    imgPause->setToolTip(tr("Click here to pause your recording"));
     ImgRecord->setHeld(true);
-    ImgRecord->setToolTip("You are already recording");
+    ImgRecord->setToolTip(tr("You are already recording"));
 }
 
 void RecordingWindow::pauseAction() {
@@ -250,9 +250,9 @@ void RecordingWindow::pauseAction() {
     imgAnimateRecording->hide();
     imgAnimatePaused->show();
     imgPause->setHeld(true);
-    imgPause->setToolTip("Click here to start recording again");
+    imgPause->setToolTip(tr("Click here to start recording again"));
     ImgRecord->reset();
-    ImgRecord->setToolTip("Click here to start recording");
+    ImgRecord->setToolTip(tr("Click here to start recording"));
     if (!opts().PauseAvailable) {
         // No pause button: the record button is the way on after the pause at a new picture.
         ImgRecord->show();
@@ -309,9 +309,9 @@ void RecordingWindow::EndNow() {
         return;
     }
     timStage->stop();
-    MyMessageBox("Stop recording?",
-                 "You can stop recording and save your work, but you cannot come back and "
-                 "continue recording it. Are you sure you want to stop?",
+    MyMessageBox(tr("Stop recording?"),
+                 tr("You can stop recording and save your work, but you cannot come back and "
+                    "continue recording it. Are you sure you want to stop?"),
                  true, true, false, this);
     if (app().MessageBoxResult == 1) {
         timStage->start();
@@ -328,11 +328,13 @@ void RecordingWindow::CaptureInterrupted() {
     timStage->stop();
     imgNextPicMessage->hide();
     const bool diskFull = capture_.interruption() == Capture::Interruption::DiskFull;
-    MyMessageBox(diskFull ? "The disk is full" : "The microphone stopped",
-                 QString(diskFull ? "There is no more room to save your recording, "
-                                  : "The microphone has stopped working, ") +
-                     "so Parlara has stopped recording. What you said until now has been "
-                     "kept. Please tell your teacher.",
+    MyMessageBox(diskFull ? tr("The disk is full") : tr("The microphone stopped"),
+                 diskFull ? tr("There is no more room to save your recording, so Parlara has "
+                               "stopped recording. What you said until now has been kept. Please "
+                               "tell your teacher.")
+                          : tr("The microphone has stopped working, so Parlara has stopped "
+                               "recording. What you said until now has been kept. Please tell "
+                               "your teacher."),
                  false, false, true, this);
     FinishRecording();
 }
@@ -352,7 +354,7 @@ void RecordingWindow::FinishRecording() {
     // The share stopped answering as the sound was saved: it is kept here instead.
     if (capture_.shareLost()) return endKeptOnThisComputer();
     if (!soundSaved) {
-        failure = {5, capture_.lastError().isEmpty() ? "The sound could not be saved"
+        failure = {5, capture_.lastError().isEmpty() ? tr("The sound could not be saved")
                                                      : capture_.lastError()};
     }
     capture_.CloseCapture();

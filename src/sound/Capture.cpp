@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,7 +149,7 @@ bool Capture::StartCapture(int recordQuality, const QString& streamFolder) {
 
 bool Capture::OpenCapture(const QString& streamFolder) {
     if (state_ != State::Closed) {
-        error_ = "a recording is already open";
+        error_ = QCoreApplication::translate("Capture", "a recording is already open");
         return false;
     }
     error_.clear();
@@ -165,7 +166,7 @@ bool Capture::OpenCapture(const QString& streamFolder) {
 bool Capture::SetCaptureFormat(int bits, int channels, int samplesPerSec) {
     const CaptureFormat f = MakeCaptureFormat(bits, channels, samplesPerSec);
     if (state_ != State::Open || !WavStreamWriter::supported({samplesPerSec, channels, bits})) {
-        error_ = "format refused";
+        error_ = QCoreApplication::translate("Capture", "format refused");
         return false;
     }
     format_ = f;
@@ -177,7 +178,7 @@ bool Capture::RecordCapture() {
     if (state_ == State::Paused) return ResumeCapture();
     if (state_ == State::Recording) return true;
     if (state_ != State::Open) {
-        error_ = "no recording is open";
+        error_ = QCoreApplication::translate("Capture", "no recording is open");
         return false;
     }
     streamPath_ = MakeLeasedStreamFile(folder_);
@@ -192,7 +193,7 @@ bool Capture::RecordCapture() {
     if (streamPath_.isEmpty() ||
         !writer_->open(streamPath_, {format_.samplesPerSec, format_.channels, format_.bits},
                        &why)) {
-        error_ = "cannot write the sound file: " + why;
+        error_ = QCoreApplication::translate("Capture", "cannot write the sound file: %1").arg(why);
         removeStream();
         return false;
     }
@@ -220,7 +221,8 @@ bool Capture::RecordCapture() {
                        tap_ ? kMeterPieceMs : kRecordingPieceMs, notice(&Capture::pump),
                        notice(&Capture::onInputFailed))) {
         error_ = input_->error().startsWith("no sound server")
-                     ? "no microphone (is the sound server running?)"
+                     ? QCoreApplication::translate("Capture",
+                                                   "no microphone (is the sound server running?)")
                      : input_->error();
         writer_->close();
         removeStream();
@@ -284,8 +286,11 @@ void Capture::interrupt(Interruption why) {
         return;
     }
     interruption_ = why;
-    error_ = why == Interruption::DiskFull ? "the disk is full: no more sound could be saved"
-                                           : "the sound server went away: the microphone stopped";
+    error_ = why == Interruption::DiskFull
+                 ? QCoreApplication::translate("Capture",
+                                               "the disk is full: no more sound could be saved")
+                 : QCoreApplication::translate(
+                       "Capture", "the sound server went away: the microphone stopped");
     // Nothing more is read: what is on disk is kept, its header brought up to date.
     pumpTimer_.stop();
     ++inputNumber_;
@@ -300,7 +305,7 @@ void Capture::interrupt(Interruption why) {
 bool Capture::PauseCapture() {
     if (state_ == State::Paused) return true;
     if (state_ != State::Recording) {
-        error_ = "not recording";
+        error_ = QCoreApplication::translate("Capture", "not recording");
         return false;
     }
     pump();
@@ -315,7 +320,7 @@ bool Capture::PauseCapture() {
 bool Capture::ResumeCapture() {
     if (state_ == State::Recording) return true;
     if (state_ != State::Paused) {
-        error_ = "not paused";
+        error_ = QCoreApplication::translate("Capture", "not paused");
         return false;
     }
     if (interruption_ != Interruption::None || !input_->streaming()) return false;  // error_
@@ -362,7 +367,9 @@ bool Capture::StopCapture() {
     }
     releaseSource();
     localCopy_.close();
-    if (!drainShare() || !writer_->close()) error_ = "the disk refused part of the sound";
+    if (!drainShare() || !writer_->close()) {
+        error_ = QCoreApplication::translate("Capture", "the disk refused part of the sound");
+    }
     state_ = State::Stopped;
     return true;
 }
@@ -370,7 +377,7 @@ bool Capture::StopCapture() {
 bool Capture::PlayCaptureFromStart() {
     if (state_ == State::Recording || state_ == State::Paused) StopCapture();
     if (state_ != State::Stopped && state_ != State::Playing) {
-        error_ = "nothing recorded";
+        error_ = QCoreApplication::translate("Capture", "nothing recorded");
         return false;
     }
     if (!player_) {
@@ -395,7 +402,7 @@ bool Capture::PlayCaptureFromStart() {
 
 bool Capture::SaveCapture(const QString& path) {
     if (state_ == State::Closed || state_ == State::Open || streamPath_.isEmpty()) {
-        error_ = "nothing recorded";
+        error_ = QCoreApplication::translate("Capture", "nothing recorded");
         CloseCapture();
         return false;
     }
@@ -404,7 +411,7 @@ bool Capture::SaveCapture(const QString& path) {
     localCopy_.close();
     if (!drainShare()) {
         // Its writes wait on a share that does not answer: the sound stays where it is.
-        error_ = "the network share does not answer";
+        error_ = QCoreApplication::translate("Capture", "the network share does not answer");
         keepStream_ = true;
         const QString kept = streamPath_;
         CloseCapture();
@@ -416,7 +423,8 @@ bool Capture::SaveCapture(const QString& path) {
     if (!complete) {
         // The header may not match what reached the disk: the sound kept is what is there.
         RepairWavHeader(streamPath_);
-        if (interruption_ == Interruption::None) error_ = "the disk refused part of the sound";
+        if (interruption_ == Interruption::None)
+            error_ = QCoreApplication::translate("Capture", "the disk refused part of the sound");
     }
 
     // Every handle on the stream is closed by now: a share refuses to rename an open file.
@@ -424,7 +432,7 @@ bool Capture::SaveCapture(const QString& path) {
     int err = 0;
     bool moved = false;
     if (QFileInfo(path).isDir()) {
-        why = "a folder has that name";
+        why = QCoreApplication::translate("Capture", "a folder has that name");
     } else if (RenameReplacing(streamPath_, path, &why, &err)) {
         moved = true;
     } else if (err == EXDEV) {
@@ -437,7 +445,8 @@ bool Capture::SaveCapture(const QString& path) {
     } else {
         keepStream_ = true;
         error_ =
-            QString("cannot save %1 (%2); the sound is kept in %3").arg(path, why, streamPath_);
+            QCoreApplication::translate("Capture", "cannot save %1 (%2); the sound is kept in %3")
+                .arg(path, why, streamPath_);
     }
     const QString kept = streamPath_;
     CloseCapture();

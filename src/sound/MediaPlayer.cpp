@@ -1,5 +1,6 @@
 #include "sound/MediaPlayer.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
@@ -54,7 +55,7 @@ bool MediaPlayer::Command(const QString& command) {
         close();
         ok = true;
     } else {
-        error_ = "unknown command " + command;
+        error_ = QCoreApplication::translate("MediaPlayer", "unknown command %1").arg(command);
     }
     wait_ = false;
     return ok;
@@ -99,12 +100,14 @@ int MediaPlayer::Mode() const {
 
 bool MediaPlayer::open() {
     if (fileName_.isEmpty() || !QFileInfo(fileName_).isFile()) {
-        error_ = "no such sound file: " + fileName_;
+        error_ =
+            QCoreApplication::translate("MediaPlayer", "no such sound file: %1").arg(fileName_);
         return false;
     }
     auto reader = std::make_unique<SoundFileReader>();
     if (!reader->openFile(fileName_)) {
-        error_ = "cannot read the sound file: " + fileName_;
+        error_ = QCoreApplication::translate("MediaPlayer", "cannot read the sound file: %1")
+                     .arg(fileName_);
         return false;
     }
     close();
@@ -136,7 +139,7 @@ bool MediaPlayer::playOnAtSpeed() {
 
 bool MediaPlayer::play() {
     if (!reader_) {
-        error_ = "nothing is open";
+        error_ = QCoreApplication::translate("MediaPlayer", "nothing is open");
         return false;
     }
     if (mode_ == kModePaused) return pause();
@@ -221,7 +224,7 @@ bool MediaPlayer::waitForEnd() {
 bool MediaPlayer::pause() {
     if (mode_ == kModePlaying && output_->streaming()) {
         if (!output_->setPaused(true)) {
-            error_ = "the sound server did not pause";
+            error_ = QCoreApplication::translate("MediaPlayer", "the sound server did not pause");
             return false;
         }
         mode_ = kModePaused;
@@ -232,7 +235,7 @@ bool MediaPlayer::pause() {
         // What the server holds was made at the speed of the pause.
         if (speed_ != playSpeed_) return playOnAtSpeed();
         if (!output_->setPaused(false)) {
-            error_ = "the sound server did not resume";
+            error_ = QCoreApplication::translate("MediaPlayer", "the sound server did not resume");
             return false;
         }
         mode_ = kModePlaying;
@@ -242,13 +245,13 @@ bool MediaPlayer::pause() {
         }
         return true;
     }
-    error_ = "nothing is playing";
+    error_ = QCoreApplication::translate("MediaPlayer", "nothing is playing");
     return false;
 }
 
 bool MediaPlayer::stop() {
     if (!reader_) {
-        error_ = "nothing is open";
+        error_ = QCoreApplication::translate("MediaPlayer", "nothing is open");
         return false;
     }
     if (mode_ == kModePlaying || mode_ == kModePaused) {
@@ -260,7 +263,7 @@ bool MediaPlayer::stop() {
 
 bool MediaPlayer::seek() {
     if (!reader_) {
-        error_ = "nothing is open";
+        error_ = QCoreApplication::translate("MediaPlayer", "nothing is open");
         return false;
     }
     stop();

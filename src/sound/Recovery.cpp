@@ -249,7 +249,7 @@ bool RepairWavHeader(const QString& path, QString* why) {
     const qint64 size = f.size();
     const QByteArray head = f.read(std::min<qint64>(size, 4096));
     if (head.size() < kRiffHeader + 8 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") {
-        return refuse("not a WAV file");
+        return refuse(QCoreApplication::translate("Recovery", "not a WAV file"));
     }
     qint64 at = kRiffHeader, factAt = -1, dataAt = -1;
     int blockAlign = 0, samplesPerBlock = 0;
@@ -260,7 +260,7 @@ bool RepairWavHeader(const QString& path, QString* why) {
             dataAt = at;
             break;  // its size is what is being repaired
         }
-        if (id == "fmt " && at + 8 + 16 <= head.size()) {
+        if (id == "fmt " && length >= 16 && at + 8 + 16 <= head.size()) {
             blockAlign = le16(head, at + 8 + 12);
             if (le16(head, at + 8) == 0x0011 && length >= 20 && at + 8 + 20 <= head.size()) {
                 samplesPerBlock = le16(head, at + 8 + 18);  // IMA ADPCM
@@ -268,12 +268,14 @@ bool RepairWavHeader(const QString& path, QString* why) {
         } else if (id == "fact" && length >= 4) {
             factAt = at;
         }
-        at += 8 + length + (length & 1);
+        at += 8 + qint64(length) + (length & 1);  // in 64 bits: a 32-bit sum can wrap to 0
     }
-    if (dataAt < 0 || blockAlign <= 0) return refuse("no sound data in the file");
+    if (dataAt < 0 || blockAlign <= 0)
+        return refuse(QCoreApplication::translate("Recovery", "no sound data in the file"));
     const qint64 dataStart = dataAt + 8;
     const qint64 dataBytes = std::max<qint64>(0, size - dataStart) / blockAlign * blockAlign;
-    if (dataBytes > 0xFFFFFFFFLL - dataStart) return refuse("the file is too large");
+    if (dataBytes > 0xFFFFFFFFLL - dataStart)
+        return refuse(QCoreApplication::translate("Recovery", "the file is too large"));
     if (dataStart + dataBytes < size && !f.resize(dataStart + dataBytes)) {
         return refuse(f.errorString());
     }
@@ -325,8 +327,8 @@ bool keepStream(const QString& folder, const QString& stream) {
 
 void tellKept(const QStringList& kept) {
     if (kept.isEmpty()) return;
-    dialogs().messageBox(nullptr, kRecoveryTitle, RecoveryMessage(kept), MsgIcon::Information,
-                         MsgButtons::Ok);
+    dialogs().messageBox(nullptr, QCoreApplication::translate("Recovery", kRecoveryTitle),
+                         RecoveryMessage(kept), MsgIcon::Information, MsgButtons::Ok);
 }
 
 }  // namespace
@@ -383,7 +385,10 @@ int RemoveStaleWriteProbes(const QString& folder) {
 QString RecoveryMessage(const QStringList& names) {
     QStringList lines;
     for (const QString& name : names) {
-        lines << "Parlara found a recording that was not finished and kept it as \"" + name + "\".";
+        lines << QCoreApplication::translate(
+                     "Recovery",
+                     "Parlara found a recording that was not finished and kept it as \"%1\".")
+                     .arg(name);
     }
     return lines.join('\n');
 }

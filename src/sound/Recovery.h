@@ -111,7 +111,8 @@ QString RecoveryMessage(const QStringList& names);
 
 // Repairs recordings left unfinished by a program that ended mid-recording and says once what
 // was kept, in a box of this title.
-inline constexpr const char* kRecoveryTitle = "Unfinished recording kept";
+inline constexpr const char* kRecoveryTitle =
+    QT_TRANSLATE_NOOP("Recovery", "Unfinished recording kept");
 void KeepUnfinishedRecordings();
 // The same off the window thread, so the start answers keys at once however many recordings the
 // share holds; the box comes when the repair is done.

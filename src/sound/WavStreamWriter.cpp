@@ -2,6 +2,7 @@
 
 #include <sndfile.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "sound/ImaAdpcmWriter.h"
@@ -48,7 +49,8 @@ bool WavStreamWriter::supported(const WavFormat& format) {
 bool WavStreamWriter::open(const QString& path, const WavFormat& format, QString* errorText) {
     close();
     if (!supported(format)) {
-        if (errorText) *errorText = "unsupported sound format";
+        if (errorText)
+            *errorText = QCoreApplication::translate("WavStreamWriter", "unsupported sound format");
         return false;
     }
     format_ = format;
@@ -60,7 +62,9 @@ bool WavStreamWriter::open(const QString& path, const WavFormat& format, QString
         // The header goes to disk at once: a file cut short is then always a WAV file.
         if (!ima_->open(path, format.sampleRate, errorText)) return false;
         if (!ima_->flush()) {
-            if (errorText) *errorText = "the disk refused the sound file";
+            if (errorText)
+                *errorText = QCoreApplication::translate("WavStreamWriter",
+                                                         "the disk refused the sound file");
             ima_->close();
             return false;
         }

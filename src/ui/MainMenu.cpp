@@ -1,6 +1,7 @@
 #include "ui/MainMenu.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
@@ -12,13 +13,13 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
-#include "core/FolderProblemsWindow.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
+#include "ui/FolderProblemsWindow.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
 #include "ui/Screens.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -105,7 +106,7 @@ MainMenu::MainMenu(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
     InstallFontSubstitutes();
     setObjectName("frmSplash");
-    setWindowTitle("Parlara");
+    setWindowTitle(tr("Parlara"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Tool windows (no taskbar entry) do not count as open windows by default: the program
     // would end when the last screen in front of the menu closes.
@@ -130,12 +131,13 @@ MainMenu::MainMenu(QWidget* parent)
         const char* does;
     } rows[] = {
         {Image1, "Image1", imgStartTelling, "imgStartTelling", "imgStartTellingUp",
-         "imgStartTellingDOWN", "Tell your story about pictures"},
+         "imgStartTellingDOWN", QT_TR_NOOP("Tell your story about pictures")},
         {Image2, "Image2", imgListen, "imgListen", "imgListenUP", "imgListenDOWN",
-         "Listen to a story"},
-        {Image3, "Image3", imgType, "imgType", "imgTypeUP", "imgTypeDOWN", "Type out a story"},
+         QT_TR_NOOP("Listen to a story")},
+        {Image3, "Image3", imgType, "imgType", "imgTypeUP", "imgTypeDOWN",
+         QT_TR_NOOP("Type out a story")},
         {Image4, "Image4", imgCheckMic, "imgCheckMic", "imgCheckMicUP", "imgCheckMicDOWN",
-         "Test your microphone"},
+         QT_TR_NOOP("Test your microphone")},
     };
     const QSize panelSize(370, 70);
     int y = 184;
@@ -145,7 +147,7 @@ MainMenu::MainMenu(QWidget* parent)
         row.panel->setGeometry(QRect(QPoint((Side - panelSize.width()) / 2, y), panelSize));
         row.panel->setPixmap(
             menuArt(":/art/menu/panel.svg", panelSize, devicePixelRatioF(), drawPanel));
-        row.button = new PictureButton(row.name, row.up, row.down, row.does, this);
+        row.button = new PictureButton(row.name, row.up, row.down, tr(row.does), this);
         row.button->move(row.panel->x() + (panelSize.width() - 4 - row.button->width()) / 2 + 2,
                          y + (panelSize.height() - 8 - row.button->height()) / 2 + 1);
         row.button->setFocusPolicy(Qt::TabFocus);
@@ -153,13 +155,13 @@ MainMenu::MainMenu(QWidget* parent)
     }
 
     imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
-                                    "Finish and close Parlara", this);
+                                    tr("Finish and close Parlara"), this);
     imgFinished->move(Side - imgFinished->width() - 16, 16);
     imgFinished->setFocusPolicy(Qt::TabFocus);
 
-    cmdOptions = teacherButton("cmdOptions", "Options", this);
+    cmdOptions = teacherButton("cmdOptions", tr("Options"), this);
     cmdOptions->setGeometry(110, 540, 160, 42);
-    cmdOrgPics = teacherButton("cmdOrgPics", "Organise pictures", this);
+    cmdOrgPics = teacherButton("cmdOrgPics", tr("Organise pictures"), this);
     cmdOrgPics->setGeometry(290, 540, 200, 42);
 
     connect(imgStartTelling, &PictureButton::clicked, this, &MainMenu::imgStartTelling_Click);
@@ -211,8 +213,8 @@ void MainMenu::OpenRecordingScreen(const QString& screen) {
         OpenScreen(screen);
         close();
     } else {
-        MyMessageBox("No Recordings!", "You haven't saved any recordings yet", false, false, true,
-                     this);
+        MyMessageBox(tr("No Recordings!"), tr("You haven't saved any recordings yet"), false, false,
+                     true, this);
     }
 }
 

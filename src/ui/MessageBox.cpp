@@ -2,16 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -20,13 +21,15 @@ constexpr int kWidth = 480;
 constexpr int kMargin = 24;
 constexpr int kButtonWidth = 91;
 constexpr int kButtonHeight = 47;
-const char* const kAccessible[3] = {"Yes", "No", "OK"};
+const char* const kAccessible[3] = {QT_TRANSLATE_NOOP("parlara::MessageBox", "Yes"),
+                                    QT_TRANSLATE_NOOP("parlara::MessageBox", "No"),
+                                    QT_TRANSLATE_NOOP("parlara::MessageBox", "OK")};
 }  // namespace
 
 MessageBox::MessageBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmMessageBox");
-    setWindowTitle("Parlara");
+    setWindowTitle(tr("Parlara"));
     setModal(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 192));
@@ -51,7 +54,7 @@ MessageBox::MessageBox(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         imgButton[i] =
             new PictureButton(QString("imgButton(%1)").arg(i), QString("imgButton(%1)").arg(i),
-                              imgButton_Down[i], kAccessible[i], this);
+                              imgButton_Down[i], tr(kAccessible[i]), this);
         imgButton[i]->hide();
         connect(imgButton[i], &PictureButton::clicked, this, [this, i] { imgButton_Click(i); });
     }

@@ -9,9 +9,9 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "core/Password.h"
-#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/SecretLineEdit.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -28,7 +28,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
                           Qt::WindowTitleHint) {
     InstallFontSubstitutes();
     setObjectName("frmPassword");
-    setWindowTitle("Parlara Teacher Password");
+    setWindowTitle(tr("Parlara Teacher Password"));
     setModal(true);
     setFixedSize(400, 210);
     setStyleSheet(
@@ -43,7 +43,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
         "QPushButton:pressed { padding-top: 8px; padding-left: 8px; }"
         "QPushButton:focus { border: 3px dashed #2B3A55; }");
 
-    Label1 = new QLabel("Enter password", this);
+    Label1 = new QLabel(tr("Enter password"), this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(30, 20, 340, 40);
     Label1->setAlignment(Qt::AlignCenter);
@@ -53,13 +53,13 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     Text1 = secret_;
     Text1->setObjectName("Text1");
     Text1->setGeometry(50, 70, 300, 50);
-    Text1->setAccessibleName("Teacher password");
+    Text1->setAccessibleName(tr("Teacher password"));
 
-    Command1 = new QPushButton("Enter", this);
+    Command1 = new QPushButton(tr("Enter"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(50, 142, 140, 46);
     Command1->setAutoDefault(false);
-    Command2 = new QPushButton("Cancel", this);
+    Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(210, 142, 140, 46);
     Command2->setAutoDefault(false);

@@ -5,6 +5,8 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QProgressDialog>
+#include <memory>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
@@ -31,6 +33,20 @@ QMessageBox::Icon toQt(MsgIcon icon) {
 
 class RealDialogs : public DialogSeam {
   public:
+    void copyProgress(QWidget* parent, const QString& text) override {
+        if (text.isEmpty()) {
+            copyNote_.reset();
+            return;
+        }
+        if (!copyNote_) {
+            copyNote_ = std::make_unique<QProgressDialog>(text, QString(), 0, 0, parent);
+            copyNote_->setWindowTitle(QCoreApplication::translate("Files", "Parlara"));
+            copyNote_->setMinimumDuration(0);
+            copyNote_->show();
+        }
+        copyNote_->setLabelText(text);
+    }
+
     MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
                          MsgButtons buttons) override {
         // The program is ending: nobody is there to answer (a chain of start-up questions would
@@ -102,6 +118,9 @@ class RealDialogs : public DialogSeam {
         QPrintDialog d(printer, parent);
         return d.exec() == QDialog::Accepted;
     }
+
+  private:
+    std::unique_ptr<QProgressDialog> copyNote_;
 };
 
 int RealDialogs::myMessageBox(QWidget* parent, const QString& title, const QString& message,

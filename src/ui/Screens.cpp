@@ -1,14 +1,15 @@
 #include "ui/Screens.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "core/Admin.h"
-#include "core/WindowPlacement.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -16,15 +17,16 @@ namespace {
 
 // Friendly names of the screens for the placeholder windows.
 QString screenTitle(const QString& name) {
-    static const QHash<QString, QString> titles = {
-        {"frmTellYourStoryHere", "Tell your story"},
-        {"frmPlayStory", "Listen to something"},
-        {"frmTypeIt", "Type something"},
-        {"frmCheckMic", "Test your microphone"},
-        {"frmOptions", "Options"},
-        {"frmBrowsPics", "Organise pictures"},
+    static const QHash<QString, const char*> titles = {
+        {"frmTellYourStoryHere", QT_TRANSLATE_NOOP("Screens", "Tell your story")},
+        {"frmPlayStory", QT_TRANSLATE_NOOP("Screens", "Listen to something")},
+        {"frmTypeIt", QT_TRANSLATE_NOOP("Screens", "Type something")},
+        {"frmCheckMic", QT_TRANSLATE_NOOP("Screens", "Test your microphone")},
+        {"frmOptions", QT_TRANSLATE_NOOP("Screens", "Options")},
+        {"frmBrowsPics", QT_TRANSLATE_NOOP("Screens", "Organise pictures")},
     };
-    return titles.value(name, name);
+    const auto found = titles.find(name);
+    return found == titles.end() ? name : QCoreApplication::translate("Screens", found.value());
 }
 
 // Stands for a screen that is not built yet; its back button returns to the main menu.
@@ -34,7 +36,7 @@ class PlaceholderScreen : public QWidget {
         InstallFontSubstitutes();
         setObjectName(name);
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowTitle("Parlara");
+        setWindowTitle(QCoreApplication::translate("Screens", "Parlara"));
         // The microphone check opens beside the menu, so its stand-in is smaller.
         setFixedSize(name == "frmCheckMic" ? QSize(520, 400) : QSize(800, 600));
         setStyleSheet("QWidget#" + name + " { background: #FFF8E1; }");
@@ -43,12 +45,14 @@ class PlaceholderScreen : public QWidget {
         title->setObjectName("lblTitle");
         title->setAlignment(Qt::AlignCenter);
         title->setStyleSheet("color: #2B3A55; font: bold 30pt 'Comic Sans MS';");
-        auto* note = new QLabel("This screen is coming soon.", this);
+        auto* note =
+            new QLabel(QCoreApplication::translate("Screens", "This screen is coming soon."), this);
         note->setObjectName("lblNote");
         note->setAlignment(Qt::AlignCenter);
         note->setStyleSheet("color: #2B3A55; font: 16pt 'Comic Sans MS';");
-        imgGoBack = new PictureButton("imgGoBack", "imgBackUp", "imgBackDown",
-                                      "Back to the main menu", this);
+        imgGoBack = new PictureButton(
+            "imgGoBack", "imgBackUp", "imgBackDown",
+            QCoreApplication::translate("Screens", "Back to the main menu"), this);
         connect(imgGoBack, &PictureButton::clicked, this, [this] { GoBack(); });
 
         auto* layout = new QVBoxLayout(this);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kOption = "--export-video";
 constexpr qint64 kPointerReadLimit = 1 << 20;
+constexpr qint64 kOptionsReadLimit = 1 << 20;
 
 // The command's only output is its own line: Qt's notes about the session (a missing runtime
 // folder, fonts) would make a script's log unreadable.
@@ -45,6 +46,25 @@ QStringList standInFolders() {
     return folders;
 }
 
+// The saved speech folders that the options files of those folders name, and their defaults.
+QStringList savedSpeechFolders(const QStringList& adminFolders) {
+    QStringList folders;
+    const QString documents = SpecialFolder(5);
+    for (const QString& admin : adminFolders) {
+        if (admin.isEmpty()) continue;
+        folders << JoinPath(admin, "parlara saved speech");
+        QByteArray file;
+        if (!ReadRegularFile(JoinPath(admin, "parlara.options"), &file, kOptionsReadLimit)) {
+            continue;
+        }
+        Options options;
+        options.SavedSpeechFolder.clear();
+        ParseOptions(file, options, &documents);
+        if (!options.SavedSpeechFolder.isEmpty()) folders << options.SavedSpeechFolder;
+    }
+    return folders;
+}
+
 }  // namespace
 
 bool IsExportVideoCommand(int argc, char** argv) {
@@ -53,7 +73,11 @@ bool IsExportVideoCommand(int argc, char** argv) {
 
 int RunExportVideoCommand(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: parlara --export-video FOLDER.story OUT.mp4\n");
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate(
+                         "ExportCommand", "usage: parlara --export-video FOLDER.story OUT.mp4")
+                         .toLocal8Bit()
+                         .constData());
         return 2;
     }
     // Pictures (and the text of metafiles) are drawn in memory: no display is needed or used.
@@ -63,7 +87,9 @@ int RunExportVideoCommand(int argc, char** argv) {
     StoryVideoRequest request;
     request.recordingFolder = QFile::decodeName(argv[2]);
     request.target = QFile::decodeName(argv[3]);
-    request.standInPicture = StandInPicture(standInFolders());
+    const QStringList folders = standInFolders();
+    request.standInPicture = StandInPicture(folders);
+    request.savedSpeechFolders = savedSpeechFolders(folders);
     const StoryVideoResult result = ExportStoryVideo(request);
     if (result.outcome != StoryVideoResult::Made) {
         say(result.reason);

@@ -1,5 +1,6 @@
 #include "video/Mp4Writer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <vector>
 
@@ -90,10 +91,15 @@ struct Mp4Writer::State {
 
 bool Mp4Writer::State::openVideo() {
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-    if (!codec) return fail("This computer's FFmpeg has no H.264 encoder (libx264)", 0);
+    if (!codec)
+        return fail(QCoreApplication::translate(
+                        "Mp4Writer", "This computer's FFmpeg has no H.264 encoder (libx264)"),
+                    0);
     videoStream = avformat_new_stream(out, nullptr);
     video = avcodec_alloc_context3(codec);
-    if (!videoStream || !video) return fail("The video encoder could not be set up", 0);
+    if (!videoStream || !video)
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "The video encoder could not be set up"), 0);
     video->width = format.frameSize.width();
     video->height = format.frameSize.height();
     video->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -110,16 +116,19 @@ bool Mp4Writer::State::openVideo() {
     av_opt_set(video->priv_data, "tune", "stillimage", 0);
     av_opt_set(video->priv_data, "profile", "high", 0);
     if (int r = avcodec_open2(video, codec, nullptr); r < 0) {
-        return fail("The video encoder could not be opened", r);
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "The video encoder could not be opened"), r);
     }
     if (int r = avcodec_parameters_from_context(videoStream->codecpar, video); r < 0) {
-        return fail("The video stream could not be set up", r);
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "The video stream could not be set up"), r);
     }
     videoStream->time_base = video->time_base;
     videoStream->avg_frame_rate = video->framerate;
 
     picture = av_frame_alloc();
-    if (!picture) return fail("Out of memory", AVERROR(ENOMEM));
+    if (!picture)
+        return fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), AVERROR(ENOMEM));
     picture->format = video->pix_fmt;
     picture->width = video->width;
     picture->height = video->height;
@@ -127,11 +136,15 @@ bool Mp4Writer::State::openVideo() {
     picture->color_trc = video->color_trc;
     picture->colorspace = video->colorspace;
     picture->color_range = video->color_range;
-    if (int r = av_frame_get_buffer(picture, 0); r < 0) return fail("Out of memory", r);
+    if (int r = av_frame_get_buffer(picture, 0); r < 0)
+        return fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), r);
     scaler =
         sws_getContext(video->width, video->height, AV_PIX_FMT_RGB0, video->width, video->height,
                        AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!scaler) return fail("The picture converter could not be set up", 0);
+    if (!scaler)
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "The picture converter could not be set up"),
+            0);
     // Full-range RGB into the limited range and matrix the stream is tagged with.
     const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
     sws_setColorspaceDetails(scaler, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
@@ -140,10 +153,15 @@ bool Mp4Writer::State::openVideo() {
 
 bool Mp4Writer::State::openAudio() {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
-    if (!codec) return fail("This computer's FFmpeg has no AAC encoder", 0);
+    if (!codec)
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "This computer's FFmpeg has no AAC encoder"),
+            0);
     audioStream = avformat_new_stream(out, nullptr);
     audio = avcodec_alloc_context3(codec);
-    if (!audioStream || !audio) return fail("The sound encoder could not be set up", 0);
+    if (!audioStream || !audio)
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "The sound encoder could not be set up"), 0);
     const int channels = format.channels >= 2 ? 2 : 1;
     av_channel_layout_default(&audio->ch_layout, channels);
     audio->sample_rate = soundRateFor(codec, format.sampleRate);
@@ -152,10 +170,12 @@ bool Mp4Writer::State::openAudio() {
     audio->time_base = {1, audio->sample_rate};
     if (out->oformat->flags & AVFMT_GLOBALHEADER) audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (int r = avcodec_open2(audio, codec, nullptr); r < 0) {
-        return fail("The sound encoder could not be opened", r);
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "The sound encoder could not be opened"), r);
     }
     if (int r = avcodec_parameters_from_context(audioStream->codecpar, audio); r < 0) {
-        return fail("The sound stream could not be set up", r);
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "The sound stream could not be set up"), r);
     }
     audioStream->time_base = audio->time_base;
 
@@ -166,17 +186,19 @@ bool Mp4Writer::State::openAudio() {
                             &inLayout, AV_SAMPLE_FMT_S16, format.sampleRate, 0, nullptr);
     av_channel_layout_uninit(&inLayout);
     if (r < 0 || (r = swr_init(resampler)) < 0) {
-        return fail("The sound converter could not be set up", r);
+        return fail(
+            QCoreApplication::translate("Mp4Writer", "The sound converter could not be set up"), r);
     }
     fifo = av_audio_fifo_alloc(audio->sample_fmt, channels, audio->frame_size);
     sound = av_frame_alloc();
-    if (!fifo || !sound) return fail("Out of memory", AVERROR(ENOMEM));
+    if (!fifo || !sound)
+        return fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), AVERROR(ENOMEM));
     sound->format = audio->sample_fmt;
     sound->sample_rate = audio->sample_rate;
     sound->nb_samples = audio->frame_size;
     if ((r = av_channel_layout_copy(&sound->ch_layout, &audio->ch_layout)) < 0 ||
         (r = av_frame_get_buffer(sound, 0)) < 0) {
-        return fail("Out of memory", r);
+        return fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), r);
     }
     return true;
 }
@@ -185,22 +207,25 @@ bool Mp4Writer::State::drain(AVCodecContext* codec, AVStream* stream) {
     for (;;) {
         int r = avcodec_receive_packet(codec, packet);
         if (r == AVERROR(EAGAIN) || r == AVERROR_EOF) return true;
-        if (r < 0) return fail("Encoding failed", r);
+        if (r < 0) return fail(QCoreApplication::translate("Mp4Writer", "Encoding failed"), r);
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
         if ((r = av_interleaved_write_frame(out, packet)) < 0) {
-            return fail("The video could not be written", r);
+            return fail(QCoreApplication::translate("Mp4Writer", "The video could not be written"),
+                        r);
         }
     }
 }
 
 // Encodes that many samples from the fifo (a full frame, or less at the end).
 bool Mp4Writer::State::encodeSound(int samples) {
-    if (int r = av_frame_make_writable(sound); r < 0) return fail("Out of memory", r);
+    if (int r = av_frame_make_writable(sound); r < 0)
+        return fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), r);
     sound->nb_samples = av_audio_fifo_read(fifo, reinterpret_cast<void**>(sound->data), samples);
     sound->pts = nextSample;
     nextSample += sound->nb_samples;
-    if (int r = avcodec_send_frame(audio, sound); r < 0) return fail("Encoding failed", r);
+    if (int r = avcodec_send_frame(audio, sound); r < 0)
+        return fail(QCoreApplication::translate("Mp4Writer", "Encoding failed"), r);
     return drain(audio, audioStream);
 }
 
@@ -221,35 +246,46 @@ bool Mp4Writer::open(const QString& path, const Format& format) {
     s.format = format;
     if (format.frameSize.isEmpty() || format.framesPerSecond <= 0 || format.sampleRate <= 0 ||
         format.channels <= 0) {
-        return s.fail("The recording's format cannot be made into a video", 0);
+        return s.fail(QCoreApplication::translate(
+                          "Mp4Writer", "The recording's format cannot be made into a video"),
+                      0);
     }
     // "file:" keeps a name with a colon from being read as another protocol.
     const QByteArray url = "file:" + QFile::encodeName(path);
     int r = avformat_alloc_output_context2(&s.out, nullptr, "mp4", url.constData());
-    if (r < 0 || !s.out) return s.fail("The MP4 writer could not be set up", r);
+    if (r < 0 || !s.out)
+        return s.fail(
+            QCoreApplication::translate("Mp4Writer", "The MP4 writer could not be set up"), r);
     s.packet = av_packet_alloc();
-    if (!s.packet) return s.fail("Out of memory", AVERROR(ENOMEM));
+    if (!s.packet)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), AVERROR(ENOMEM));
     if (!s.openVideo() || !s.openAudio()) return false;
     if ((r = avio_open(&s.out->pb, url.constData(), AVIO_FLAG_WRITE)) < 0) {
-        return s.fail("The video file could not be created", r);
+        return s.fail(
+            QCoreApplication::translate("Mp4Writer", "The video file could not be created"), r);
     }
     s.fileOpen = true;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "movflags", "+faststart", 0);
     r = avformat_write_header(s.out, &options);
     av_dict_free(&options);
-    if (r < 0) return s.fail("The video could not be written", r);
+    if (r < 0)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The video could not be written"),
+                      r);
     s.headerWritten = true;
     return true;
 }
 
 bool Mp4Writer::setPicture(const QImage& picture) {
     State& s = *s_;
-    if (!s.headerWritten) return s.fail("The video file is not open", 0);
+    if (!s.headerWritten)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The video file is not open"), 0);
     const QImage rgb = picture.convertToFormat(QImage::Format_RGBX8888);
-    if (rgb.size() != s.format.frameSize) return s.fail("A frame has the wrong size", 0);
+    if (rgb.size() != s.format.frameSize)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "A frame has the wrong size"), 0);
     // The encoder may still hold the last picture: write into a buffer of our own.
-    if (int r = av_frame_make_writable(s.picture); r < 0) return s.fail("Out of memory", r);
+    if (int r = av_frame_make_writable(s.picture); r < 0)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), r);
     const uint8_t* planes[] = {rgb.constBits()};
     const int strides[] = {static_cast<int>(rgb.bytesPerLine())};
     sws_scale(s.scaler, planes, strides, 0, rgb.height(), s.picture->data, s.picture->linesize);
@@ -258,17 +294,19 @@ bool Mp4Writer::setPicture(const QImage& picture) {
 
 bool Mp4Writer::writeFrame() {
     State& s = *s_;
-    if (!s.headerWritten) return s.fail("The video file is not open", 0);
+    if (!s.headerWritten)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The video file is not open"), 0);
     s.picture->pts = s.nextFrame++;
     if (int r = avcodec_send_frame(s.video, s.picture); r < 0) {
-        return s.fail("Encoding failed", r);
+        return s.fail(QCoreApplication::translate("Mp4Writer", "Encoding failed"), r);
     }
     return s.drain(s.video, s.videoStream);
 }
 
 bool Mp4Writer::writeSound(const int16_t* samples, int frames) {
     State& s = *s_;
-    if (!s.headerWritten) return s.fail("The video file is not open", 0);
+    if (!s.headerWritten)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The video file is not open"), 0);
     const int room = swr_get_out_samples(s.resampler, frames);
     if (room <= 0) return true;
     if (room > s.convertedCapacity) {
@@ -276,14 +314,16 @@ bool Mp4Writer::writeSound(const int16_t* samples, int frames) {
         av_freep(&s.converted);
         const int r = av_samples_alloc_array_and_samples(
             &s.converted, nullptr, s.audio->ch_layout.nb_channels, room, s.audio->sample_fmt, 0);
-        if (r < 0) return s.fail("Out of memory", r);
+        if (r < 0) return s.fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), r);
         s.convertedCapacity = room;
     }
     const auto* in = reinterpret_cast<const uint8_t*>(samples);
     const int got = swr_convert(s.resampler, s.converted, room, samples ? &in : nullptr, frames);
-    if (got < 0) return s.fail("The sound could not be converted", got);
+    if (got < 0)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The sound could not be converted"),
+                      got);
     if (got > 0 && av_audio_fifo_write(s.fifo, reinterpret_cast<void**>(s.converted), got) < got) {
-        return s.fail("Out of memory", AVERROR(ENOMEM));
+        return s.fail(QCoreApplication::translate("Mp4Writer", "Out of memory"), AVERROR(ENOMEM));
     }
     while (av_audio_fifo_size(s.fifo) >= s.audio->frame_size) {
         if (!s.encodeSound(s.audio->frame_size)) return false;
@@ -293,23 +333,31 @@ bool Mp4Writer::writeSound(const int16_t* samples, int frames) {
 
 bool Mp4Writer::finish() {
     State& s = *s_;
-    if (!s.headerWritten) return s.fail("The video file is not open", 0);
+    if (!s.headerWritten)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The video file is not open"), 0);
     // What the resampler still holds, then the short last frame.
     if (!writeSound(nullptr, 0)) return false;
     if (av_audio_fifo_size(s.fifo) > 0 && !s.encodeSound(av_audio_fifo_size(s.fifo))) {
         return false;
     }
     for (auto [codec, stream] : {std::pair{s.audio, s.audioStream}, {s.video, s.videoStream}}) {
-        if (int r = avcodec_send_frame(codec, nullptr); r < 0) return s.fail("Encoding failed", r);
+        if (int r = avcodec_send_frame(codec, nullptr); r < 0)
+            return s.fail(QCoreApplication::translate("Mp4Writer", "Encoding failed"), r);
         if (!s.drain(codec, stream)) return false;
     }
-    if (int r = av_write_trailer(s.out); r < 0) return s.fail("The video could not be written", r);
+    if (int r = av_write_trailer(s.out); r < 0)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The video could not be written"),
+                      r);
     s.headerWritten = false;
     const int written = s.out->pb->error;
     s.fileOpen = false;
     const int closed = avio_closep(&s.out->pb);
-    if (written < 0) return s.fail("The video could not be written", written);
-    if (closed < 0) return s.fail("The video could not be written", closed);
+    if (written < 0)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The video could not be written"),
+                      written);
+    if (closed < 0)
+        return s.fail(QCoreApplication::translate("Mp4Writer", "The video could not be written"),
+                      closed);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "video/StoryTimeline.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/RecordingFolder.h"
@@ -31,8 +32,10 @@ Timeline BuildTimeline(const std::optional<QStringList>& timingFields, int pictu
         FsError error;
         const double time = TimingFieldTime(fields[j], &error);
         if (error.number != 0) {
-            timeline.error = QString("The timing file is damaged: \"%1\" is not a time (%2).")
-                                 .arg(fields[j], error.description);
+            timeline.error =
+                QCoreApplication::translate(
+                    "StoryTimeline", "The timing file is damaged: \"%1\" is not a time (%2).")
+                    .arg(fields[j], error.description);
             return timeline;
         }
         const double start = std::max(time, previous);
@@ -40,10 +43,14 @@ Timeline BuildTimeline(const std::optional<QStringList>& timingFields, int pictu
             // Later pictures wait for this one, as they do in the player.
             const QString left =
                 j == lastTime
-                    ? QString("leaves it out")
-                    : QString("leaves out pictures %1 to %2").arg(j + 1).arg(lastTime + 1);
+                    ? QCoreApplication::translate("StoryTimeline", "leaves it out")
+                    : QCoreApplication::translate("StoryTimeline", "leaves out pictures %1 to %2")
+                          .arg(j + 1)
+                          .arg(lastTime + 1);
             timeline.notes.append(
-                QString("Picture %1 is due at %2 s, after the sound ends at %3 s: the video %4.")
+                QCoreApplication::translate(
+                    "StoryTimeline",
+                    "Picture %1 is due at %2 s, after the sound ends at %3 s: the video %4.")
                     .arg(j + 1)
                     .arg(seconds(time), seconds(soundSeconds), left));
             break;

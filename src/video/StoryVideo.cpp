@@ -1,5 +1,6 @@
 #include "video/StoryVideo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "video/Mp4Writer.h"
 #include "video/PartFile.h"
 #include "video/StoryTimeline.h"
+#include "video/VideoTarget.h"
 
 namespace parlara {
 
@@ -35,11 +37,14 @@ QString fileName(const QString& path) {
 std::optional<Story> readStory(const QString& folder, SoundFileReader& sound, QString* reason) {
     const QFileInfo info(folder);
     if (!info.isDir()) {
-        *reason = QString("\"%1\" is not a recording: there is no such folder.").arg(folder);
+        *reason = QCoreApplication::translate("StoryVideo",
+                                              "\"%1\" is not a recording: there is no such folder.")
+                      .arg(folder);
         return std::nullopt;
     }
     if (!IsRecordingFolderName(info.fileName())) {
-        *reason = QString("\"%1\" is not a recording: its name does not end in \"%2\".")
+        *reason = QCoreApplication::translate(
+                      "StoryVideo", "\"%1\" is not a recording: its name does not end in \"%2\".")
                       .arg(folder, kRecordingSuffix);
         return std::nullopt;
     }
@@ -47,18 +52,23 @@ std::optional<Story> readStory(const QString& folder, SoundFileReader& sound, QS
     story.name = RecordingName(folder);
     const QString soundFile = RecordingSoundFile(folder);
     if (soundFile.isEmpty()) {
-        *reason = QString("The recording \"%1\" holds no sound file.").arg(story.name);
+        *reason =
+            QCoreApplication::translate("StoryVideo", "The recording \"%1\" holds no sound file.")
+                .arg(story.name);
         return std::nullopt;
     }
     if (!sound.openFile(soundFile)) {
-        *reason = QString("The sound file \"%1\" is damaged: it cannot be read as a sound.")
-                      .arg(fileName(soundFile));
+        *reason =
+            QCoreApplication::translate(
+                "StoryVideo", "The sound file \"%1\" is damaged: it cannot be read as a sound.")
+                .arg(fileName(soundFile));
         return std::nullopt;
     }
     FsError error;
     const auto fields = ReadTimingFields(folder, &error);
     if (!fields && error.number != 0) {
-        *reason = QString("The timing file of \"%1\" cannot be read (%2).")
+        *reason = QCoreApplication::translate("StoryVideo",
+                                              "The timing file of \"%1\" cannot be read (%2).")
                       .arg(story.name, error.description);
         return std::nullopt;
     }
@@ -82,7 +92,8 @@ std::optional<QImage> shotFrame(const QString& path, bool standIn, QString* reas
     const FittedPicture picture = LoadFittedPicture(path, kVideoFrame);
     if (!picture.ok()) {
         if (standIn) return frame;
-        *reason = QString("The picture \"%1\" is damaged: %2.").arg(fileName(path), picture.error);
+        *reason = QCoreApplication::translate("StoryVideo", "The picture \"%1\" is damaged: %2.")
+                      .arg(fileName(path), picture.error);
         return std::nullopt;
     }
     QPainter painter(&frame);
@@ -100,6 +111,9 @@ class VideoMaker {
         QString reason;
         const auto story = readStory(QDir::cleanPath(request_.recordingFolder), sound_, &reason);
         if (!story) return failed(reason);
+        const QString refused = VideoTargetRefusal(request_.target, request_.recordingFolder,
+                                                   request_.savedSpeechFolders);
+        if (!refused.isEmpty()) return failed(refused);
         PartFile part(request_.target);
         if (!part.ok()) return failed(part.error());
         // Closed before the part file goes: a share refuses to remove an open file.
@@ -170,12 +184,14 @@ class VideoMaker {
         return true;
     }
 
-    QString writerError() const { return writer_->error() + "."; }
+    QString writerError() const { return writer_->error(); }
 
-    static StoryVideoResult failed(const QString& reason) {
+    // One sentence with one full stop, whether or not the words it quotes end in one.
+    static StoryVideoResult failed(QString reason) {
+        while (reason.endsWith('.')) reason.chop(1);
         StoryVideoResult result;
         result.outcome = StoryVideoResult::Failed;
-        result.reason = reason;
+        result.reason = reason + '.';
         return result;
     }
 
@@ -200,10 +216,13 @@ StoryVideoResult ExportStoryVideo(const StoryVideoRequest& request, const VideoP
     return VideoMaker(request, progress).run();
 }
 
+QString VideosFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+    return folder.isEmpty() || !IsFolder(folder) ? QDir::homePath() : folder;
+}
+
 QString ProposedVideoPath(const QString& recordingName) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
-    if (folder.isEmpty() || !IsFolder(folder)) folder = QDir::homePath();
-    return JoinPath(folder, recordingName + ".mp4");
+    return JoinPath(VideosFolder(), recordingName + ".mp4");
 }
 
 QString StandInPicture(const QStringList& folders) {

@@ -18,9 +18,10 @@ inline constexpr int kVideoFramesPerSecond = 5;
 inline constexpr QColor kVideoBackground{0xC0, 0xFF, 0xC0};
 
 struct StoryVideoRequest {
-    QString recordingFolder;  // "<name>.story"
-    QString target;           // the MP4 file to make (replaced when it exists)
-    QString standInPicture;   // shown when the recording holds no pictures; may be empty
+    QString recordingFolder;         // "<name>.story"
+    QString target;                  // the MP4 file to make (replaced when it exists)
+    QString standInPicture;          // shown when the recording holds no pictures; may be empty
+    QStringList savedSpeechFolders;  // whose recordings a video may never go into
 };
 
 struct StoryVideoResult {
@@ -34,12 +35,14 @@ struct StoryVideoResult {
 using VideoProgress = std::function<bool(double done)>;
 
 // Makes the video. It is written beside the target under a hidden name and renamed onto the
-// target only when whole: cancelled or failed, nothing is left behind.
+// target only when whole: cancelled or failed, nothing is left behind. A target inside a
+// recording is refused before anything is written (see VideoTargetRefusal).
 StoryVideoResult ExportStoryVideo(const StoryVideoRequest& request,
                                   const VideoProgress& progress = {});
 
-// Where the save dialog proposes a recording's video: "<name>.mp4" in the user's Videos folder
-// (the home folder when there is none).
+// The user's Videos folder (the home folder when there is none).
+QString VideosFolder();
+// Where the save dialog proposes a recording's video: "<name>.mp4" in the Videos folder.
 QString ProposedVideoPath(const QString& recordingName);
 
 // The stand-in picture: "nopictures.gif" in the first of the folders that holds one.

@@ -1,4 +1,4 @@
-#include "core/FolderProblemsWindow.h"
+#include "ui/FolderProblemsWindow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include "core/Admin.h"
 #include "core/Globals.h"
-#include "core/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -20,14 +20,14 @@ QPointer<FolderProblemsWindow> theWindow;
 FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("frmErrors");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("OOPS - problems");
+    setWindowTitle(tr("OOPS - problems"));
     resize(560, 380);
 
     Label1 = new QLabel(
-        "Sorry you're having to read this. This window lists problems Parlara  found with your "
-        "network settings when it started. It will have tried it's best to reset things so they "
-        "will still work, but they might not. You should take a look at the Network options as "
-        "soon as you can.",
+        tr("Sorry you're having to read this. This window lists problems Parlara  found with your "
+           "network settings when it started. It will have tried it's best to reset things so they "
+           "will still work, but they might not. You should take a look at the Network options as "
+           "soon as you can."),
         this);
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
@@ -38,9 +38,9 @@ FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setPlainText(app().StartupProblems);
 
-    Command1 = new QPushButton("Quit Parlara", this);
+    Command1 = new QPushButton(tr("Quit Parlara"), this);
     Command1->setObjectName("Command1");
-    Command2 = new QPushButton("Continue", this);
+    Command2 = new QPushButton(tr("Continue"), this);
     Command2->setObjectName("Command2");
     connect(Command1, &QPushButton::clicked, this, [] { ExitProgram(); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
@@ -70,6 +70,10 @@ FolderProblemsWindow* ShowFolderProblems() {
 
 void RaiseFolderProblems() {
     if (theWindow && theWindow->isVisible()) theWindow->raise();
+}
+
+void ShowStartupProblems() {
+    ShowFolderProblems();
 }
 
 }  // namespace parlara

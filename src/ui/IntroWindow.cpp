@@ -1,4 +1,4 @@
-#include "core/IntroWindow.h"
+#include "ui/IntroWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -8,10 +8,10 @@
 
 #include "BuildConfig.h"
 #include "core/Admin.h"
-#include "core/ClickLabel.h"
 #include "core/IntroArt.h"
-#include "core/WindowPlacement.h"
 #include "platform/StoredPixels.h"
+#include "ui/ClickLabel.h"
+#include "ui/WindowPlacement.h"
 
 namespace parlara {
 
@@ -22,7 +22,7 @@ QString IntroWindow::VersionText(int major, int minor, int patch) {
 IntroWindow::IntroWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName("frmIntro");
-    setWindowTitle("Parlara introduction");
+    setWindowTitle(tr("Parlara introduction"));
     setAttribute(Qt::WA_DeleteOnClose);
     // A window without a taskbar entry does not keep the program running by itself; the
     // introduction must, or answering the errors window beside it would end the program.
@@ -43,7 +43,7 @@ IntroWindow::IntroWindow(QWidget* parent)
     lblVersion->setGeometry(intro::kVersionArea);
     lblVersion->setText(VersionText(build::VersionMajor, build::VersionMinor, build::VersionPatch));
     lblVersion->hide();
-    setAccessibleDescription("Parlara " + lblVersion->text());
+    setAccessibleDescription(tr("Parlara %1").arg(lblVersion->text()));
     Label1->raise();
 
     CentreOnScreen(this);

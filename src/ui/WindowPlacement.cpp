@@ -1,4 +1,4 @@
-#include "core/WindowPlacement.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
