@@ -574,7 +574,9 @@ class TestRecordingWindow : public QObject {
         auto* w = openWindow();
         choose(w, "Park");
         clickButton(w->imgOK_new_story);
-        QCOMPARE(entries(recordingFolder()), QStringList{"picture01.jpg"});
+        // Beside the folder's lease (the recording is being made).
+        QCOMPARE(entries(recordingFolder()).filter(QRegularExpression("^(?!capture-.*\\.lease$)")),
+                 QStringList{"picture01.jpg"});
         QCOMPARE(QImage(recordingFolder() + "picture01.jpg").size(), kPictureArea);
         QVERIFY(d->shown.empty());
     }
