@@ -47,8 +47,9 @@ SerialWorker::~SerialWorker() {
         state_->stop = true;
     }
     state_->wake.notify_all();
-    // A share that answers finishes its last writes within moments.
-    if (drain(3000)) {
+    // A share that answers finishes its last writes within moments; one already waited on for
+    // half a second is not waited for again.
+    if (!stuck(500) && drain(3000)) {
         thread_.join();
     } else {
         thread_.detach();
