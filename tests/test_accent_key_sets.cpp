@@ -164,6 +164,19 @@ class TestAccentKeySets : public QObject {
         QTest::newRow("all keys") << QByteArray("All\r\n") << QStringList{} << "";
         QTest::newRow("unknown name") << QByteArray("Polish\nKlingon\n") << QStringList{}
                                       << "it names \"Klingon\", which is not a set of keys";
+        // Invisible characters are shown, never obeyed: a zero-width space does not make a
+        // known name look unknown, a direction override does not reverse the message.
+        QTest::newRow("zero-width space")
+            << QByteArray(
+                   "Fr\xE2\x80\x8B"
+                   "ench\n")
+            << QStringList{} << "it names \"Fr<U+200B>ench\", which is not a set of keys";
+        QTest::newRow("right-to-left override")
+            << QByteArray("\xE2\x80\xAEhsiloP\n") << QStringList{}
+            << "it names \"<U+202E>hsiloP\", which is not a set of keys";
+        QTest::newRow("escape sequence")
+            << QByteArray("\x1B[2JPolish\n") << QStringList{}
+            << "it names \"<U+001B>[2JPolish\", which is not a set of keys";
         QTest::newRow("binary junk") << QByteArray("\xFF\xFE\x00\x01\x80junk", 9) << QStringList{}
                                      << "it is not a text file";
         QTest::newRow("a NUL inside")

@@ -1,14 +1,19 @@
 // Moving the admin folder's data to a new folder: everything the program reads goes along, and
 // the move is all or nothing, whenever the program is killed and however full the disk.
+#include <pthread.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "admin/NetworkSetupWindow.h"
 #include "admin/OptionsWindow.h"
@@ -49,6 +54,37 @@ QMap<QString, QByteArray> tree(const QString& folder) {
     }
     return out;
 }
+
+// Slows the thread that makes it, as a busy computer or a slow share would: a signal every 2 ms
+// whose handler sleeps 1.8 ms of it.
+class SlowThread {
+  public:
+    SlowThread() : target_(::pthread_self()) {
+        struct sigaction sa {};
+        sa.sa_handler = [](int) {
+            const timespec pause{0, 1800000};
+            ::nanosleep(&pause, nullptr);
+        };
+        sa.sa_flags = SA_RESTART;
+        sigemptyset(&sa.sa_mask);
+        ::sigaction(SIGUSR2, &sa, nullptr);  // kept afterwards: a late signal stays harmless
+        ticker_ = std::thread([this] {
+            while (!stop_) {
+                ::pthread_kill(target_, SIGUSR2);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~SlowThread() {
+        stop_ = true;
+        ticker_.join();
+    }
+
+  private:
+    pthread_t target_;
+    std::atomic<bool> stop_{false};
+    std::thread ticker_;
+};
 
 }  // namespace
 
@@ -329,6 +365,74 @@ class TestAdminMove : public QObject {
         QCOMPARE(app().AdminFolder, admin_);
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(tree(admin_), before);
+    }
+
+    // A move that takes several seconds (a school's recordings, a slow share) shows its
+    // progress and ends moved: the progress reaching its end is no cancel. Only Cancel stops it.
+    void slowMoveEndsMoved_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("left to run") << false;
+        QTest::newRow("Cancel pressed") << true;
+    }
+    void slowMoveEndsMoved() {
+        QFETCH(bool, cancel);
+        const qint64 big = qint64(64) << 20;
+        for (const QString name : {"Big", "Bigger", "Biggest"}) {
+            const QString folder = opts().SavedSpeechFolder + "/" + name + ".story";
+            writeFile(folder + "/timing", " 2.5 \r\n");
+            QFile wav(folder + "/" + name + ".wav");
+            QVERIFY(wav.open(QIODevice::WriteOnly) && wav.write("RIFF") == 4 && wav.resize(big));
+        }
+        // A slow share: each look at the window while copying takes a little while.
+        bool progressShown = false;
+        QTimer slowShare;
+        slowShare.setInterval(0);
+        connect(&slowShare, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(w);
+                if (!progress || !progress->isVisible()) continue;
+                progressShown = true;
+                if (cancel) {
+                    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+                }
+            }
+            QThread::msleep(5);
+        });
+        slowShare.start();
+        QTemporaryDir share;
+        const QString moved = share.path() + "/parlara";
+        ScopedDialogs seam;
+        NetworkSetupWindow* w = openNetwork();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            SlowThread slow;
+            moveTo(w, moved);
+        }
+        const qint64 took = clock.elapsed();
+        slowShare.stop();
+        QVERIFY2(progressShown, qPrintable(seam->texts().join(" | ")));
+        if (cancel) {
+            QCOMPARE(seam->texts().size(), 2);
+            QVERIFY2(seam->texts()[1].contains(": the copying was stopped. What was copied has "
+                                               "been removed. Nothing has been changed"),
+                     qPrintable(seam->texts()[1]));
+            QCOMPARE(app().AdminFolder, admin_);
+            QVERIFY(!QFileInfo::exists(moved));
+            return;
+        }
+        QVERIFY2(
+            seam->titles() == (QStringList{"Parlara Save setup", "Changing saved speech location"}),
+            qPrintable(seam->texts().join(" | ")));
+        QVERIFY2(took > 2000, qPrintable(QString::number(took)));
+        QCOMPARE(app().AdminFolder, moved);
+        QCOMPARE(QFileInfo(moved + "/parlara saved speech/Biggest.story/Biggest.wav").size(), big);
+        QCOMPARE(readFile(moved + "/parlara saved speech/Big.story/timing"),
+                 QByteArray(" 2.5 \r\n"));
+        QCOMPARE(ParsePointerFile(readFile(admin_ + "/stpath.stp")), moved);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            QVERIFY(!(qobject_cast<QProgressDialog*>(w) && w->isVisible()));
+        }
     }
 
     // A FIFO in a picture set is no data: the move neither waits on it nor fails for it.

@@ -9,6 +9,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Files.h"
+#include "core/ShownText.h"
 #include "platform/Drives.h"
 #include "support/TestEnv.h"
 #include "support/Unprivileged.h"
@@ -477,6 +478,34 @@ class FilesTest : public QObject {
         };
         QTRY_COMPARE(given(), folder + "|");
         QVERIFY(!QFile::exists(bin.filePath("x")));
+    }
+
+    // A file's text or name as a message quotes it: what is invisible or turns the text around
+    // is written out, everything else (other scripts, accents, emoji) is left as it is.
+    void shownText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Łukasz's trip.story"
+                               << "Łukasz's trip.story";
+        QTest::newRow("other scripts")
+            << QString::fromUtf8("Привет مرحبا 😀") << QString::fromUtf8("Привет مرحبا 😀");
+        QTest::newRow("right-to-left override")
+            << QString::fromUtf8("ann\u202Evaw.exe") << "ann<U+202E>vaw.exe";
+        QTest::newRow("isolates and marks") << QString::fromUtf8("a\u2067b\u2069\u200Fc\u061C")
+                                            << "a<U+2067>b<U+2069><U+200F>c<U+061C>";
+        QTest::newRow("zero-width")
+            << QString::fromUtf8("Fr\u200Bench\u2060\uFEFF") << "Fr<U+200B>ench<U+2060><U+FEFF>";
+        QTest::newRow("controls") << QString("a\nb\rc\td\x1B[2J\x7F") + QChar(0x85)
+                                  << "a<U+000A>b<U+000D>c<U+0009>d<U+001B>[2J<U+007F><U+0085>";
+        QTest::newRow("line separator") << QString::fromUtf8("a\u2028b") << "a<U+2028>b";
+        QTest::newRow("tag characters") << QString::fromUcs4(U"x\U000E0041") << "x<U+E0041>";
+        QTest::newRow("half a pair") << QString(QChar(0xD800)) + "x"
+                                     << "<U+D800>x";
+    }
+    void shownText() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ShownText(text), shown);
     }
 };
 

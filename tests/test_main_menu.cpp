@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "core/Password.h"
 #include "platform/DesktopIdentity.h"
 #include "recording/NamingWindow.h"
 #include "support/TestEnv.h"
@@ -37,6 +40,10 @@ void clickBack(const QString& screen) {
     flushDeletes();
 }
 
+const QString kDamagedHash =
+    "The stored password is damaged: no password can open this. See \"Resetting the "
+    "teacher password\" in the teacher's guide.";
+
 }  // namespace
 
 class TestMainMenu : public QObject {
@@ -54,6 +61,9 @@ class TestMainMenu : public QObject {
     void micCheckOpensBesideTheMenu();
     void passwordGate_data();
     void passwordGate();
+    void wrongTriesWaitLonger();
+    void focusBackAfterPromptClosed_data();
+    void focusBackAfterPromptClosed();
     void teacherButtonsTakeKeys_data();
     void teacherButtonsTakeKeys();
     void comesBackWithFocusOnFirstPupilButton_data();
@@ -215,41 +225,47 @@ void TestMainMenu::passwordGate_data() {
     QTest::addColumn<bool>("prompted");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("said");  // what the prompt says when it stays open
 
     const QString opt = "cmdOptions", org = "cmdOrgPics";
+    const QString none, wrong = "That is not the password.";
     QTest::newRow("off: options at once") << opt << false << "hash:quince"
                                           << ""
-                                          << "" << false << true << "";
+                                          << "" << false << true << "" << none;
     QTest::newRow("off: organiser at once") << org << false << "hash:quince"
                                             << ""
-                                            << "" << false << true << "";
+                                            << "" << false << true << "" << none;
     QTest::newRow("right, other case") << opt << true << "hash:quince"
                                        << "QuINCE"
-                                       << "click" << true << true << "quince";
+                                       << "click" << true << true << "quince" << none;
     QTest::newRow("right, Enter key") << org << true << "hash:quince"
                                       << "QUINCE"
-                                      << "key" << true << true << "quince";
+                                      << "key" << true << true << "quince" << none;
     QTest::newRow("plain stored, other case") << org << true << "Quince"
                                               << "qUINCE"
-                                              << "click" << true << true << "quince";
+                                              << "click" << true << true << "quince" << none;
     QTest::newRow("wrong") << opt << true << "hash:quince"
                            << "apple"
-                           << "click" << true << false << "apple";
+                           << "click" << true << false << "" << wrong;
     QTest::newRow("wrong organiser") << org << true << "hash:quince"
                                      << "quinc"
-                                     << "key" << true << false << "quinc";
+                                     << "key" << true << false << "" << wrong;
     QTest::newRow("right but cancelled") << opt << true << "hash:quince"
                                          << "quince"
-                                         << "cancel" << true << false << "";
+                                         << "cancel" << true << false << "" << none;
     QTest::newRow("empty stored, Enter") << opt << true << ""
                                          << ""
-                                         << "click" << true << true << "";
+                                         << "click" << true << true << "" << none;
     QTest::newRow("empty stored, Cancel") << org << true << ""
                                           << ""
-                                          << "cancel" << true << true << "";
+                                          << "cancel" << true << true << "" << none;
     QTest::newRow("empty hashed, Cancel") << opt << true << "hash:"
                                           << ""
-                                          << "cancel" << true << true << "";
+                                          << "cancel" << true << true << "" << none;
+    // Cut in the options file: even the right password cannot match, and the teacher is told.
+    QTest::newRow("damaged stored hash") << opt << true << "$argon2id$v=19$m=65536,t=2,p=1$c2Fs"
+                                         << "quince"
+                                         << "click" << true << false << "" << kDamagedHash;
 }
 
 void TestMainMenu::passwordGate() {
@@ -261,6 +277,7 @@ void TestMainMenu::passwordGate() {
     QFETCH(bool, prompted);
     QFETCH(bool, opens);
     QFETCH(QString, entered);
+    QFETCH(QString, said);
     opts().UsePassword = usePassword;
     if (stored.startsWith("hash:")) {
         SetPassword(stored.mid(5));
@@ -270,7 +287,7 @@ void TestMainMenu::passwordGate() {
     app().EnteredPassword = "left over";
 
     ScopedDialogs seam;
-    QString caption, enteredAtClose;
+    QString caption, enteredAtClose, saidOpen;
     seam->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
         auto* prompt = qobject_cast<PasswordPrompt*>(dialog);
         if (!prompt) return -1;
@@ -281,6 +298,11 @@ void TestMainMenu::passwordGate() {
         if (answer == "click") prompt->Command1->click();
         if (answer == "key") QTest::keyClick(prompt->Text1, Qt::Key_Return);
         if (answer == "cancel") prompt->Command2->click();
+        if (prompt->isVisible()) {  // stays open for another try: given up
+            auto* problem = prompt->findChild<QLabel*>("lblProblem");
+            saidOpen = problem ? problem->text() : "?";
+            prompt->Command2->click();
+        }
         enteredAtClose = app().EnteredPassword;
         if (!prompt->Text1->text().isEmpty()) return -1;  // the box keeps no copy
         return prompt->result();
@@ -295,11 +317,123 @@ void TestMainMenu::passwordGate() {
         QCOMPARE(seam->shown.front().kind, ShownMessage::Dialog);
         QCOMPARE(caption, QString("Parlara Teacher Password"));
         QCOMPARE(enteredAtClose, entered);
+        QCOMPARE(saidOpen, said);
     }
     QVERIFY(app().EnteredPassword.isEmpty() || !usePassword);
     QCOMPARE(bool(visibleWindow(screen)), opens);
     QCOMPARE(menu->isHidden(), opens);
     QCOMPARE(CurrentMainMenu(), menu);  // hidden, never closed
+}
+
+// Wrong tries are slowed from the third in a row on: a growing wait, during which the prompt
+// stays live (Cancel works) and which closing and opening it again does not shorten.
+void TestMainMenu::wrongTriesWaitLonger() {
+    QCOMPARE((QList<int>{WrongPasswordWaitSeconds(1), WrongPasswordWaitSeconds(2),
+                         WrongPasswordWaitSeconds(3), WrongPasswordWaitSeconds(4),
+                         WrongPasswordWaitSeconds(5), WrongPasswordWaitSeconds(12)}),
+             (QList<int>{0, 0, 1, 2, 4, 60}));
+    opts().UsePassword = true;
+    SetPassword("quince");
+    MainMenu* menu = makeMenu();
+    ScopedDialogs seam;
+    QStringList said;
+    QList<bool> enterTaken;
+    auto tryOnce = [&](PasswordPrompt* prompt, const QString& typed) {
+        QTest::keyClicks(prompt->Text1, typed);
+        QTest::keyClick(prompt->Text1, Qt::Key_Return);
+        said << prompt->lblProblem->text();
+        enterTaken << prompt->Command1->isEnabled();
+    };
+    qint64 waitedMs = 0, longestStep = 0;
+    seam->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
+        auto* prompt = qobject_cast<PasswordPrompt*>(dialog);
+        prompt->show();
+        for (int i = 0; i < 3; ++i) tryOnce(prompt, "apple");
+        // The window answers all through the wait; the next try is taken after about 1 s.
+        QElapsedTimer clock;
+        clock.start();
+        while (!prompt->Command1->isEnabled() && clock.elapsed() < 5000) {
+            QElapsedTimer step;
+            step.start();
+            QTest::qWait(20);
+            longestStep = std::max(longestStep, step.elapsed());
+        }
+        waitedMs = clock.elapsed();
+        tryOnce(prompt, "pear");
+        prompt->Command2->click();  // Cancel works while waiting
+        return prompt->result();
+    }));
+    seam->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
+        auto* prompt = qobject_cast<PasswordPrompt*>(dialog);
+        prompt->show();
+        said << prompt->lblProblem->text();
+        enterTaken << prompt->Command1->isEnabled();
+        tryOnce(prompt, "quince");  // during the wait: not taken
+        QElapsedTimer clock;
+        clock.start();
+        while (!prompt->Command1->isEnabled() && clock.elapsed() < 5000) QTest::qWait(20);
+        tryOnce(prompt, "quince");
+        return prompt->result();
+    }));
+    menu->cmdOptions->click();
+    QVERIFY(!visibleWindow("frmOptions"));
+    QVERIFY2(waitedMs > 700 && waitedMs < 2500, qPrintable(QString::number(waitedMs)));
+    QVERIFY2(longestStep < 300, qPrintable(QString::number(longestStep)));
+    menu->cmdOptions->click();
+    flushDeletes();
+    const QString wrong = "That is not the password.";
+    const QString wait1 = wrong + "\nPlease wait 1 second before the next try.";
+    const QString wait2 = wrong + "\nPlease wait 2 seconds before the next try.";
+    QCOMPARE(said.size(), 7);
+    QCOMPARE(said.mid(0, 5), (QStringList{wrong, wrong, wait1, wait2, wait2}));
+    QVERIFY2(said[5] == wait1 || said[5] == wait2, qPrintable(said[5]));  // reopened, waiting
+    QCOMPARE(said[6], wrong);
+    QCOMPARE(enterTaken, (QList<bool>{true, true, false, false, false, false, true}));
+    QVERIFY(visibleWindow("frmOptions"));
+    QCOMPARE(app().WrongPasswordTries, 0);
+}
+
+void TestMainMenu::focusBackAfterPromptClosed_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("close");  // how the prompt is left
+    for (const char* button : {"cmdOptions", "cmdOrgPics"}) {
+        for (const char* close : {"Escape", "wrong, then Cancel"}) {
+            QTest::addRow("%s, %s", button, close) << button << close;
+        }
+    }
+}
+
+// A prompt that closes without opening anything gives the focus back to the first pupil button,
+// so that the next Enter starts a recording instead of asking for the password again.
+void TestMainMenu::focusBackAfterPromptClosed() {
+    QFETCH(QString, button);
+    QFETCH(QString, close);
+    opts().UsePassword = true;
+    SetPassword("quince");
+    ScopedDialogs seam;
+    seam->answer(ScriptedDialogs::DialogScript([&](QDialog* dialog) {
+        auto* prompt = qobject_cast<PasswordPrompt*>(dialog);
+        prompt->show();
+        if (close == "Escape") {
+            QTest::keyClick(prompt->Text1, Qt::Key_Escape);
+        } else {
+            QTest::keyClicks(prompt->Text1, "apple");
+            QTest::keyClick(prompt->Text1, Qt::Key_Return);
+            prompt->Command2->click();
+        }
+        return prompt->result();
+    }));
+    MainMenu* menu = makeMenu();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    auto* used = menu->findChild<QWidget*>(button);
+    used->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(used, Qt::Key_Return);
+    flushDeletes();
+    QCOMPARE(seam->shown.size(), size_t(1));
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->focusWidget(), menu->imgStartTelling);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QVERIFY(test::focusRingShown(menu->imgStartTelling));
 }
 
 void TestMainMenu::teacherButtonsTakeKeys_data() {

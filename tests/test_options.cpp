@@ -56,6 +56,13 @@ QString hashWithCosts(const QByteArray& text, unsigned long long ops, size_t mem
     return QString::fromLatin1(out);
 }
 
+// Each message's first paragraph (what follows explains a failed load in detail).
+QStringList firstParagraphs(const QStringList& texts) {
+    QStringList out;
+    for (const QString& t : texts) out << t.section("\n\n", 0, 0);
+    return out;
+}
+
 QByteArray join(const QStringList& lines) {
     return (lines.join("\r\n") + "\r\n").toUtf8();
 }
@@ -138,7 +145,7 @@ class OptionsTest : public QObject {
         folder.write("parlara.options", file);
         ScopedDialogs seam;
         LoadOptions();
-        QCOMPARE(seam->texts(), messages);
+        QCOMPARE(firstParagraphs(seam->texts()), messages);
 
         const Options& o = opts();
         const QMap<QString, QString> fields = {
@@ -360,7 +367,7 @@ class OptionsTest : public QObject {
             const QStringList expected = {
                 error + " in procedure LoadOptions of Module admin",
                 "Could not load your options file - starting with defaults."};
-            if (seam->texts() != expected) {
+            if (firstParagraphs(seam->texts()) != expected) {
                 qWarning() << seam->texts();
                 return 1;
             }
@@ -379,6 +386,100 @@ class OptionsTest : public QObject {
                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
                 .filter("parlara.options");
         QCOMPARE(beside, QStringList{"parlara.options"});
+    }
+
+    // A damaged or unreadable options file never lowers the teacher password gate (the file
+    // said it was off, or holds no password line): the gate is on with the built-in password,
+    // the file is left as it was, a copy of what could be read is kept, and the teacher is told.
+    void damagedOptionsKeepTheGate_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("cut after 20 lines") << "cut"
+                                            << "Error 62 (Input past end of file)";
+        QTest::newRow("garbage") << "garbage"
+                                 << "Error 13 (Type mismatch)";
+        QTest::newRow("unreadable") << "rights"
+                                    << "Error 70 (Permission denied)";
+        QTest::newRow("link to a damaged file") << "link"
+                                                << "Error 62 (Input past end of file)";
+        QTest::newRow("FIFO") << "fifo"
+                              << "Error 75 (Path/File access error: Not a regular file)";
+        // The copy goes into the user's own data folder when the admin folder takes none.
+        QTest::newRow("cut, in a read-only folder") << "read-only"
+                                                    << "Error 62 (Input past end of file)";
+    }
+    void damagedOptionsKeepTheGate() {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        test::TempAppFolder folder;
+        QTemporaryDir elsewhere;
+        const QString path = folder.file("parlara.options");
+        QByteArray bytes = join(sampleLines().mid(0, 20));
+        if (kind == "garbage") {
+            static const char junk[] = "\x7f\x00\xff garbage\r\n\xfe\x01 junk\r\n";
+            bytes = QByteArray(junk, sizeof junk - 1);
+        }
+        if (kind == "link") {
+            test::writeFile(elsewhere.filePath("real.options"), bytes);
+            QVERIFY(QFile::link(elsewhere.filePath("real.options"), path));
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+        } else {
+            folder.write("parlara.options", bytes);
+        }
+        if (kind == "rights") QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        test::openToAll(folder.path());
+        test::openToAll(elsewhere.path());
+        if (kind == "read-only") test::makeReadOnly(folder.path());
+        const QString copies = kind == "read-only" ? elsewhere.filePath("parlara") : folder.path();
+        qputenv("XDG_DATA_HOME", elsewhere.path().toUtf8());
+        const QStringList before = test::entries(folder.path());
+        const int result = test::runUnprivileged([&] {
+            resetAppState();
+            app().AdminFolder = folder.path();
+            ScopedDialogs seam;
+            LoadOptions();
+            const QStringList texts = seam->texts();
+            if (texts.size() != 2 ||
+                texts[0] != error + " in procedure LoadOptions of Module admin") {
+                qWarning() << texts;
+                return 1;
+            }
+            if (!opts().UsePassword || !PasswordMatches("quince")) return 2;
+            // What the teacher reads: the file left alone, where its copy is, the gate on.
+            const QString copy =
+                copies + "/" + QDir(copies).entryList({"parlara.options.damaged*"}).value(0);
+            const bool readable = kind != "rights" && kind != "fifo";
+            QString expected =
+                "Could not load your options file - starting with defaults.\n\n"
+                "Parlara left the file " +
+                path + " as it is.";
+            if (readable) expected += " A copy of it is kept as " + copy + ".";
+            expected +=
+                " Until a teacher saves the options again, Options and Organise pictures "
+                "ask for the teacher password built into Parlara (see the teacher's "
+                "guide).";
+            if (texts[1] != expected) {
+                qWarning() << texts[1] << expected;
+                return 3;
+            }
+            if (readable && test::readFile(copy) != bytes) return 4;
+            return 0;
+        });
+        QCOMPARE(result, 0);
+        // Never written over: the same file, link or FIFO, and the same bytes.
+        const QFileInfo after(path);
+        if (kind == "link") {
+            QVERIFY(after.isSymLink());
+            QCOMPARE(test::readFile(elsewhere.filePath("real.options")), bytes);
+        } else if (kind == "fifo") {
+            QVERIFY(after.exists() && !after.isFile() && !after.isDir());
+        } else {
+            QCOMPARE(folder.read("parlara.options"), bytes);
+        }
+        const bool besideIt = kind == "cut" || kind == "garbage" || kind == "link";
+        QCOMPARE(test::entries(folder.path()).size(), before.size() + (besideIt ? 1 : 0));
+        qunsetenv("XDG_DATA_HOME");
     }
 
     void unwritableOptionsKeepMemory() {

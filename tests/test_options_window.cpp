@@ -74,6 +74,8 @@ class TestOptionsWindow : public QObject {
     void saveAndUse();
     void deleteRecording_data();
     void deleteRecording();
+    void deleteQuestionShowsInvisibleCharacters();
+    void deleteLeavesAFolderThatKeepsASubFolder_data();
     void deleteLeavesAFolderThatKeepsASubFolder();
     void openRecordingAndOpenAll();
     void aFolderThatCannotBeOpenedIsNamed();
@@ -406,10 +408,38 @@ void TestOptionsWindow::deleteRecording() {
     QCOMPARE(test::entries(speech_ + "/Ann.story").size(), 4);
 }
 
+// A recording's name, as its folder holds it, is quoted with its invisible characters shown: an
+// override cannot make the question name another recording.
+void TestOptionsWindow::deleteQuestionShowsInvisibleCharacters() {
+    test::writeFile(speech_ + QString::fromUtf8("/Ann\u202Enna\u200B.story/timing"), "1");
+    OptionsWindow* w = open();
+    w->lstGetStory->setCurrentRow(0);
+    ScopedDialogs seam;
+    seam->answer(1);  // No
+    w->comDeleteStory->click();
+    QCOMPARE(seam->texts(), QStringList{"Click Yes to delete 'Ann<U+202E>nna<U+200B>'"});
+}
+
+void TestOptionsWindow::deleteLeavesAFolderThatKeepsASubFolder_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a sub-folder") << "folder";
+    QTest::newRow("a link to a folder outside") << "link";
+}
+
+// What is not the recording's own (a sub-folder, a link to a folder, which is never followed) is
+// left, and the message says what is left and why; nothing outside the recording is deleted.
 void TestOptionsWindow::deleteLeavesAFolderThatKeepsASubFolder() {
-    test::writeFile(speech_ + "/Cy.story/Cy.wav", "data");
-    test::writeFile(speech_ + "/Cy.story/picture01.gif", "data");
-    test::writeFile(speech_ + "/Cy.story/extra/keep.txt", "data");
+    QFETCH(QString, kind);
+    QTemporaryDir outside;
+    test::writeFile(outside.filePath("keep.txt"), "data");
+    const QString story = speech_ + "/Cy.story";
+    test::writeFile(story + "/Cy.wav", "data");
+    test::writeFile(story + "/picture01.gif", "data");
+    if (kind == "folder") {
+        test::writeFile(story + "/extra/keep.txt", "data");
+    } else {
+        QVERIFY(QFile::link(outside.path(), story + "/extra"));
+    }
     OptionsWindow* w = open();
     w->lstGetStory->setCurrentRow(0);
     ScopedDialogs seam;
@@ -418,10 +448,21 @@ void TestOptionsWindow::deleteLeavesAFolderThatKeepsASubFolder() {
     const ShownMessage& m = seam->shown[1];
     QCOMPARE(m.kind, ShownMessage::Plain);
     QCOMPARE(m.buttons, MsgButtons::Ok);
-    QCOMPARE(m.text, QString("Error 75 (Path/File access error) Parlara couldn't delete that "
-                             "folder completely. It may contain system files like 'thumbs.db'"));
-    QCOMPARE(test::entries(speech_ + "/Cy.story"), QStringList{"extra"});
-    QCOMPARE(test::entries(speech_ + "/Cy.story/extra"), QStringList{"keep.txt"});
+    const QString why =
+        kind == "folder"
+            ? QString(
+                  "\"extra\", a folder: Parlara deletes only the files of a recording, never "
+                  "a folder inside it.")
+            : "\"extra\", a link to the folder " + outside.path() +
+                  ": Parlara never deletes through a link, so that nothing outside the recording "
+                  "is touched.";
+    QCOMPARE(m.text,
+             "Error 75 (Path/File access error) Parlara couldn't delete that folder "
+             "completely. It may contain system files like 'thumbs.db'\n\nLeft in " +
+                 story + ":\n" + why);
+    QCOMPARE(test::entries(story), QStringList{"extra"});
+    QCOMPARE(test::entries(story + "/extra"), QStringList{"keep.txt"});
+    QCOMPARE(test::readFile(outside.filePath("keep.txt")), QByteArray("data"));
     QCOMPARE(w->lstGetStory->count(), 1);
     QCOMPARE(w->lstGetStory->item(0)->text(), QString("Cy"));
 }

@@ -264,8 +264,9 @@ class TestRecordingInterruptions : public QObject {
             pull();
         }
         QTRY_VERIFY_WITH_TIMEOUT(d->titles().contains("Your recording was kept"), 5000);
-        // Named apart from the recording that the pulled drive still holds, and said so.
-        const QString keptName = KeptName(slice);
+        // Named as the pupil typed it, when the drive went during the naming, and apart from the
+        // recording that the pulled drive still holds (and said so).
+        const QString keptName = KeptName(whileNaming ? QString("Lost drive") : slice);
         QVERIFY(keptName != slice);
         const QString kept = dataHome.path() + "/parlara/kept recordings/" + keptName + ".story";
         const ShownMessage& m = d->shown.back();

@@ -248,10 +248,12 @@ class StartupTest : public QObject {
         app().ApplicationFolder = folder.path();
         ScopedDialogs seam;
         Initialise();
-        QCOMPARE(seam->texts(),
-                 (QStringList{"Error 75 (Path/File access error: Not a regular file) in procedure "
-                              "LoadOptions of Module admin",
-                              "Could not load your options file - starting with defaults."}));
+        QCOMPARE(seam->texts().size(), 2);
+        QCOMPARE(seam->texts()[0],
+                 "Error 75 (Path/File access error: Not a regular file) in "
+                 "procedure LoadOptions of Module admin");
+        QVERIFY(seam->texts()[1].startsWith(
+            "Could not load your options file - starting with defaults.\n\n"));
         QCOMPARE(opts().TypeFontName, QString("Arial"));
         const QFileInfo options(folder.file("parlara.options"));
         QVERIFY(options.exists() && !options.isFile() && !options.isDir());

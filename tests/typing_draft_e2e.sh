@@ -75,10 +75,15 @@ fi
 
 click 404 572  # Save: the save dialog opens with the focus in its file name
 dialog=$(wait_window '^Save your typing$')
+# The dialog lies above the pointer, which stays on the transcription window: keys reach the
+# dialog only once the program has given it the keyboard, some time after it is shown.
+wait_focus "$dialog"
 xdotool type --delay 20 "$work/chat"
 xdotool key Return
 wait_gone '^Save your typing$'
+# The dialog goes before the file is written (checked, written beside, synced, renamed), and the
+# draft goes once the save is done: that, not the dialog, says when to look at the file.
+for _ in $(seq "$WAIT_TENTHS"); do [ -z "$(ls -A "$drafts")" ] && break; sleep 0.1; done
+[ -z "$(ls -A "$drafts")" ] || { echo "the draft stayed after saving"; ls -l "$work"; exit 1; }
 printf '%s\r\n' "$want" | cmp - "$work/chat" || { echo "saved file differs"; od -c "$work/chat"; exit 1; }
-for _ in $(seq 20); do [ -z "$(ls -A "$drafts")" ] && break; sleep 0.1; done
-[ -z "$(ls -A "$drafts")" ] || { echo "the draft stayed after saving"; exit 1; }
 echo "typing survived SIGKILL, came back on the same recording and was saved; draft removed"

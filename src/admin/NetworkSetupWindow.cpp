@@ -22,6 +22,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -303,7 +304,8 @@ bool NetworkSetupWindow::writePointerFile() {
     showWarning(tr("Parlara Save setup"),
                 tr("Parlara couldn't write the file %1, which tells it where its admin folder "
                    "is%2. Nothing has been changed: the admin folder is still %3.")
-                    .arg(pointerFilePath(), because(problem), PreviousAdminFolder),
+                    .arg(ShownText(pointerFilePath()), ShownText(because(problem)),
+                         ShownText(PreviousAdminFolder)),
                 this);
     return false;
 }
@@ -377,7 +379,8 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
                         tr("Parlara can't write to its application folder %1, where it keeps the "
                            "file that names its admin folder%2. Nothing has been changed: the "
                            "admin folder is still %3.")
-                            .arg(s.ApplicationFolder, because(problem), PreviousAdminFolder),
+                            .arg(ShownText(s.ApplicationFolder), ShownText(because(problem)),
+                                 ShownText(PreviousAdminFolder)),
                         this);
             return;
         }
@@ -394,7 +397,9 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     if (!QFileInfo::exists(target)) {
         MakeAnyDirectory(CleanPath(target + "/"));
         made = QFileInfo(target).isDir();
-        if (made) inform(this, tr("Parlara Save setup"), tr("Created Directory: %1").arg(typed));
+        if (made)
+            inform(this, tr("Parlara Save setup"),
+                   tr("Created Directory: %1").arg(ShownText(typed)));
     }
     if (!QFileInfo(target).isDir() || !OkToWrite(target, true, this)) return refuse();
     changed();
@@ -406,7 +411,7 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
         inform(this, tr("Parlara admin message"),
                tr("Your previous admin path and your new one are the same: %1. No change "
                   "required")
-                   .arg(target));
+                   .arg(ShownText(target)));
         return;
     }
     // Counted again: the folder may have been made since, on another drive than its parent.
@@ -420,15 +425,15 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
 }
 
 void NetworkSetupWindow::notMoved(const QString& problem, bool afterChange) {
-    showWarning(
-        tr("Parlara Save setup"),
-        (afterChange ? tr("Parlara couldn't move its data to %1: %2 What was copied has "
-                          "been removed. Nothing has been changed: the admin folder is "
-                          "still %3.")
-                     : tr("Parlara couldn't move its data to %1: %2 Nothing has been "
-                          "changed: the admin folder is still %3."))
-            .arg(withoutTrailingSlash(txtNewAdminFolder->text()), problem, PreviousAdminFolder),
-        this);
+    showWarning(tr("Parlara Save setup"),
+                (afterChange ? tr("Parlara couldn't move its data to %1: %2 What was copied has "
+                                  "been removed. Nothing has been changed: the admin folder is "
+                                  "still %3.")
+                             : tr("Parlara couldn't move its data to %1: %2 Nothing has been "
+                                  "changed: the admin folder is still %3."))
+                    .arg(ShownText(withoutTrailingSlash(txtNewAdminFolder->text())),
+                         ShownText(problem), ShownText(PreviousAdminFolder)),
+                this);
     app().AdminFolder = PreviousAdminFolder;
     pointAdminChoosers(PreviousAdminFolder);
 }
@@ -467,6 +472,10 @@ AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
             progress->setWindowTitle(tr("Parlara"));
             progress->setWindowModality(Qt::ApplicationModal);
             progress->setMinimumDuration(0);
+            // At its maximum Qt would hide it by itself, which must not read as a cancel: the
+            // checks and the switch still follow the last byte.
+            progress->setAutoClose(false);
+            progress->setAutoReset(false);
             progress->show();
         }
         if (!progress) return true;
@@ -475,7 +484,7 @@ AdminMoveOutcome NetworkSetupWindow::runMove(const AdminMovePlan& plan) {
                                           : 0);
         QCoreApplication::processEvents();
         // Cancelled, or closed by the program ending: the move is undone.
-        return !progress->wasCanceled() && progress->isVisible();
+        return !progress->wasCanceled() && progress->isVisible() && !ProgramIsEnding();
     };
     AdminMoveOutcome outcome = MoveAdminFolder(plan, copied);
     if (!outcome.moved && progress && progress->wasCanceled()) {

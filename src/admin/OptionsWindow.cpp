@@ -27,6 +27,7 @@
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "sound/Recovery.h"
 #include "ui/WindowPlacement.h"
 
@@ -75,6 +76,31 @@ QColor ColourFromOption(qint32 value) {
 
 qint32 OptionFromColour(const QColor& colour) {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+QString LeftInRecordingFolder(const QString& folder) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("parlara::OptionsWindow", text);
+    };
+    const QDir dir(folder);
+    QStringList lines;
+    for (const QFileInfo& item : dir.entryInfoList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString name = '"' + ShownText(item.fileName()) + '"';
+        if (item.isSymLink() && item.isDir()) {
+            lines << tr("%1, a link to the folder %2: Parlara never deletes through a link, so "
+                        "that nothing outside the recording is touched.")
+                         .arg(name, ShownText(item.symLinkTarget()));
+        } else if (item.isDir()) {
+            lines << tr("%1, a folder: Parlara deletes only the files of a recording, never a "
+                        "folder inside it.")
+                         .arg(name);
+        } else {
+            lines << tr("%1: it could not be deleted.").arg(name);
+        }
+    }
+    if (lines.isEmpty()) return {};
+    return tr("Left in %1:").arg(ShownText(folder)) + '\n' + lines.join('\n');
 }
 
 bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* description) {
@@ -345,8 +371,8 @@ void OptionsWindow::comDeleteStory_Click() {
         return;
     }
     const QString name = selected->text();
-    if (MyMessageBox(tr("Delete Recording..."), tr("Click Yes to delete '%1'").arg(name), true,
-                     true, false, this) != 0) {
+    if (MyMessageBox(tr("Delete Recording..."), tr("Click Yes to delete '%1'").arg(ShownText(name)),
+                     true, true, false, this) != 0) {
         return;
     }
     const QString folder = recordingFolder(name);
@@ -354,12 +380,14 @@ void OptionsWindow::comDeleteStory_Click() {
     int number = 0;
     QString description;
     if (!DeleteRecordingFolder(folder, &number, &description)) {
-        dialogs().messageBox(this, tr("Parlara"),
-                             tr("Error %1 (%2) Parlara couldn't delete that folder completely. "
-                                "It may contain system files like 'thumbs.db'")
-                                 .arg(number)
-                                 .arg(description),
-                             MsgIcon::None, MsgButtons::Ok);
+        QString text = tr("Error %1 (%2) Parlara couldn't delete that folder completely. "
+                          "It may contain system files like 'thumbs.db'")
+                           .arg(number)
+                           .arg(description);
+        if (const QString left = LeftInRecordingFolder(folder); !left.isEmpty()) {
+            text += "\n\n" + left;
+        }
+        dialogs().messageBox(this, tr("Parlara"), text, MsgIcon::None, MsgButtons::Ok);
         return;
     }
     UpDateStoryList();

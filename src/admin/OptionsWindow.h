@@ -23,6 +23,9 @@ qint32 OptionFromColour(const QColor& colour);
 // Deletes the files directly inside a recording folder (hidden ones too) and removes the folder.
 // False, with the error's number and description, when anything stayed behind.
 bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* description);
+// What a deletion left in a recording folder and why, one line each (links are named with where
+// they lead, never followed); empty when nothing is left.
+QString LeftInRecordingFolder(const QString& folder);
 
 // The teachers' options window: every control changes its option at once; "Save and use"
 // writes the options file and returns to the main menu. It also deletes and opens recordings

@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "video/StoryVideo.h"
 #include "video/VideoTarget.h"
 
@@ -30,7 +31,7 @@ void failed(const QString& name, const QString& reason, QWidget* parent) {
                          QCoreApplication::translate("SaveAsVideo",
                                                      "The video of \"%1\" could not be "
                                                      "made. %2 Nothing was saved.")
-                             .arg(name, reason),
+                             .arg(ShownText(name), ShownText(reason)),
                          MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
@@ -67,7 +68,8 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
     });
 
     QProgressDialog progress(
-        QCoreApplication::translate("SaveAsVideo", "Making the video of \"%1\"...").arg(name),
+        QCoreApplication::translate("SaveAsVideo", "Making the video of \"%1\"...")
+            .arg(ShownText(name)),
         QCoreApplication::translate("SaveAsVideo", "Cancel"), 0, kSteps, parent);
     progress.setObjectName("dlgSaveVideo");
     progress.setWindowTitle(translated(kProgressTitle));
@@ -91,7 +93,7 @@ void SaveRecordingAsVideo(const QString& recordingFolder, QWidget* parent) {
         case StoryVideoResult::Made: {
             QString text =
                 QCoreApplication::translate("SaveAsVideo", "The video of \"%1\" is saved as %2")
-                    .arg(name, target);
+                    .arg(ShownText(name), ShownText(target));
             for (const QString& note : result.notes) text += "\n\n" + note;
             dialogs().messageBox(parent, translated(kTitle), text, MsgIcon::Information,
                                  MsgButtons::Ok);

@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/OwnFiles.h"
 #include "core/RegularFiles.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -151,7 +152,7 @@ KeyChoiceRead ParseAccentKeysFile(const QByteArray& file) {
         } else {
             return damaged(QCoreApplication::translate(
                                "AccentKeySets", "it names \"%1\", which is not a set of keys")
-                               .arg(line.left(40)));
+                               .arg(ShownText(line.left(40))));
         }
     }
     if (all && !names.isEmpty()) {
@@ -207,13 +208,14 @@ void LoadAccentKeys() {
     const KeyChoiceRead read = ReadAccentKeyChoice(app().AdminFolder);
     UseAccentKeys(read.choice);
     if (read.problem.isEmpty()) return;
-    showWarning(QCoreApplication::translate("AccentKeySets", "Accent Keys Problem"),
-                QCoreApplication::translate(
-                    "AccentKeySets",
-                    "Could not read the accent keys file %1: %2. The transcription window shows "
-                    "all 65 accent keys for now, and the file was left as it is. A teacher can "
-                    "choose the keys again in the Options screen.")
-                    .arg(JoinPath(app().AdminFolder, kAccentKeysFileName), read.problem));
+    showWarning(
+        QCoreApplication::translate("AccentKeySets", "Accent Keys Problem"),
+        QCoreApplication::translate(
+            "AccentKeySets",
+            "Could not read the accent keys file %1: %2. The transcription window shows "
+            "all 65 accent keys for now, and the file was left as it is. A teacher can "
+            "choose the keys again in the Options screen.")
+            .arg(ShownText(JoinPath(app().AdminFolder, kAccentKeysFileName)), read.problem));
 }
 
 bool SaveAccentKeys() {
@@ -224,7 +226,7 @@ bool SaveAccentKeys() {
                                           "Parlara was trying to save the accent keys for typing, "
                                           "but had a problem: %1 (%2). The keys chosen stay in use "
                                           "until Parlara ends.")
-                  .arg(problem, JoinPath(app().AdminFolder, kAccentKeysFileName)));
+                  .arg(problem, ShownText(JoinPath(app().AdminFolder, kAccentKeysFileName))));
     return false;
 }
 

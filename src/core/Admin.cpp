@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "core/RegularFiles.h"
+#include "core/ShownText.h"
 #include "platform/Display.h"
 
 namespace parlara {
@@ -95,7 +97,7 @@ void useFallbackThisRun(const QString& unreachable) {
                      "recordings made now are saved there. The next start uses the admin folder "
                      "again once it can be reached. If it is gone for good, choose another with "
                      "\"Change network options\" in the Options screen.")
-                     .arg(unreachable, fallback),
+                     .arg(ShownText(unreachable), ShownText(fallback)),
                  false, false, true);
 }
 
@@ -142,7 +144,7 @@ void FindAdminFolder() {
             QCoreApplication::translate("Admin",
                                         "Parlara could not write to its application folder %1, "
                                         "so it keeps its data in %2.")
-                .arg(s.ApplicationFolder, data);
+                .arg(ShownText(s.ApplicationFolder), ShownText(data));
         DefaultStartup();
         return;
     }
@@ -263,6 +265,22 @@ bool readOptionsFile(QByteArray* contents, int* number, QString* text) {
     }
 }
 
+// Keeps what a damaged options file held, beside it (else in the user's own data folder), under a
+// new name. The copy's path; empty, with the reason, when none could be written.
+QString keepDamagedCopy(const QByteArray& contents, QString* problem) {
+    const QString name = QString(kOptionsFileName) + ".damaged-" +
+                         QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    for (const QString& folder : {app().AdminFolder, userDataFolder()}) {
+        if (folder != app().AdminFolder) MakeAnyDirectory(folder + "/");
+        for (int n = 1; n <= 20; ++n) {
+            const QString path = JoinPath(folder, n == 1 ? name : name + "-" + QString::number(n));
+            if (WriteNewFile(path, contents, problem)) return path;
+            if (!ItemExists(path)) break;  // refused for another reason than its name
+        }
+    }
+    return {};
+}
+
 // The error numbers the load reports for a file it could not read.
 ReadError unreadable(int err, const QString& text) {
     switch (err) {
@@ -296,15 +314,32 @@ void LoadOptions() {
     }
     if (err.number == 0) return;
     showError(err.number, err.description, "LoadOptions", "admin");
+    // Never written over: the file may be good for every other computer sharing it, and a
+    // teacher may want what it held. Only a teacher's save of the options replaces it.
+    QString said = QCoreApplication::translate("Admin", "Parlara left the file %1 as it is.")
+                       .arg(ShownText(optionsPath()));
+    if (read) {
+        QString problem;
+        const QString copy = keepDamagedCopy(contents, &problem);
+        said +=
+            ' ' + (copy.isEmpty()
+                       ? QCoreApplication::translate("Admin", "A copy of it could not be kept: %1.")
+                             .arg(ShownText(problem))
+                       : QCoreApplication::translate("Admin", "A copy of it is kept as %1.")
+                             .arg(ShownText(copy)));
+    }
+    SetDefaultOptions();
+    // Damaged settings never open the teacher's windows to pupils.
+    guardTeacherWindowsMeanwhile();
     showWarning(QCoreApplication::translate("Admin", "Options File Problem"),
                 QCoreApplication::translate(
-                    "Admin", "Could not load your options file - starting with defaults."));
-    if (read) {
-        DefaultStartup();  // read and found malformed: replaced by the defaults
-    } else {
-        // Rights or a network hiccup: the file may be good for every other computer sharing it.
-        SetDefaultOptions();
-    }
+                    "Admin", "Could not load your options file - starting with defaults.") +
+                    "\n\n" + said + ' ' +
+                    QCoreApplication::translate(
+                        "Admin",
+                        "Until a teacher saves the options again, Options and Organise pictures "
+                        "ask for the teacher password built into Parlara (see the teacher's "
+                        "guide)."));
 }
 
 bool SaveOptions() {

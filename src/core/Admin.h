@@ -28,8 +28,9 @@ bool OptionsFileFound();
 // file that appeared meanwhile (that one is loaded instead).
 void StartWithDefaults();
 // Reads the options file (read again while another computer is replacing it). An options file
-// that cannot be read (rights, not a regular file) leaves the defaults in memory
-// and the file alone; one that was read and found malformed is replaced by the defaults.
+// that cannot be read (rights, not a regular file) or is malformed leaves the defaults in memory
+// with the teacher password on (the built-in one) and the file alone; what a malformed file held
+// is kept in a copy beside it, and the teacher is told where.
 void LoadOptions();
 // False when the file could not be written, or a text holds a line break the file cannot keep
 // (the error was shown; options in memory stay).

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/Globals.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -16,7 +17,7 @@ QString errorText(int number, const QString& description, const QString& procedu
                : QCoreApplication::translate(
                      "Dialogs", "Error %1 (%2) in procedure %3 of Module %4",
                      "%1 a number, %2 what went wrong, %3 and %4 names that stay untranslated");
-    return format.arg(number).arg(description, procedure, unit);
+    return format.arg(number).arg(ShownText(description), procedure, unit);
 }
 
 void showError(int number, const QString& description, const QString& procedure,

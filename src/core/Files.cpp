@@ -20,6 +20,7 @@
 
 #include "core/Dialogs.h"
 #include "core/RegularFiles.h"
+#include "core/ShownText.h"
 #include "platform/Drives.h"
 #include "platform/Shell.h"
 
@@ -97,14 +98,14 @@ bool OkToRead(const QString& path, bool quiet, QWidget* parent) {
             warn(parent,
                  QCoreApplication::translate(
                      "Files", "Parlara couldn't find the file you are trying to read from: \n%1")
-                     .arg(path));
+                     .arg(ShownText(path)));
         return false;
     }
     if (!quiet)
         warn(parent,
              QCoreApplication::translate(
                  "Files", "Parlara couldn't find the drive you are trying to read from: \n%1")
-                 .arg(path));
+                 .arg(ShownText(path)));
     return false;
 }
 
@@ -116,7 +117,7 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
             warn(parent,
                  QCoreApplication::translate(
                      "Files", "Parlara couldn't find the drive you are trying to write to in \n%1")
-                     .arg(path));
+                     .arg(ShownText(path)));
         return false;
     }
     // The path itself when it is a folder (or names one by its trailing "/"), else the folder
@@ -130,7 +131,7 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
             warn(parent,
                  QCoreApplication::translate(
                      "Files", "Parlara couldn't find the folder you are trying to write to in \n%1")
-                     .arg(path));
+                     .arg(ShownText(path)));
         return false;
     }
     // Made and closed at once, then removed while the share still calls it busy: a probe left
@@ -142,7 +143,7 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
         if (!quiet)
             warn(parent, QCoreApplication::translate(
                              "Files", "Parlara was not able to write to this folder:\n%1")
-                             .arg(CleanPath(folder + "/")));
+                             .arg(ShownText(CleanPath(folder + "/"))));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Files.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -16,7 +17,7 @@ bool OpenFolderOrSay(const QString& folder, QWidget* parent,
                                             "manager:\n%1\nNo file manager seems to be installed. "
                                             "You can open the folder yourself with any program "
                                             "that shows files.")
-                    .arg(folder),
+                    .arg(ShownText(folder)),
                 parent);
     return false;
 }

@@ -56,6 +56,10 @@ struct AppState {
     int VolumePercent = 0;
     int MessageBoxResult = -1;  // 0 Yes, 1 No, 2 OK, -1 while a box is open
     QString EnteredPassword;
+    // Wrong teacher passwords in a row this run, and when (QElapsedTimer's clock, ms) the prompt
+    // takes the next try: closing the prompt does not shorten the wait.
+    int WrongPasswordTries = 0;
+    qint64 PasswordRetryAtMs = 0;
     // Where the data lives when the application folder could not be written; told once.
     QString DataLocationNote;
     // ExitProgram has run: the program is on its way out.

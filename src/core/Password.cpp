@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace parlara {
@@ -29,17 +30,26 @@ bool IsHashedPassword(const QString& stored) {
     return stored.startsWith("$argon2id$");
 }
 
-bool StoredPasswordMatches(const QString& stored, const QString& entered) {
-    if (!IsHashedPassword(stored)) return stored.toLower() == entered.toLower();
+bool StoredPasswordDamaged(const QString& stored) {
+    if (!IsHashedPassword(stored)) return false;
     ensureSodium();
     const QByteArray hash = stored.toLatin1();
     // Costs raised by hand (a tampered options file) would make the check take seconds and
     // gigabytes, or never end: only a hash made with the program's own settings can match.
-    if (hash.size() >= crypto_pwhash_STRBYTES ||
-        crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-        return false;
-    }
+    return hash.size() >= crypto_pwhash_STRBYTES ||
+           crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0;
+}
+
+int WrongPasswordWaitSeconds(int wrongTries) {
+    if (wrongTries < 3) return 0;
+    return std::min(60, 1 << std::min(wrongTries - 3, 6));
+}
+
+bool StoredPasswordMatches(const QString& stored, const QString& entered) {
+    if (!IsHashedPassword(stored)) return stored.toLower() == entered.toLower();
+    if (StoredPasswordDamaged(stored)) return false;
+    const QByteArray hash = stored.toLatin1();
     QString lowered = entered.toLower();
     QByteArray text = lowered.toUtf8();
     WipeText(lowered);

@@ -15,6 +15,7 @@
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "ui/Fonts.h"
 #include "ui/PictureButton.h"
@@ -87,7 +88,7 @@ PictureOrganiser::PictureOrganiser(QWidget* parent) : QWidget(parent, Qt::Window
                     tr("Parlara could not find the folder %1 where it expected to find your "
                        "picture sets. It may have been moved or deleted. To fix this problem you "
                        "will need to go to the Network Options screen.")
-                        .arg(setsFolder),
+                        .arg(ShownText(setsFolder)),
                     MsgIcon::Information, MsgButtons::Ok);
             },
             Qt::QueuedConnection);

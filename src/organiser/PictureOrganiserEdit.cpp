@@ -22,6 +22,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RegularFiles.h"
+#include "core/ShownText.h"
 #include "organiser/PictureOrganiser.h"
 #include "pictures/PictureShow.h"
 #include "ui/PictureButton.h"
@@ -216,7 +217,7 @@ void PictureOrganiser::SavePicture() {
     if (ItemExists(path) &&
         dialogs().messageBox(this, tr("Saving as..."),
                              tr("There is already a picture called %1 in this set. Replace it?")
-                                 .arg(QFileInfo(path).fileName()),
+                                 .arg(ShownText(QFileInfo(path).fileName())),
                              MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
         return;
     }
@@ -235,7 +236,7 @@ void PictureOrganiser::SavePicture() {
         if (!written) {
             showPlain(tr("Parlara could not save the picture as %1 (%2). Try another name, or "
                          "check that the set's folder can be written.")
-                          .arg(path, error),
+                          .arg(ShownText(path), ShownText(error)),
                       this);
         }
     }
@@ -261,7 +262,7 @@ bool PictureOrganiser::SetGone() {
     dialogs().messageBox(this, tr("Parlara picture set problem"),
                          tr("The picture set %1 is no longer in %2. It may have been moved or "
                             "deleted. The list of picture sets has been read again.")
-                             .arg(lblCurrentPicSet->text(), dirPics.Path),
+                             .arg(ShownText(lblCurrentPicSet->text()), ShownText(dirPics.Path)),
                          MsgIcon::Information, MsgButtons::Ok);
     FillSetList();
     SetChosen = false;
@@ -325,7 +326,7 @@ bool PictureOrganiser::hiddenIsLink(const QString& set) {
     showPlain(tr("The folder \"hidden\" of this picture set is a link to another place: %1\n"
                  "Parlara moves pictures only into a set's own \"hidden\" folder, so nothing "
                  "was moved. Replace the link with an ordinary folder to take pictures out.")
-                  .arg(CleanPath(set + "/hidden")),
+                  .arg(ShownText(CleanPath(set + "/hidden"))),
               this);
     return true;
 }
@@ -340,7 +341,7 @@ void PictureOrganiser::RestorePics() {
         showPlain(
             tr("These files could not be brought back and are still in the folder \"hidden\":\n"
                "%1")
-                .arg(failed.join('\n')),
+                .arg(ShownLines(failed)),
             this);
     }
     refreshPictures();
@@ -379,7 +380,7 @@ void PictureOrganiser::CreateNewSet() {
                              tr("Parlara could not find the folder %1 where it expected to find "
                                 "your picture sets. It may have been moved or deleted. To fix "
                                 "this problem you will need to go to the Network Options screen.")
-                                 .arg(opts().PictureSetsFolder),
+                                 .arg(ShownText(opts().PictureSetsFolder)),
                              MsgIcon::Information, MsgButtons::Ok);
         return;
     }
@@ -388,7 +389,7 @@ void PictureOrganiser::CreateNewSet() {
     if (!QFileInfo(folder).isDir()) {
         showPlain(tr("Parlara could not create the picture set folder %1. Try another name, or "
                      "check that the picture sets folder can be written.")
-                      .arg(folder),
+                      .arg(ShownText(folder)),
                   this);
         return;
     }

@@ -14,6 +14,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
 #include "playback/RecordingPicker.h"
@@ -206,9 +207,10 @@ void PlayerWindow::LoadMainPic(const QString& path) {
         imgMainPic, PictureHome, kPictureArea, path, [this, path](const FittedPicture& shown) {
             picGetPicSize = shown.ok() ? shown.natural : QSize();
             if (shown.ok()) return;
-            showPlain(tr("%1: %2").arg(
-                          errorText(481, tr("Invalid picture"), "LoadMainPic", kUnit, true), path),
-                      this);
+            showPlain(
+                tr("%1: %2").arg(errorText(481, tr("Invalid picture"), "LoadMainPic", kUnit, true),
+                                 ShownText(path)),
+                this);
         });
 }
 

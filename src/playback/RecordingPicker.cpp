@@ -11,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/NameOrder.h"
+#include "core/ShownText.h"
 #include "sound/Recovery.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
@@ -146,7 +147,7 @@ void RecordingPicker::UpDateStoryList() {
         const QString text =
             errorText(missing ? 76 : 70, missing ? tr("Path not found") : tr("Permission denied"),
                       look_.procedure, look_.unit, true);
-        showPlain(look_.errorPrefix + tr("%1: %2").arg(text, folder_), window());
+        showPlain(look_.errorPrefix + tr("%1: %2").arg(text, ShownText(folder_)), window());
         return;
     }
     QStringList names = StoryListNames(listing_);

@@ -14,6 +14,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -49,7 +50,7 @@ SaveOutcome SaveTyping(const QString& text, QWidget* parent, QString* savedPath)
                         "TypingOutput",
                         "Your typing could not be saved in\n%1\n(%2).\nIt is still here: please "
                         "try another name or folder.")
-                        .arg(path, error),
+                        .arg(ShownText(path), ShownText(error)),
                     parent);
         return SaveOutcome::Failed;
     }

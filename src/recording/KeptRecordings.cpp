@@ -14,6 +14,7 @@
 #include "core/FolderHandle.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "recording/NamingRules.h"
 #include "sound/Recovery.h"
@@ -193,7 +194,7 @@ void ListKeptRecordingsOnce() {
                          "A recording was kept on this computer because its recordings folder "
                          "could not be reached: %1 (its sound is not there: it stayed in the "
                          "recordings folder, under the recording's first name)."))
-                .arg(folder);
+                .arg(ShownText(folder));
     }
     ShowFolderProblems();
 }

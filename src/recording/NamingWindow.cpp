@@ -11,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 #include "platform/TaskBar.h"
 #include "recording/NamingRules.h"
 #include "ui/PictureButton.h"
@@ -132,7 +133,7 @@ void NamingWindow::DoSave(const QString& name) {
     if (!out.ok) hold(true);
     if (!out.ok) {
         if (keepElsewhere && !IsFolder(app().CurrentRecordingFolder)) {
-            keepElsewhere();
+            keepElsewhere(name);
             accept();  // kept or not, there is nothing left here to name
             return;
         }
@@ -173,7 +174,7 @@ void NamingWindow::keepUnderTemporaryName() {
     MyMessageBox(tr("Your recording is safe"),
                  tr("Parlara could not give your recording that name, so it has been kept as "
                     "\"%1\". Your teacher can give it a new name later.")
-                     .arg(RecordingName(folder)),
+                     .arg(ShownText(RecordingName(folder))),
                  false, false, true, this);
     accept();
 }

@@ -30,9 +30,10 @@ class NamingWindow : public QDialog {
     // After this many failed saves the recording is kept under its temporary name.
     static constexpr int kAttemptsBeforeKeeping = 3;
 
-    // Where the recording's folder has gone (a drive pulled out), this keeps it elsewhere and
-    // says where; true when it did. The window then closes instead of asking again.
-    std::function<bool()> keepElsewhere;
+    // Where the recording's folder has gone (a drive pulled out), this keeps it elsewhere under
+    // the name the pupil typed and says where; true when it did. The window then closes instead
+    // of asking again.
+    std::function<bool(const QString& name)> keepElsewhere;
     // Lets go of the recording's folder before it is renamed (false) and takes it again when the
     // name was not given (true): until it has its name, no other computer may take it.
     std::function<void(bool)> holdFolder;

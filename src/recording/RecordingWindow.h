@@ -137,7 +137,7 @@ class RecordingWindow : public QWidget {
     // The share has stopped answering: the recording goes on on this computer, and says so.
     void ShareNotAnswering();
     // Keeps what the pupil has recorded on this computer and says where; true when kept.
-    bool keepOnThisComputer();
+    bool keepOnThisComputer(const QString& name = {});
     // Keeps it so and goes back to the main menu: the pupil is never left stuck.
     void endKeptOnThisComputer();
     QList<ShownPicture> picturesShown() const;

@@ -368,7 +368,7 @@ void RecordingWindow::FinishRecording() {
     // The success text is only for a sound saved whole.
     naming.setSoundIncomplete(!soundSaved);
     // Its folder gone while the pupil types the name: the recording stays on this computer.
-    naming.keepElsewhere = [this] { return keepOnThisComputer(); };
+    naming.keepElsewhere = [this](const QString& name) { return keepOnThisComputer(name); };
     naming.holdFolder = [this, folder](bool held) {
         if (!held) {
             folderLease_.release();

@@ -14,6 +14,7 @@
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "recording/NamingRules.h"
 #include "recording/RecordingWindow.h"
@@ -166,7 +167,7 @@ QList<ShownPicture> RecordingWindow::picturesShown() const {
     return shown;
 }
 
-bool RecordingWindow::keepOnThisComputer() {
+bool RecordingWindow::keepOnThisComputer(const QString& typedName) {
     timStage->stop();
     timerRecord->stop();
     // Nothing on the window may say it still records or offers a next picture.
@@ -181,10 +182,12 @@ bool RecordingWindow::keepOnThisComputer() {
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     const QString name = RecordingName(folder);
-    // A share that does not answer is not read: what this computer has is kept.
+    // A share that does not answer is not read: what this computer has is kept, under the name
+    // the pupil typed, else the temporary one.
     const KeptRecording kept =
-        KeepRecordingOnThisComputer(shareLost ? FolderHandle() : std::move(folderHandle_), name,
-                                    TimingList, picturesShown(), localCopy_, !shareLost);
+        KeepRecordingOnThisComputer(shareLost ? FolderHandle() : std::move(folderHandle_),
+                                    typedName.isEmpty() ? name : typedName, TimingList,
+                                    picturesShown(), localCopy_, !shareLost);
     folderHandle_.close();
     RemoveLocalCopyFolder(localCopy_);
     localCopy_.clear();
@@ -193,7 +196,7 @@ bool RecordingWindow::keepOnThisComputer() {
         MyMessageBox(tr("Your recording could not be kept"),
                      tr("The place your recording was being saved to has gone, and Parlara could "
                         "not keep it on this computer either (%1). Please tell your teacher.")
-                         .arg(kept.why),
+                         .arg(ShownText(kept.why)),
                      false, false, true, this);
         return false;
     }
@@ -207,7 +210,7 @@ bool RecordingWindow::keepOnThisComputer() {
                            .arg(name);
     MyMessageBox(tr("Your recording was kept"),
                  tr("Your recording was kept on this computer in %1. Please tell your teacher.")
-                         .arg(kept.folder) +
+                         .arg(ShownText(kept.folder)) +
                      where,
                  false, false, true, this);
     return true;

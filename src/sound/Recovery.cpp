@@ -17,6 +17,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -388,7 +389,7 @@ QString RecoveryMessage(const QStringList& names) {
         lines << QCoreApplication::translate(
                      "Recovery",
                      "Parlara found a recording that was not finished and kept it as \"%1\".")
-                     .arg(name);
+                     .arg(ShownText(name));
     }
     return lines.join('\n');
 }

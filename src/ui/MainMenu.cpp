@@ -239,14 +239,21 @@ void MainMenu::closeEvent(QCloseEvent* e) {
     if (!EndOnOutsideClose(e)) QWidget::closeEvent(e);
 }
 
+void MainMenu::focusFirstPupilButton() {
+    // A prompt closed without opening anything: the next Enter starts a recording, never the
+    // password prompt again.
+    imgStartTelling->setFocus(Qt::OtherFocusReason);
+    activateWindow();
+}
+
 void MainMenu::cmdOptions_Click() {
-    if (!PasswordAccepted(this)) return;
+    if (!PasswordAccepted(this)) return focusFirstPupilButton();
     OpenScreen("frmOptions");
     hide();
 }
 
 void MainMenu::cmdOrgPics_Click() {
-    if (!PasswordAccepted(this)) return;
+    if (!PasswordAccepted(this)) return focusFirstPupilButton();
     OpenScreen("frmBrowsPics");
     hide();
 }

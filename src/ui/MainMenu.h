@@ -57,6 +57,7 @@ class MainMenu : public QWidget {
     void imgCheckMic_Click();
     void imgFinished_Click();
     void cmdOptions_Click();
+    void focusFirstPupilButton();
     void cmdOrgPics_Click();
     // Opens the player or the transcription window when there are recordings.
     void OpenRecordingScreen(const QString& screen);

@@ -1,9 +1,11 @@
 #include "ui/PasswordPrompt.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
@@ -21,6 +23,23 @@ bool isEnterKey(const QEvent* e) {
     const int key = static_cast<const QKeyEvent*>(e)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
+
+// A clock that only goes forward, for the wait between wrong tries.
+qint64 nowMs() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock.elapsed();
+}
+
+const char* const kWrong =
+    QT_TRANSLATE_NOOP("parlara::PasswordPrompt", "That is not the password.");
+const char* const kDamaged = QT_TRANSLATE_NOOP(
+    "parlara::PasswordPrompt",
+    "The stored password is damaged: no password can open this. See \"Resetting the "
+    "teacher password\" in the teacher's guide.");
 }  // namespace
 
 PasswordPrompt::PasswordPrompt(QWidget* parent)
@@ -30,7 +49,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     setObjectName("frmPassword");
     setWindowTitle(tr("Parlara Teacher Password"));
     setModal(true);
-    setFixedSize(400, 210);
+    setFixedSize(400, 262);
     setStyleSheet(
         "QDialog#frmPassword { background: #FFF8E1; border: 3px solid #2B3A55; }"
         "QLabel { color: #2B3A55; font: bold 18pt 'Comic Sans MS'; }"
@@ -38,8 +57,10 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
         " background: white; }"
         "QPushButton { font: bold 14pt 'Comic Sans MS'; color: white; border: 2px solid #2B3A55;"
         " border-radius: 10px; padding: 6px; }"
+        "QLabel#lblProblem { color: #C62828; font: bold 12pt 'Comic Sans MS'; }"
         "QPushButton#Command1 { background: #66BB6A; }"
         "QPushButton#Command2 { background: #EF5350; }"
+        "QPushButton#Command1:disabled { background: #BDBDBD; color: #F5F5F5; }"
         "QPushButton:pressed { padding-top: 8px; padding-left: 8px; }"
         "QPushButton:focus { border: 3px dashed #2B3A55; }");
 
@@ -55,13 +76,19 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     Text1->setGeometry(50, 70, 300, 50);
     Text1->setAccessibleName(tr("Teacher password"));
 
+    lblProblem = new QLabel(this);
+    lblProblem->setObjectName("lblProblem");
+    lblProblem->setGeometry(16, 122, 368, 70);
+    lblProblem->setAlignment(Qt::AlignCenter);
+    lblProblem->setWordWrap(true);
+
     Command1 = new QPushButton(tr("Enter"), this);
     Command1->setObjectName("Command1");
-    Command1->setGeometry(50, 142, 140, 46);
+    Command1->setGeometry(50, 196, 140, 46);
     Command1->setAutoDefault(false);
     Command2 = new QPushButton(tr("Cancel"), this);
     Command2->setObjectName("Command2");
-    Command2->setGeometry(210, 142, 140, 46);
+    Command2->setGeometry(210, 196, 140, 46);
     Command2->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &PasswordPrompt::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &PasswordPrompt::Command2_Click);
@@ -71,8 +98,34 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
                        static_cast<QWidget*>(Command2)}) {
         w->installEventFilter(this);
     }
+    wait_ = new QTimer(this);
+    wait_->setInterval(200);
+    connect(wait_, &QTimer::timeout, this, &PasswordPrompt::showWait);
     Text1->setFocus();
+    // Told at once: the right password cannot help a teacher then.
+    if (StoredPasswordDamaged(opts().Password)) lblProblem->setText(tr(kDamaged));
+    // Closing the prompt does not shorten a wait under way.
+    if (app().PasswordRetryAtMs > nowMs()) showWait();
     CentreOnScreen(this);
+}
+
+void PasswordPrompt::showWait() {
+    const qint64 left = app().PasswordRetryAtMs - nowMs();
+    const bool waiting = left > 0;
+    Text1->setEnabled(!waiting);
+    Command1->setEnabled(!waiting);
+    if (!waiting) {
+        wait_->stop();
+        lblProblem->setText(tr(kWrong));
+        Text1->setFocus();
+        return;
+    }
+    const int seconds = int((left + 999) / 1000);
+    lblProblem->setText(tr(kWrong) + "\n" +
+                        (seconds == 1
+                             ? tr("Please wait 1 second before the next try.")
+                             : tr("Please wait %1 seconds before the next try.").arg(seconds)));
+    if (!wait_->isActive()) wait_->start();
 }
 
 bool PasswordPrompt::eventFilter(QObject* watched, QEvent* e) {
@@ -92,10 +145,30 @@ void PasswordPrompt::keyPressEvent(QKeyEvent* e) {
 }
 
 void PasswordPrompt::Command1_Click() {
-    WipeText(app().EnteredPassword);
-    app().EnteredPassword = secret_->takeLowerCased();
+    AppState& s = app();
+    if (s.PasswordRetryAtMs > nowMs()) return;  // Enter during the wait
+    QString entered = secret_->takeLowerCased();
     secret_->wipe();
-    accept();
+    if (StoredPasswordDamaged(opts().Password)) {
+        WipeText(entered);
+        lblProblem->setText(tr(kDamaged));
+        return;
+    }
+    if (PasswordMatches(entered)) {
+        s.WrongPasswordTries = 0;
+        WipeText(s.EnteredPassword);
+        s.EnteredPassword = entered;
+        WipeText(entered);
+        matched_ = true;
+        accept();
+        return;
+    }
+    WipeText(entered);
+    ++s.WrongPasswordTries;
+    s.PasswordRetryAtMs = nowMs() + 1000LL * WrongPasswordWaitSeconds(s.WrongPasswordTries);
+    lblProblem->setText(tr(kWrong));
+    if (s.PasswordRetryAtMs > nowMs()) showWait();
+    Text1->setFocus();
 }
 
 void PasswordPrompt::Command2_Click() {
@@ -114,7 +187,8 @@ bool PasswordAccepted(QWidget* parent) {
     app().EnteredPassword.clear();
     PasswordPrompt prompt(parent);
     dialogs().execDialog(&prompt);
-    const bool accepted = PasswordMatches(app().EnteredPassword);
+    // Checked in the prompt; Cancel leaves an empty entry, which an empty password matches.
+    const bool accepted = prompt.matched_ || PasswordMatches(app().EnteredPassword);
     // The entry is not kept in memory beyond its check.
     WipeText(app().EnteredPassword);
     return accepted;

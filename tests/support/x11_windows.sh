@@ -3,6 +3,10 @@
 
 : "${WAIT_TENTHS:=300}"  # how long to wait for a window, in tenths of a second
 
+# The X server is shared by every test of a run: a key an earlier test left pressed (its script
+# cut off between a key's press and its release) would repeat into this test's windows.
+xdotool keyup Return KP_Enter space Escape Tab BackSpace shift ctrl alt 2>/dev/null || true
+
 wait_window() {  # name pattern -> id of the first visible window with that name
     local id
     for _ in $(seq "$WAIT_TENTHS"); do
@@ -39,6 +43,15 @@ window_of_size() {  # width height|'*' [pid] -> id of a visible window of the pr
     for id in $(xdotool search --onlyvisible --pid "${3:-$pid}" 2>/dev/null || true); do
         echo "  $(xdotool getwindowname "$id") $(xdotool getwindowgeometry "$id" | tail -1)" >&2
     done
+    return 1
+}
+
+wait_focus() {  # window id: until the program has given that window the keyboard
+    for _ in $(seq "$WAIT_TENTHS"); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "window $1 ($(xdotool getwindowname "$1")) never got the keyboard" >&2
     return 1
 }
 
