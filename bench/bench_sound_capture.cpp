@@ -29,6 +29,9 @@ using namespace parlara;
 
 namespace {
 
+// Recording's CPU against parecord's, with the lease renewals, the stall watch and the timers.
+constexpr double kTargetRatio = 1.3;
+
 double cpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -117,8 +120,10 @@ int againstFloor(int seconds, int rounds) {
     std::printf(
         "Recording %d s at 44.1 kHz stereo 16-bit against parecord of the same microphone (the "
         "floor): %d rounds interleaved, medians; load average %.2f before, %.2f after\n"
-        "parecord %.3f %% of one core (%ld kB)  Parlara %.3f %% (%ld kB)  ratio %.2fx\n",
-        seconds, rounds, loadBefore, LoadAverage(), a, floorRss, b, parlaraRss, b / a);
+        "parecord %.3f %% of one core (%ld kB)  Parlara %.3f %% (%ld kB)  ratio %.2fx (target at "
+        "most %.1fx: %s)\n",
+        seconds, rounds, loadBefore, LoadAverage(), a, floorRss, b, parlaraRss, b / a, kTargetRatio,
+        b <= a * kTargetRatio ? "met" : "MISSED");
     return 0;
 }
 

@@ -2,15 +2,19 @@
 // monitor with parecord at 10 ms latency (so the figures include up to about 10 ms of the
 // monitor's own delay):
 //  - play to first sound at 50, 75, 100, 125 and 150 %; target under 100 ms at every speed;
-//  - a change of speed while playing, to the new speed heard: the old sound stops at once and the
-//    new one starts where it was heard; target within 150 ms.
+//  - a change of speed while playing, to the new speed heard: the sound alternates between two
+//    tones every 40 ms of the recording, and the change is heard where the tones first last as
+//    long as the new speed makes them (two on end within 20 %); target within 150 ms. A change
+//    that broke the sound (a gap of 2 ms or more) is counted too.
 // The sound is 44.1 kHz stereo, the most work for the stretcher. Usage: bench_speed [TRIES=10]
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -33,24 +37,76 @@ bool makeTone(const QString& path, int seconds) {
                               QString::number(seconds), "sine", "440", "vol", "0.5"}) == 0;
 }
 
-// In what the monitor heard from the change on: the end of the first gap (the old sound cut),
-// in ms, when the sound comes back; -1 when no gap and no return were heard.
-double newSoundAfterGap(const QByteArray& heard) {
-    const auto* s = reinterpret_cast<const int16_t*>(heard.constData());
-    const qsizetype n = heard.size() / 2;
-    const int gap = kRate / 500;  // 2 ms of silence: more than half a period of the tone
-    int quiet = 0;
-    bool cut = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const bool loud = s[i] > kThreshold || s[i] < -kThreshold;
-        if (!cut) {
-            quiet = loud ? 0 : quiet + 1;
-            cut = quiet >= gap;
-        } else if (loud) {
-            return i * 1000.0 / kRate;
+constexpr int kSegmentMs = 40;
+
+// 44.1 kHz stereo: 500 Hz and 900 Hz by turns, 40 ms each, at 0.5.
+bool writeAlternating(const QString& path, int seconds) {
+    QFile f(path + ".raw");
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    std::vector<int16_t> block;
+    double phase = 0;
+    for (int64_t i = 0; i < int64_t(kRate) * seconds; ++i) {
+        const bool high = (i * 1000 / kRate / kSegmentMs) % 2 == 1;
+        phase += 2 * M_PI * (high ? 900 : 500) / kRate;
+        const auto v = int16_t(16384 * std::sin(phase));
+        block.push_back(v);
+        block.push_back(v);
+        if (block.size() >= 8192) {
+            f.write(reinterpret_cast<const char*>(block.data()), qint64(block.size() * 2));
+            block.clear();
         }
     }
+    f.write(reinterpret_cast<const char*>(block.data()), qint64(block.size() * 2));
+    f.close();
+    const bool ok = QProcess::execute("sox", {"-q", "-t", "raw", "-r", "44100", "-c", "2", "-b",
+                                              "16", "-e", "signed", f.fileName(), path}) == 0;
+    f.remove();
+    return ok;
+}
+
+// In what the monitor heard from the change on: where the tones first last as long as the new
+// speed makes them, in ms; -1 when they never did.
+double newSpeedHeard(const QByteArray& heard, int percent) {
+    const auto* s = reinterpret_cast<const int16_t*>(heard.constData());
+    const qsizetype n = heard.size() / 2;
+    const int window = kRate / 200;  // 5 ms: 2.5 periods of the low tone, 4.5 of the high one
+    std::vector<int> high;           // per window: 1 high, 0 low, -1 quiet
+    for (qsizetype i = 0; i + window <= n; i += window) {
+        int crossings = 0, peak = 0;
+        for (int j = 1; j < window; ++j) {
+            crossings += (s[i + j - 1] < 0) != (s[i + j] < 0);
+            peak = std::max(peak, std::abs(int(s[i + j])));
+        }
+        high.push_back(peak < kThreshold ? -1 : crossings >= 7 ? 1 : 0);
+    }
+    // Runs of one tone, with their start in windows.
+    std::vector<std::pair<int, int>> runs;
+    for (int w = 0; w < int(high.size());) {
+        int e = w;
+        while (e < int(high.size()) && high[e] == high[w]) ++e;
+        runs.push_back({w, e - w});
+        w = e;
+    }
+    const double expected = kSegmentMs * 100.0 / percent / 5;  // in windows
+    for (size_t r = 1; r + 2 < runs.size(); ++r) {
+        const bool fits = std::fabs(runs[r].second - expected) <= expected * 0.2 + 1 &&
+                          std::fabs(runs[r + 1].second - expected) <= expected * 0.2 + 1;
+        if (fits && high[runs[r].first] >= 0) return runs[r].first * 5.0;
+    }
     return -1;
+}
+
+// In what the monitor heard from the change on: whether the sound broke (2 ms or more of
+// silence).
+bool brokeOff(const QByteArray& heard) {
+    const auto* s = reinterpret_cast<const int16_t*>(heard.constData());
+    const qsizetype n = heard.size() / 2;
+    int quiet = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        quiet = std::abs(int(s[i])) < kThreshold / 10 ? quiet + 1 : 0;
+        if (quiet >= kRate / 500) return true;
+    }
+    return false;
 }
 
 void report(const char* what, const std::vector<double>& ms, double target) {
@@ -75,7 +131,7 @@ int main(int argc, char* argv[]) {
     }
     QTemporaryDir dir;
     const QString shortTone = dir.filePath("short.wav"), longTone = dir.filePath("long.wav");
-    if (!makeTone(shortTone, 1) || !makeTone(longTone, 600)) {
+    if (!makeTone(shortTone, 1) || !writeAlternating(longTone, 200)) {
         std::printf("sox is needed\n");
         return 1;
     }
@@ -118,7 +174,7 @@ int main(int argc, char* argv[]) {
     monitor.readFor(1500);
     const int speeds[] = {50, 100, 150, 75, 125, 50, 150, 100};
     std::vector<double> heard, blocked;
-    int unheard = 0;
+    int unheard = 0, broke = 0;
     for (int i = 0; i < tries; ++i) {
         const int percent = speeds[i % std::size(speeds)];
         monitor.readFor(700);  // what played before the change is read and gone
@@ -126,7 +182,9 @@ int main(int argc, char* argv[]) {
         clock.start();
         player.setSpeed(percent);
         blocked.push_back(clock.nsecsElapsed() / 1e6);
-        const double at = newSoundAfterGap(monitor.readFor(400));
+        const QByteArray after = monitor.readFor(700);
+        broke += brokeOff(after) ? 1 : 0;
+        const double at = newSpeedHeard(after, percent);
         if (at < 0) {
             ++unheard;
         } else {
@@ -136,7 +194,9 @@ int main(int argc, char* argv[]) {
     player.Command("close");
     std::printf("Changes of speed while playing (%d):\n", tries);
     report("  new speed heard after the change", heard, 150);
-    if (unheard) std::printf("  %d changes without a gap heard (not counted)\n", unheard);
+    if (unheard) std::printf("  %d changes whose new speed was not heard (not counted)\n", unheard);
+    std::printf("  changes that broke the sound (a gap of 2 ms or more): %d of %d (target 0: %s)\n",
+                broke, tries, broke == 0 ? "met" : "MISSED");
     const bench::Figures b = bench::Summarise(blocked);
     std::printf("  the window waits for a change: median %.1f ms, worst %.1f ms\n", b.median,
                 b.worst);

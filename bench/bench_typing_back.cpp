@@ -11,6 +11,7 @@
 // The monitor hears the server's mix as it is made, up to the speakers' latency (about 10 ms
 // here) before the speakers play it: a go-back that counts from what the speakers played lands
 // that much early by this measure.
+// Both at 50, 100 and 150 %: at a speed the heard times are turned back into the recording's.
 // Usage: bench_typing_back [TRIES=10].
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,6 +105,7 @@ void heardTones(const QByteArray& heard, double* loudMs, double* quietMs) {
 // has sounded for a while; the landing error in ms, late positive.
 bool landing(MediaPlayer& mp, TypingTransport& t, bench::SpeakerMonitor& monitor, int seconds,
              int waitMs, double* errorMs) {
+    const double stretch = 100.0 / mp.Speed();
     mp.setWait(true);
     mp.Command("stop");
     monitor.forget();
@@ -117,11 +119,11 @@ bool landing(MediaPlayer& mp, TypingTransport& t, bench::SpeakerMonitor& monitor
     } else {
         t.back(seconds);
     }
-    heard += monitor.readFor(int(kQuietLength * 1000) + 700);
+    heard += monitor.readFor(int(kQuietLength * 1000 * stretch) + 700);
     double loud = 0, quiet = 0;
     heardTones(heard, &loud, &quiet);
     if (loud <= 0 || quiet <= 0) return false;
-    *errorMs = kQuietLength * 1000 - loud - quiet;
+    *errorMs = kQuietLength * 1000 - (loud + quiet) / stretch;
     return true;
 }
 
@@ -169,56 +171,60 @@ int main(int argc, char* argv[]) {
 
     MediaPlayer mp;
     TypingTransport t(mp);
-    if (t.load(file) < 39000 || t.play() != TypingTransport::Start::Started) {
-        std::printf("the test sound does not play\n");
-        return 1;
-    }
-    std::vector<double> back10, back20, resume5;
-    QElapsedTimer clock;
-    for (int i = 0; i < tries; ++i) {
-        playSilenceAt(mp, monitor, 25000);
-        clock.start();
-        t.back(10);  // to 15 s
-        if (monitor.waitForSound(3000)) back10.push_back(clock.nsecsElapsed() / 1e6);
+    for (int percent : {100, 50, 150}) {
+        mp.setSpeed(percent);
+        std::printf("At %d %%:\n", percent);
+        if (t.load(file) < 39000 || t.play() != TypingTransport::Start::Started) {
+            std::printf("the test sound does not play\n");
+            return 1;
+        }
+        std::vector<double> back10, back20, resume5;
+        QElapsedTimer clock;
+        for (int i = 0; i < tries; ++i) {
+            playSilenceAt(mp, monitor, 25000);
+            clock.start();
+            t.back(10);  // to 15 s
+            if (monitor.waitForSound(3000)) back10.push_back(clock.nsecsElapsed() / 1e6);
 
-        playSilenceAt(mp, monitor, 30000);
-        clock.start();
-        t.back(20);  // to 10 s
-        if (monitor.waitForSound(3000)) back20.push_back(clock.nsecsElapsed() / 1e6);
+            playSilenceAt(mp, monitor, 30000);
+            clock.start();
+            t.back(20);  // to 10 s
+            if (monitor.waitForSound(3000)) back20.push_back(clock.nsecsElapsed() / 1e6);
 
-        playSilenceAt(mp, monitor, 22000);
-        t.pauseOrResume();  // pauses; resumes at 17 s
-        bench::RunFor(100);
-        monitor.forget();
-        clock.start();
-        t.pauseOrResume();
-        if (monitor.waitForSound(3000)) resume5.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    t.stop();
-    std::printf("go-back to sound heard at the new place (target under 100 ms):\n");
-    report("Back 10", back10);
-    report("Back 20", back20);
-    report("pause and back 5, resume", resume5);
+            playSilenceAt(mp, monitor, 22000);
+            t.pauseOrResume();  // pauses; resumes at 17 s
+            bench::RunFor(100);
+            monitor.forget();
+            clock.start();
+            t.pauseOrResume();
+            if (monitor.waitForSound(3000)) resume5.push_back(clock.nsecsElapsed() / 1e6);
+        }
+        t.stop();
+        std::printf("go-back to sound heard at the new place (target under 100 ms):\n");
+        report("Back 10", back10);
+        report("Back 20", back20);
+        report("pause and back 5, resume", resume5);
 
-    const QString landingFile = dir.filePath("landing.wav");
-    if (!makeLandingSound(dir.path(), landingFile) || t.load(landingFile) < 35000 ||
-        t.play() != TypingTransport::Start::Started) {
-        std::printf("the landing sound does not play\n");
-        return 1;
+        const QString landingFile = dir.filePath("landing.wav");
+        if (!makeLandingSound(dir.path(), landingFile) || t.load(landingFile) < 35000 ||
+            t.play() != TypingTransport::Start::Started) {
+            std::printf("the landing sound does not play\n");
+            return 1;
+        }
+        std::vector<double> land5, land10, land20;
+        for (int i = 0; i < tries; ++i) {
+            const int waitMs = 200 + (i * 137) % 500;  // anywhere in the loud tone's first 0.7 s
+            double e = 0;
+            if (landing(mp, t, monitor, 10, waitMs, &e)) land10.push_back(e);
+            if (landing(mp, t, monitor, 20, waitMs, &e)) land20.push_back(e);
+            if (landing(mp, t, monitor, 5, waitMs, &e)) land5.push_back(e);
+        }
+        t.stop();
+        std::printf(
+            "where a go-back lands in what is heard, against its mark (target within 20 ms):\n");
+        reportLanding("Back 10", land10);
+        reportLanding("Back 20", land20);
+        reportLanding("pause and back 5, resume", land5);
     }
-    std::vector<double> land5, land10, land20;
-    for (int i = 0; i < tries; ++i) {
-        const int waitMs = 200 + (i * 137) % 500;  // anywhere in the loud tone's first 0.7 s
-        double e = 0;
-        if (landing(mp, t, monitor, 10, waitMs, &e)) land10.push_back(e);
-        if (landing(mp, t, monitor, 20, waitMs, &e)) land20.push_back(e);
-        if (landing(mp, t, monitor, 5, waitMs, &e)) land5.push_back(e);
-    }
-    t.stop();
-    std::printf(
-        "where a go-back lands in what is heard, against its mark (target within 20 ms):\n");
-    reportLanding("Back 10", land10);
-    reportLanding("Back 20", land20);
-    reportLanding("pause and back 5, resume", land5);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "core/Admin.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
@@ -93,8 +94,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::processEvents();
 
     QProcess monitor;
-    monitor.start("parecord", {"--raw", "--device=@DEFAULT_MONITOR@", "--latency-msec=10",
-                               "--format=s16le", "--rate=44100", "--channels=1"});
+    monitor.start("parecord",
+                  {"--raw", "--device=" + bench::DefaultSinkMonitor(), "--latency-msec=10",
+                   "--format=s16le", "--rate=44100", "--channels=1"});
     if (!monitor.waitForStarted(3000)) {
         std::printf("parecord is needed\n");
         return 1;

@@ -1,10 +1,13 @@
 // Making the video of a 3-minute recording with 6 photo-like 2-megapixel JPEGs: the time it
 // takes, the file's size and the peak memory. Targets: under 10 s, under 8 MB, under 200 MB
-// (also with 24-megapixel JPEGs, which are decoded at the size they are shown).
-// Each case runs in a child process of its own, so that its peak memory is its own.
-// Prints figures; not a test.
+// (also with 24-megapixel JPEGs, which are decoded at the size they are shown), on 2 and 4 cores
+// and on all of this machine's: the encoder sizes its threads by the cores it may use.
+// Each case runs in a child process of its own, kept to that many cores, so that its peak memory
+// is its own. Prints figures and met or MISSED; not a test.
+#include <sched.h>
 #include <sndfile.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +30,9 @@ namespace {
 
 constexpr double kSeconds = 180;
 constexpr int kPictures = 6;
+constexpr double kTargetSeconds = 10;
+constexpr double kTargetFileMb = 8;
+constexpr double kTargetPeakMb = 200;
 
 struct Case {
     const char* name;
@@ -119,6 +125,35 @@ bool makeRecording(const QString& folder, const Case& c) {
     return t.open(QIODevice::WriteOnly) && t.write((timing + "\r\n").toLatin1()) > 0;
 }
 
+// Keeps this process to the first `cores` of the cores it may use; false when it cannot.
+bool keepToCores(int cores) {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return false;
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (!CPU_ISSET(cpu, &allowed)) continue;
+        CPU_SET(cpu, &chosen);
+        ++taken;
+    }
+    return sched_setaffinity(0, sizeof chosen, &chosen) == 0;
+}
+
+int usableCores() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 1;
+    return CPU_COUNT(&allowed);
+}
+
+const char* verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+double loadAverage() {
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
 // The export alone, in a process that did nothing else (its peak memory is the export's).
 int exportOnce(const QString& folder, const QString& video) {
     const double cpuBefore = cpuSeconds();
@@ -133,9 +168,14 @@ int exportOnce(const QString& folder, const QString& video) {
     }
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    std::printf("  export %.2f s (CPU %.2f s), file %.2f MB, peak memory %.0f MB\n", wall, cpu,
-                QFileInfo(video).size() / 1e6, u.ru_maxrss / 1024.0);
-    return 0;
+    const double fileMb = QFileInfo(video).size() / 1e6;
+    const double peakMb = u.ru_maxrss / 1024.0;
+    const bool met = wall < kTargetSeconds && fileMb < kTargetFileMb && peakMb < kTargetPeakMb;
+    std::printf(
+        "  %2d cores: export %.2f s (CPU %.2f s), file %.2f MB, peak memory %.0f MB, load %.1f: "
+        "%s\n",
+        usableCores(), wall, cpu, fileMb, peakMb, loadAverage(), verdict(met));
+    return met ? 0 : 2;
 }
 
 }  // namespace
@@ -143,13 +183,22 @@ int exportOnce(const QString& folder, const QString& video) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc == 3)
+    if (argc == 4) {
+        if (!keepToCores(atoi(argv[3]))) std::printf("  could not keep to %s cores\n", argv[3]);
         return exportOnce(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    }
     std::printf("A %g-second recording with %d photo-like JPEGs, video %dx%d at %d frames/s.\n",
                 kSeconds, kPictures, kVideoFrame.width(), kVideoFrame.height(),
                 kVideoFramesPerSecond);
-    std::printf("Targets: under 10 s, under 8 MB, under 200 MB.\n");
-    int failures = 0;
+    std::printf(
+        "Targets: under %g s, under %g MB, under %g MB peak memory, on any number of cores.\n",
+        kTargetSeconds, kTargetFileMb, kTargetPeakMb);
+    std::vector<int> coreCounts;
+    for (int n : {2, 4, usableCores()}) {
+        if (n <= usableCores() && (coreCounts.empty() || coreCounts.back() < n))
+            coreCounts.push_back(n);
+    }
+    int failures = 0, missed = 0;
     for (const Case& c : kCases) {
         QTemporaryDir dir;
         const QString folder = dir.filePath("Bench.story");
@@ -160,10 +209,21 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {folder, dir.filePath("bench.mp4")});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) ++failures;
+        for (int cores : coreCounts) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {folder, dir.filePath("bench.mp4"), QString::number(cores)});
+            if (!child.waitForFinished(600000)) {
+                ++failures;
+            } else if (child.exitCode() == 2) {
+                ++missed;
+            } else if (child.exitCode() != 0) {
+                ++failures;
+            }
+        }
     }
+    std::printf("All targets on every number of cores: %s\n",
+                verdict(missed == 0 && failures == 0));
     return failures;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in the given files, skipping those already installed.
+# It never removes a package (--no-remove): a desktop keeps its sound and everything else.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$@")
@@ -19,4 +20,4 @@ SUDO=
 [ "$(id -u)" -eq 0 ] || SUDO=sudo
 echo "Installing: ${want[*]}"
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${want[@]}"
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends --no-remove "${want[@]}"

@@ -20,6 +20,10 @@ cmake --build "$fuzzbuild" -j"$(nproc)"
 # (every desktop) a client would otherwise autolaunch a bus for the display, and a second private
 # sound server would find "org.PulseAudio1" taken there.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
+# The tests read the program's English texts: a desktop in another language must not translate
+# them (the tests that need a language put it in force themselves).
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 run=$(mktemp -d /tmp/parlara-test.XXXXXX)
 pids=()
@@ -38,26 +42,26 @@ pids+=($!)
 read -r -t 10 -u "$dispfd" dispnum || { echo "Xvfb did not start"; cat "$run/xvfb.log"; exit 1; }
 export DISPLAY=:$dispnum
 
-# Private sound server: "speakers" sink and a virtual microphone fed through "micsink".
-export XDG_RUNTIME_DIR=$run/xdg
-mkdir -p "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
-export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
+# Private sound server: "speakers" sink and a virtual microphone fed through "micsink". PipeWire
+# by default, as desktops run it; PARLARA_TEST_SOUND_SERVER=pulseaudio takes a plain PulseAudio.
+# Either keeps to its own folders and bus and leaves the machine's sound as it is.
 export HOME=${HOME:-/root}
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --log-target=stderr \
-  -L "module-native-protocol-unix auth-anonymous=1" \
-  -L "module-null-sink sink_name=speakers" \
-  -L "module-null-sink sink_name=micsink" \
-  -L "module-remap-source source_name=virtmic master=micsink.monitor" >"$run/pulse.log" 2>&1 &
+export PARLARA_TEST_SOUND_SERVER=${PARLARA_TEST_SOUND_SERVER:-pipewire}
+mkdir -p "$run/sound"
+bash "$root/tests/support/sound_server.sh" "$PARLARA_TEST_SOUND_SERVER" "$run/sound" \
+  >"$run/sound.log" 2>&1 &
 pids+=($!)
+export XDG_RUNTIME_DIR=$run/sound/xdg
+export PULSE_RUNTIME_PATH=$XDG_RUNTIME_DIR/pulse
+unset PULSE_SERVER
 
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && pactl info >/dev/null 2>&1 && break
+for _ in $(seq 150); do
+  xdpyinfo >/dev/null 2>&1 && [ -f "$run/sound/ready" ] && break
   sleep 0.1
 done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$run/xvfb.log"; exit 1; }
-pactl info >/dev/null 2>&1 || { echo "PulseAudio did not start"; cat "$run/pulse.log"; exit 1; }
-pactl set-default-sink speakers
-pactl set-default-source virtmic
+[ -f "$run/sound/ready" ] || { echo "the sound server did not start"; cat "$run/sound.log"; exit 1; }
+echo "sound server: $(cat "$run/sound/ready")"
 # A listener on the speakers for the whole run: without a client asking for low latency the null
 # sink renders up to 2 s of silence ahead, and a sound started then is heard that much later
 # (a test sound of 4 s then took 6 s to be heard to its end).

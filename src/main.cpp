@@ -2,6 +2,7 @@
 
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
+#include "core/Language.h"
 #include "organiser/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
 #include "platform/DesktopIdentity.h"
@@ -12,6 +13,7 @@
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
 #include "sound/Recovery.h"
+#include "ui/FitText.h"
 #include "ui/Fonts.h"
 #include "ui/Screens.h"
 #include "video/ExportCommand.h"
@@ -38,6 +40,10 @@ int main(int argc, char* argv[]) {
         return parlara::RunExportVideoCommand(argc, argv);
     }
     QApplication application(argc, argv);
+    // The desktop's language until the admin folder's choice is read.
+    parlara::UseLanguage(QString());
+    // Laid out for English: a longer language's text that would not fit is drawn smaller.
+    parlara::FitTextsWhenShown();
     parlara::platform::TieToDesktopEntry();
     parlara::InstallFontSubstitutes();
     RegisterScreens();

@@ -59,27 +59,32 @@ class TestLevelMeter : public QObject {
         QCOMPARE(MeterFraction(3.0), 1.0);
     }
 
-    // Up at once, down at the fall rate; the peak mark waits before it falls.
+    // Up at once, held for a moment (a steady sound comes in pieces, some servers hand over two
+    // at a time), then down at the fall rate; the peak mark waits longer before it falls.
     void ballistics() {
+        constexpr qint64 hold = LevelBallistics::kLevelHoldMs;
         LevelBallistics b;
         QCOMPARE(b.level(0), kSilenceDbfs);
         QVERIFY(!b.loudEnough(0));
         b.feed(-6, 1000);
         QCOMPARE(b.level(1000), -6.0);
         QVERIFY(b.loudEnough(1000));
-        b.feed(kSilenceDbfs, 1040);  // silence after the word: the bar falls smoothly
-        QCOMPARE(b.level(1040), -6.0 - LevelBallistics::kFallDbPerSecond * 0.04);
-        QCOMPARE(b.level(2000), -36.0);
-        QVERIFY(!b.loudEnough(2000));
+        b.feed(-6, 1040);  // the next piece of a steady sound: it reads steady
+        QCOMPARE(b.level(1040 + hold), -6.0);
+        b.feed(kSilenceDbfs,
+               1080);  // silence after the word: after the hold the bar falls smoothly
+        QCOMPARE(b.level(1080 + hold), -6.0 - LevelBallistics::kFallDbPerSecond * 0.04);
+        QCOMPARE(b.level(2040 + hold), -36.0);
+        QVERIFY(!b.loudEnough(2040 + hold));
         QCOMPARE(b.level(10000), kSilenceDbfs);
-        QCOMPARE(b.peak(1000 + LevelBallistics::kPeakHoldMs), -6.0);
-        QCOMPARE(b.peak(1000 + LevelBallistics::kPeakHoldMs + 1000), -36.0);
+        QCOMPARE(b.peak(1040 + LevelBallistics::kPeakHoldMs), -6.0);
+        QCOMPARE(b.peak(1040 + LevelBallistics::kPeakHoldMs + 1000), -36.0);
         // A louder sound takes the peak at once; a quieter one leaves it held.
-        b.feed(-20, 3000);
-        QCOMPARE(b.peak(3000), -20.0);
-        b.feed(-40, 3100);
+        b.feed(-20, 3100);
         QCOMPARE(b.peak(3100), -20.0);
-        QCOMPARE(b.level(3100), -23.0);
+        b.feed(-40, 3200);
+        QCOMPARE(b.peak(3200), -20.0);
+        QCOMPARE(b.level(3200 + hold), -23.0);
         b.reset();
         QCOMPARE(b.level(3100), kSilenceDbfs);
         QCOMPARE(b.peak(3100), kSilenceDbfs);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "core/OptionsFile.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
@@ -85,6 +87,7 @@ class TestOptionsWindow : public QObject {
     void missingSavedSpeechFolder();
     void mainMenuOpensItBehindThePassword();
     void networkOptionsHideAndReturn();
+    void languageForTheClass();
 
   private:
     OptionsWindow* open();
@@ -134,6 +137,7 @@ void TestOptionsWindow::loadingShowsTheOptionsAndChangesNothing() {
     OptionsWindow* w = open();
     QCOMPARE(opts(), before);
     QCOMPARE(w->windowTitle(), QString("Parlara Options"));
+    QVERIFY(!w->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(!w->chkCanEndEarly->isChecked());
     QVERIFY(w->chkUseSequence->isChecked());
     QVERIFY(w->chkKbdSupport->isChecked());
@@ -258,10 +262,13 @@ void TestOptionsWindow::tabEntersQualityAtTheChosenOne() {
 }
 
 void TestOptionsWindow::noTitleWithScreenSwitch() {
+    // No title bar (on an 800 x 600 screen it would push the bottom buttons off), but its own
+    // title for the window manager, which would otherwise name it after the program.
     opts().ChangeRes = true;
     OptionsWindow* w = open();
-    QCOMPARE(w->windowTitle(), QString());
-    // The field follows the box; the title waits for the next opening.
+    QCOMPARE(w->windowTitle(), QString("Parlara Options"));
+    QVERIFY(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    // The field follows the box; the title bar waits for the next opening.
     w->chkChangeRes->click();
     QVERIFY(!opts().ChangeRes);
 }
@@ -603,6 +610,41 @@ void TestOptionsWindow::networkOptionsHideAndReturn() {
     QVERIFY(w->chkKbdSupport->isChecked());
     QCOMPARE(w->txtPassword->text(), QString("typed"));
     QVERIFY(opts().KbdSupport);
+}
+
+// "Language of Parlara": the desktop's or a shipped one, kept beside the options file (which
+// keeps its 29 lines); the menu shown next is made anew in it.
+void TestOptionsWindow::languageForTheClass() {
+    UseLanguage(QString());
+    ShowMainMenu();
+    QPointer<MainMenu> before = CurrentMainMenu();
+    OptionsWindow* w = open();
+    QCOMPARE(w->cboLanguage->currentData().toString(), QString());
+    QCOMPARE(w->cboLanguage->count(), int(ShippedLanguages().size()) + 1);
+    QCOMPARE(w->cboLanguage->itemText(w->cboLanguage->findData("de")), QString("Deutsch"));
+    QCOMPARE(w->cboLanguage->itemText(w->cboLanguage->findData("pl")), QString("Polski"));
+    w->cboLanguage->setCurrentIndex(w->cboLanguage->findData("pl"));
+    ScopedDialogs seam;
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(seam->shown.empty());
+    QCOMPARE(LanguageInUse(), QString("pl"));
+    QCOMPARE(ReadLanguageChoice(env_->path()).language, QString("pl"));
+    QCOMPARE(env_->read("parlara.options").count('\n'), 29);
+    QVERIFY(!before);
+    QVERIFY(CurrentMainMenu() && CurrentMainMenu()->isVisible());
+    QCOMPARE(CurrentMainMenu()->cmdOptions->text(), QString("Ustawienia"));
+
+    // Back to the desktop's: the file says so, and a window opened now shows it chosen.
+    w = open();
+    QCOMPARE(w->cboLanguage->currentData().toString(), QString("pl"));
+    w->cboLanguage->setCurrentIndex(0);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    flushDeletes();
+    QCOMPARE(LanguageChoice(), QString());
+    QCOMPARE(ReadLanguageChoice(env_->path()).language, QString());
+    QVERIFY(env_->read("parlara.language").contains("Desktop"));
+    UseLanguage(QString());
 }
 
 QTEST_MAIN(TestOptionsWindow)

@@ -78,6 +78,9 @@ class TestPlayerSpeed : public QObject {
     void cleanupTestCase();
     void toneKeepsItsPitch_data();
     void toneKeepsItsPitch();
+    void steadyToneStaysSteady_data();
+    void steadyToneStaysSteady();
+    void draggedSpeedGoesOnWithoutABreak();
     void speechAtThreeQuarters();
     void positionFollowsTheRecordingAcrossChanges();
     void backTenAtHalfSpeedLandsOnTheMark();
@@ -143,6 +146,96 @@ void TestPlayerSpeed::toneKeepsItsPitch() {
         heard.mid(int((span.start + 300) * rate / 1000), int((span.length() - 600) * rate / 1000));
     const double hz = pitchHz(middle, rate);
     QVERIFY2(std::fabs(hz - 440) <= 440 * 0.02, qPrintable(QString::number(hz)));
+}
+
+void TestPlayerSpeed::steadyToneStaysSteady_data() {
+    QTest::addColumn<QStringList>("format");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("50 %, 16 kHz ADPCM")
+        << QStringList{"-r", "16000", "-c", "1", "-e", "ima-adpcm"} << 50;
+    QTest::newRow("150 %, 44.1 kHz mono")
+        << QStringList{"-r", "44100", "-c", "1", "-b", "16"} << 150;
+}
+
+// A steady tone slowed or hurried is heard as steady: no dip of its level below -3 dB.
+void TestPlayerSpeed::steadyToneStaysSteady() {
+    QFETCH(QStringList, format);
+    QFETCH(int, percent);
+    const QString tone = dir_.filePath(QString("steady%1.wav").arg(percent));
+    QVERIFY(makeSound(tone, format, {"6", "sine", "440", "vol", "0.5"}));
+    SpeakerMonitor monitor(dir_.filePath("steady-heard.wav"));
+    QVERIFY(monitor.start());
+    MediaPlayer player;
+    player.setFileName(tone);
+    QVERIFY(player.Command("open"));
+    player.setSpeed(percent);
+    player.setWait(true);
+    QVERIFY(player.Command("play"));
+    monitor.stop();
+
+    int rate = 0;
+    const QVector<float> heard = readMono(monitor.path(), 0, -1, &rate);
+    const Heard span = heardSpan(heard, rate);
+    QVERIFY(span.length() > 3000);
+    const LevelDips dips = levelDips(
+        heard.mid(int((span.start + 300) * rate / 1000), int((span.length() - 600) * rate / 1000)),
+        rate);
+    QVERIFY2(dips.count == 0, qPrintable(QString("%1 dips in %2 s, the deepest %3 dB")
+                                             .arg(dips.count)
+                                             .arg(dips.seconds)
+                                             .arg(dips.deepestDb)));
+}
+
+// The speed slider dragged down to 50 % and back up to 100 % while a steady tone plays, a 5 %
+// step every 60 ms as a child drags it: the speakers hear the tone go on without a gap and
+// without a jump in its waveform (a 440 Hz tone at 0.5 moves at most 0.031 a sample at 44.1 kHz),
+// and the position still follows the recording. (A stream started again broke off for 11 to
+// 22 ms with a jump of up to 0.5; the stretcher itself may dip smoothly for a few ms when its
+// ratio changes.)
+void TestPlayerSpeed::draggedSpeedGoesOnWithoutABreak() {
+    const QString tone = dir_.filePath("drag.wav");
+    QVERIFY(makeSound(tone, {"-r", "44100", "-c", "1", "-b", "16"},
+                      {"12", "sine", "440", "vol", "0.5"}));
+    SpeakerMonitor monitor(dir_.filePath("drag-heard.wav"));
+    QVERIFY(monitor.start());
+    MediaPlayer player;
+    player.setSpeedAdjustable(true);  // as the transcription window's
+    player.setFileName(tone);
+    QVERIFY(player.Command("open"));
+    QVERIFY(player.Command("play"));
+    runFor(800);
+    QList<int> steps;
+    for (int p = 95; p >= 50; p -= 5) steps << p;
+    for (int p = 55; p <= 100; p += 5) steps << p;
+    for (int p : steps) {
+        player.setSpeed(p);
+        QCOMPARE(player.Mode(), MediaPlayer::kModePlaying);
+        runFor(60);
+    }
+    const qint64 before = player.Position();
+    runFor(1000);
+    const qint64 after = player.Position();
+    QVERIFY2(std::abs(after - before - 1000) < 80,
+             qPrintable(QString("at 100 %% the position moved %1 ms in 1 s").arg(after - before)));
+    player.Command("stop");
+    runFor(200);
+    monitor.stop();
+
+    int rate = 0;
+    const QVector<float> heard = readMono(monitor.path(), 0, -1, &rate);
+    const Heard span = heardSpan(heard, rate);
+    QVERIFY2(span.length() > 2000, qPrintable(QString("heard from %1 to %2 ms, positions %3 %4")
+                                                  .arg(span.start)
+                                                  .arg(span.end)
+                                                  .arg(before)
+                                                  .arg(after)));
+    const Breaks b = breaks(
+        heard.mid(int((span.start + 100) * rate / 1000), int((span.length() - 200) * rate / 1000)),
+        rate, 0.02);
+    QVERIFY2(
+        b.longestQuietMs < 10 && b.largestStep < 0.05,
+        qPrintable(
+            QString("quiet for %1 ms, a step of %2").arg(b.longestQuietMs).arg(b.largestStep)));
 }
 
 // Speech at 75 % lasts 4/3 of its length, and it is the same speech: its loud and quiet parts
@@ -284,9 +377,10 @@ void TestPlayerSpeed::serverGoneWhileStretching() {
         QVERIFY(player.Command("open"));
         player.setSpeed(50);
         QVERIFY(player.Command("play"));
-        runFor(1500);
+        // This server has no listener of its own to keep it in real time: the play is let run
+        // until some of it was heard.
+        QTRY_VERIFY_WITH_TIMEOUT(player.Position() > 400, 6000);
         const qint64 heard = player.Position();
-        QVERIFY2(heard > 400 && heard < 1200, qPrintable(QString::number(heard)));
         server.kill();
         QTRY_VERIFY_WITH_TIMEOUT(player.Mode() != MediaPlayer::kModePlaying, 5000);
         QVERIFY(player.Position() >= heard - 100 && player.Position() <= player.Length());

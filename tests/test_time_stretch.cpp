@@ -34,6 +34,7 @@ class TestTimeStretch : public QObject {
     void toneKeepsItsPitchAndTakesItsTime_data();
     void toneKeepsItsPitchAndTakesItsTime();
     void startsAgainFromTheBeginning();
+    void speedChangesWhileRunning();
 };
 
 void TestTimeStretch::toneKeepsItsPitchAndTakesItsTime_data() {
@@ -118,6 +119,66 @@ void TestTimeStretch::startsAgainFromTheBeginning() {
         for (int i = 0; i < f.size(); ++i) f[i] = out[size_t(i)] / 32768.0f;
         const double start = firstSoundMs(f, rate, 0.1);
         QVERIFY2(std::fabs(start - 500 * 100.0 / percent) < 25, qPrintable(QString::number(start)));
+    }
+}
+
+// The speed changed while the stretcher runs, as a child drags the slider: a steady tone goes on
+// without a gap or a jump, and pips of a second sound are mapped back onto their own times.
+void TestTimeStretch::speedChangesWhileRunning() {
+    const int rate = 16000;
+    const int64_t frames = rate * 8;
+    // Pips: 40 ms of tone every 500 ms, starting at 250 ms.
+    std::vector<int16_t> tone(static_cast<size_t>(frames)), pips(static_cast<size_t>(frames), 0);
+    for (int64_t i = 0; i < frames; ++i) {
+        const auto v = int16_t(16000 * std::sin(2 * M_PI * 440 * double(i) / rate));
+        tone[size_t(i)] = v;
+        if (i % (rate / 2) >= rate / 4 && i % (rate / 2) < rate / 4 + rate / 25)
+            pips[size_t(i)] = v;
+    }
+    const QList<int> speeds = {100, 90, 75, 60, 50, 65, 80, 100, 125, 150, 100};
+    for (const std::vector<int16_t>* sound : {&tone, &pips}) {
+        int64_t read = 0;
+        const TimeStretcher::Source source = [&](int16_t* in, int64_t n) {
+            n = std::min(n, frames - read);
+            std::copy_n(sound->begin() + read, n, in);
+            read += n;
+            return n;
+        };
+        TimeStretcher stretcher;
+        QVERIFY(stretcher.start(rate, 1, speeds.first()));
+        // A change every 300 ms of output, in requests of 30 ms.
+        QVector<float> out;
+        std::vector<int16_t> piece(static_cast<size_t>(rate));
+        for (int step = 0; read < frames && out.size() < rate * 30; ++step) {
+            if (step % 10 == 0) stretcher.setPercent(speeds.value(step / 10, 100));
+            const int64_t got = stretcher.produce(piece.data(), rate * 3 / 100, source);
+            for (int64_t i = 0; i < got; ++i) out.append(piece[size_t(i)] / 32768.0f);
+            if (got == 0) break;
+        }
+        QVERIFY(out.size() > rate * 4);
+        if (sound == &tone) {
+            const QVector<float> middle = out.mid(rate / 2, out.size() - rate);
+            // A 440 Hz tone at 0.49 moves at most 0.085 from one sample to the next.
+            const Breaks b = breaks(middle, rate, 0.01);
+            QVERIFY2(b.largestStep < 0.12 && b.longestQuietMs < 3,
+                     qPrintable(
+                         QString("step %1, quiet %2 ms").arg(b.largestStep).arg(b.longestQuietMs)));
+            continue;
+        }
+        int found = 0;
+        // A pip begins where the sound rises after 100 ms without a sample above 0.05.
+        for (int i = 0, lastLoud = -rate; i < out.size(); ++i) {
+            const bool begins = std::fabs(out[i]) >= 0.05 && i - lastLoud > rate / 10;
+            if (std::fabs(out[i]) >= 0.05) lastLoud = i;
+            if (!begins) continue;
+            const double heardAsMs = stretcher.inputFrameAt(i) * 1000.0 / rate;
+            const double ownMs = 250 + 500 * std::round((heardAsMs - 250) / 500);
+            QVERIFY2(
+                std::fabs(heardAsMs - ownMs) < 15,
+                qPrintable(QString("a pip of %1 ms mapped to %2 ms").arg(ownMs).arg(heardAsMs)));
+            ++found;
+        }
+        QVERIFY2(found >= 12, qPrintable(QString::number(found)));
     }
 }
 

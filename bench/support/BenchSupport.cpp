@@ -20,8 +20,17 @@ SpeakerMonitor::~SpeakerMonitor() {
     }
 }
 
+QString DefaultSinkMonitor() {
+    // PipeWire's PulseAudio service does not know "@DEFAULT_MONITOR@" (it records silence).
+    QProcess pactl;
+    pactl.start("pactl", {"get-default-sink"});
+    pactl.waitForFinished(5000);
+    const QString sink = QString::fromUtf8(pactl.readAllStandardOutput()).trimmed();
+    return sink.isEmpty() ? QString("@DEFAULT_MONITOR@") : sink + ".monitor";
+}
+
 bool SpeakerMonitor::start() {
-    monitor_.start("parecord", {"--raw", "--device=@DEFAULT_MONITOR@", "--latency-msec=10",
+    monitor_.start("parecord", {"--raw", "--device=" + DefaultSinkMonitor(), "--latency-msec=10",
                                 "--format=s16le", "--rate=44100", "--channels=1"});
     if (!monitor_.waitForStarted(3000)) {
         std::printf("parecord is needed\n");

@@ -11,6 +11,9 @@ namespace parlara::bench {
 
 // Listens to the default sink's monitor (parecord, 10 ms latency, 44.1 kHz mono): a figure taken
 // with it includes up to about 10 ms of the monitor's own delay.
+// "<default sink>.monitor": what the speakers play, on PulseAudio and on PipeWire.
+QString DefaultSinkMonitor();
+
 class SpeakerMonitor {
   public:
     ~SpeakerMonitor();

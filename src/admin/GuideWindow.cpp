@@ -1,6 +1,7 @@
 #include "admin/GuideWindow.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
@@ -8,6 +9,7 @@
 
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "ui/PictureButton.h"
 #include "ui/WindowPlacement.h"
 
@@ -20,6 +22,10 @@ constexpr qint64 kGuideReadLimit = 1 << 20;
 }  // namespace
 
 QString TeachersGuidePath() {
+    // The guide in Parlara's language when there is one ("teachers-guide.de.md"), else English.
+    const QString translated =
+        JoinPath(app().ApplicationFolder, "docs/teachers-guide." + LanguageInUse() + ".md");
+    if (LanguageInUse() != "en" && QFileInfo(translated).isFile()) return translated;
     return JoinPath(app().ApplicationFolder, "docs/teachers-guide.md");
 }
 
@@ -62,8 +68,20 @@ void GuideWindow::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-GuideWindow* ShowTeachersGuide() {
-    if (!theGuide) theGuide = new GuideWindow();
+GuideWindow* ShowTeachersGuide(QWidget* over) {
+    // Transient for the window it was asked from: a window manager keeps the options window
+    // (itself transient for the program's leader) above every ordinary window, and would keep
+    // the guide, and the keys, beneath it. It goes with that window.
+    QWidget* owner = over ? over->window() : nullptr;
+    if (theGuide && theGuide->parentWidget() != owner) delete theGuide;
+    if (!theGuide) {
+        theGuide = new GuideWindow(owner);
+        if (owner) {
+            theGuide->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint);
+            theGuide->move(CentredWithin(owner->frameGeometry(), theGuide->size()).topLeft());
+        }
+    }
     theGuide->show();
     theGuide->raise();
     theGuide->activateWindow();

@@ -27,7 +27,8 @@ class GuideWindow : public QWidget {
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// Shows the one guide window (made when there is none), on top.
-GuideWindow* ShowTeachersGuide();
+// Shows the one guide window (made when there is none), on top of the window of `over` and
+// transient for it.
+GuideWindow* ShowTeachersGuide(QWidget* over = nullptr);
 
 }  // namespace parlara

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cerrno>
 
 #include "admin/AccentKeyFrame.h"
@@ -26,9 +28,11 @@
 #include "core/Files.h"
 #include "core/FolderOpening.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "core/RecordingFolder.h"
 #include "core/ShownText.h"
 #include "sound/Recovery.h"
+#include "ui/MainMenu.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -79,28 +83,33 @@ qint32 OptionFromColour(const QColor& colour) {
 }
 
 QString LeftInRecordingFolder(const QString& folder) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("parlara::OptionsWindow", text);
-    };
     const QDir dir(folder);
     QStringList lines;
     for (const QFileInfo& item : dir.entryInfoList(
              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString name = '"' + ShownText(item.fileName()) + '"';
         if (item.isSymLink() && item.isDir()) {
-            lines << tr("%1, a link to the folder %2: Parlara never deletes through a link, so "
-                        "that nothing outside the recording is touched.")
+            lines << QCoreApplication::translate(
+                         "parlara::OptionsWindow",
+                         "%1, a link to the folder %2: Parlara never deletes through a link, so "
+                         "that nothing outside the recording is touched.")
                          .arg(name, ShownText(item.symLinkTarget()));
         } else if (item.isDir()) {
-            lines << tr("%1, a folder: Parlara deletes only the files of a recording, never a "
-                        "folder inside it.")
+            lines << QCoreApplication::translate(
+                         "parlara::OptionsWindow",
+                         "%1, a folder: Parlara deletes only the files of a recording, never a "
+                         "folder inside it.")
                          .arg(name);
         } else {
-            lines << tr("%1: it could not be deleted.").arg(name);
+            lines << QCoreApplication::translate("parlara::OptionsWindow",
+                                                 "%1: it could not be deleted.")
+                         .arg(name);
         }
     }
     if (lines.isEmpty()) return {};
-    return tr("Left in %1:").arg(ShownText(folder)) + '\n' + lines.join('\n');
+    return QCoreApplication::translate("parlara::OptionsWindow", "Left in %1:")
+               .arg(ShownText(folder)) +
+           '\n' + lines.join('\n');
 }
 
 bool DeleteRecordingFolder(const QString& folder, int* errorNumber, QString* description) {
@@ -152,6 +161,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void OptionsWindow::build() {
+    //: The pupils' recording window ("Tell your story").
     Frame1 = frame("Frame1", tr("Talking"), {10, 8, 700, 78}, this);
     chkCanEndEarly =
         button<QCheckBox>("chkCanEndEarly", tr("Allow recording to be finished at any time"),
@@ -188,6 +198,7 @@ void OptionsWindow::build() {
 
     Frame4 = frame("Frame4", tr("Options password"), {10, 372, 355, 64}, this);
     chkUsePassword =
+        //: A tick box before the box where the teacher types the password.
         button<QCheckBox>("chkUsePassword", tr("Use this: "), {12, 28, 90, 22}, Frame4);
     txtPassword = new QLineEdit(Frame4);
     txtPassword->setObjectName("txtPassword");
@@ -230,6 +241,15 @@ void OptionsWindow::build() {
     cmdGuide = button<QPushButton>("cmdGuide", tr("Teacher's guide"), {220, 520, 160, 34}, this,
                                    tr("How to set up Parlara, its folders and picture sets"));
     Command1 = button<QPushButton>("Command1", tr("Save and use"), {560, 520, 150, 34}, this);
+    lblLanguage = label("lblLanguage", tr("Language of Parlara"), {390, 514, 162, 18}, this);
+    cboLanguage = new QComboBox(this);
+    cboLanguage->setObjectName("cboLanguage");
+    cboLanguage->setGeometry(390, 532, 162, 26);
+    cboLanguage->setAccessibleName(tr("Language of Parlara"));
+    cboLanguage->setToolTip(tr("The language of Parlara's windows on every computer of the class"));
+    cboLanguage->addItem(tr("The desktop's language"), QString());
+    for (const QString& code : ShippedLanguages())
+        cboLanguage->addItem(LanguageCaption(code), code);
     Command1->setDefault(true);
 
     // Every box changes its option at once (loading is not a change).
@@ -265,14 +285,22 @@ void OptionsWindow::build() {
     connect(comOpenAll, &QPushButton::clicked, this, &OptionsWindow::comOpenAll_Click);
     connect(comSaveVideo, &QPushButton::clicked, this, &OptionsWindow::comSaveVideo_Click);
     connect(Command5, &QPushButton::clicked, this, &OptionsWindow::Command5_Click);
-    connect(cmdGuide, &QPushButton::clicked, this, [] { ShowTeachersGuide(); });
+    connect(cmdGuide, &QPushButton::clicked, this, [this] { ShowTeachersGuide(this); });
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
 }
 
 void OptionsWindow::Form_Load() {
     const Options& o = opts();
     loading_ = true;
-    setWindowTitle(o.ChangeRes ? QString() : tr(kCaption));
+    // The window's own title always (window managers name a window without one after the
+    // program); "shows no title" with the 800 x 600 switch: no title bar, which would not fit.
+    setWindowTitle(tr(kCaption));
+    const bool bare = o.ChangeRes;
+    if (bare != windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::FramelessWindowHint, bare);
+        if (shown) show();
+    }
     txtPassword->clear();
     chkUsePassword->setChecked(o.UsePassword);
     txtPassword->setEnabled(o.UsePassword);
@@ -293,6 +321,7 @@ void OptionsWindow::Form_Load() {
     lblShowfont->setText(o.TypeFontName);
     chkChangeRes->setChecked(o.ChangeRes);
     frmAccentKeys->Load();
+    cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(LanguageChoice())));
     loading_ = false;
     if (ItemExists(o.SavedSpeechFolder)) UpDateStoryList();
 }
@@ -432,6 +461,13 @@ void OptionsWindow::Command1_Click() {
     if (!txtPassword->text().isEmpty()) SetPassword(txtPassword->text());
     SaveOptions();
     if (frmAccentKeys->NeedsSaving()) SaveAccentKeys();
+    const QString language = cboLanguage->currentData().toString();
+    if (language != LanguageChoice()) {
+        // In force at once: the menu shown next is made in the new language.
+        UseLanguage(language);
+        SaveLanguage();
+        RemakeMainMenu();
+    }
     leaving_ = true;
     ShowMainMenu();
     close();

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -65,6 +66,8 @@ class OptionsWindow : public QWidget {
     QPushButton* Command5;
     QPushButton* cmdGuide;  // the teacher's guide
     QPushButton* Command1;
+    QLabel* lblLanguage;
+    QComboBox* cboLanguage;  // the desktop's language, then each shipped one
 
     // How folders are opened in the file manager (tests replace it); false when they could not.
     std::function<bool(const QString&)> shellOpen;

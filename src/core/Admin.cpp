@@ -20,6 +20,7 @@
 #include "core/DisplayMode.h"
 #include "core/Files.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "core/OptionsFile.h"
 #include "core/Password.h"
 #include "core/RegularFiles.h"
@@ -179,6 +180,7 @@ void Initialise() {
     if (!s.UnreachableAdminFolder.isEmpty()) guardTeacherWindowsMeanwhile();
     if (ProgramIsEnding()) return;
     LoadAccentKeys();
+    LoadLanguage();
 }
 
 void DefaultStartup() {

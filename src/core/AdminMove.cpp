@@ -98,6 +98,7 @@ qint64 roomAt(const QString& folder) {
 }
 
 QString megabytes(qint64 bytes) {
+    //: %1 is a number of megabytes.
     return QCoreApplication::translate("AdminMove", "%1 MB")
         .arg(QString::number((bytes + (1 << 20) - 1) >> 20));
 }

@@ -3,6 +3,8 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace parlara::platform {
 
@@ -27,8 +29,12 @@ PulseRecord::~PulseRecord() {
 
 bool PulseRecord::start(const QString& name, int rate, int channels, int pieceMs, Notice arrived,
                         Notice failed) {
+    // Mono is recorded as stereo and averaged here: servers mix a stereo microphone down to mono
+    // differently (PipeWire adds both sides at -3 dB, which clips a loud voice), an average does
+    // the same on every one.
+    mono_ = channels == 1;
     pa_sample_spec format;
-    if (!SixteenBitFormat(rate, channels, &format)) {
+    if (!SixteenBitFormat(rate, mono_ ? 2 : channels, &format)) {
         server_.setError("the format cannot be recorded");
         return false;
     }
@@ -38,6 +44,7 @@ bool PulseRecord::start(const QString& name, int rate, int channels, int pieceMs
     arrived_ = std::move(arrived);
     failed_ = std::move(failed);
     arrivedData_.clear();
+    pending_.clear();
     told_ = false;
 
     stream_ = server_.newStream("Parlara recording", name, format);
@@ -68,17 +75,35 @@ void PulseRecord::read() {
     while (pa_stream_readable_size(stream_) > 0 && pa_stream_peek(stream_, &data, &bytes) >= 0 &&
            bytes > 0) {
         // A hole in what was recorded (data is null) is heard as silence.
+        QByteArray& into = mono_ ? pending_ : arrivedData_;
         if (data) {
-            arrivedData_.append(static_cast<const char*>(data), qsizetype(bytes));
+            into.append(static_cast<const char*>(data), qsizetype(bytes));
         } else {
-            arrivedData_.append(qsizetype(bytes), '\0');
+            into.append(qsizetype(bytes), '\0');
         }
         pa_stream_drop(stream_);
     }
+    if (mono_) AverageStereoIntoMono(&pending_, &arrivedData_);
     if (!arrivedData_.isEmpty() && !told_) {
         told_ = true;
         if (arrived_) arrived_();
     }
+}
+
+void AverageStereoIntoMono(QByteArray* stereo, QByteArray* mono) {
+    const qsizetype frames = stereo->size() / 4;
+    const qsizetype start = mono->size();
+    mono->resize(start + frames * 2);
+    const char* in = stereo->constData();
+    char* out = mono->data() + start;
+    for (qsizetype i = 0; i < frames; ++i) {
+        int16_t left, right;
+        std::memcpy(&left, in + 4 * i, 2);
+        std::memcpy(&right, in + 4 * i + 2, 2);
+        const auto both = int16_t((int(left) + int(right)) / 2);
+        std::memcpy(out + 2 * i, &both, 2);
+    }
+    stereo->remove(0, frames * 4);
 }
 
 QByteArray PulseRecord::take() {

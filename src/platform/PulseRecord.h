@@ -8,6 +8,10 @@
 
 namespace parlara::platform {
 
+// Appends the whole frames of interleaved signed 16-bit stereo as mono (the average of both
+// sides) and leaves any part frame in `stereo`.
+void AverageStereoIntoMono(QByteArray* stereo, QByteArray* mono);
+
 // Sound recorded straight from the sound server's default input: one stream at a time. What the
 // server sends is kept until taken; the owner hears that there is something to take.
 class PulseRecord {
@@ -47,6 +51,8 @@ class PulseRecord {
     pa_stream* stream_ = nullptr;
     Notice arrived_, failed_;
     QByteArray arrivedData_;
+    QByteArray pending_;  // stereo not yet averaged, when recording mono
+    bool mono_ = false;
     bool told_ = false;  // told of what arrived, not yet taken
 };
 

@@ -229,6 +229,7 @@ void AccentKeys::BuildExtraKeys(const QString& characters) {
         label->setStyleSheet(lblAddKeysTemplate->styleSheet());
         label->setFocusPolicy(Qt::NoFocus);
         label->setCursor(Qt::PointingHandCursor);
+        //: Spoken name of an accent key; %1 is the letter it types.
         label->setAccessibleName(tr("Type %1").arg(character));
         label->installEventFilter(this);
         connect(label, &ClickLabel::clicked, this, [this, i, character] {

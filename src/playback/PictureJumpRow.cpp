@@ -112,6 +112,7 @@ QToolButton* arrowButton(bool left, const char* name, const QString& what, QWidg
 PictureJumpButton::PictureJumpButton(int number, QWidget* parent)
     : QAbstractButton(parent), number_(number) {
     setObjectName(QString("imgPicture%1").arg(number));
+    //: Spoken name of a picture button; %1 is its number.
     setAccessibleName(tr("Picture %1").arg(number));
     // The picture keys reach every picture: the buttons stay out of the Tab order.
     setFocusPolicy(Qt::NoFocus);

@@ -24,6 +24,7 @@
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowFrames.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -51,10 +52,9 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // No minimise, maximise or close box. A plain window, not a tool window: with the main
     // menu closed it is the program's last window and must keep the program running; the
     // task bar is told to leave it out instead.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? tr(Title) : QString());
-    if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    SetPupilWindowFrame(this, PupilWindowHasCaption(o));
     platform::KeepOutOfTaskBar(this);
 
     background_ = QPixmap(size());
@@ -76,6 +76,7 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     imgMainPic->setScaledContents(true);
     imgMainPic->hide();
 
+    //: Tooltip of the play button; a pupil reads it.
     imgPlay = button(this, "imgPlay", "imgPlayUp", "imgPlayDown", tr("Click to play "), {70, 478});
     imgPause = button(this, "imgPause", "imgPauseUp", "imgPauseDown",
                       tr("Click to pause or un-pause "), {212, 478});

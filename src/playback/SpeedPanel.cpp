@@ -94,6 +94,8 @@ void SpeedPanel::onSlider(int value) {
         sldSpeed->setValue(snapped);
         return;
     }
+    //: The playing speed; %1 is a number (100 is the usual speed). Write the percent as your
+    //: language does (French: "%1 %" with a space).
     lblSpeed->setText(tr("%1 %").arg(value));
     emit speedChanged(value);
 }

@@ -23,6 +23,7 @@
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowFrames.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -78,7 +79,7 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     setFixedSize(798, 598);
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? tr(Title) : QString());
-    if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    SetPupilWindowFrame(this, PupilWindowHasCaption(o));
     // A plain window keeps the program running with the menu closed (a tool window would
     // not); the task bar is told to leave it out.
     platform::KeepOutOfTaskBar(this);
@@ -93,6 +94,7 @@ TranscriptionWindow::TranscriptionWindow(QWidget* parent)
     picSpeedControl = new SpeedPanel(this);
     picSpeedControl->move(556, 146);
     picSpeedControl->hide();
+    MMControlPlayOnly->setSpeedAdjustable(true);
     connect(picSpeedControl, &SpeedPanel::speedChanged, MMControlPlayOnly, &MediaPlayer::setSpeed);
 
     buildPlayControls();

@@ -17,6 +17,7 @@
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
+#include "ui/WindowFrames.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -38,7 +39,9 @@ QLabel* picture(QWidget* parent, const QString& name, const QPixmap& pixmap, QPo
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setPixmap(pixmap);
-    label->setFixedSize(pixmap.size());
+    // Its size on the window: size() counts device pixels (half as many again at scale 1.5),
+    // and a label that large would centre the picture below the window's bottom edge.
+    label->setFixedSize(pixmap.deviceIndependentSize().toSize());
     label->move(at);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
@@ -69,10 +72,9 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
     setObjectName(kUnit);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(800, 600);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const Options& o = opts();
     setWindowTitle(PupilWindowHasCaption(o) ? tr(Title) : QString());
-    if (!PupilWindowHasCaption(o)) setWindowFlag(Qt::FramelessWindowHint);
+    SetPupilWindowFrame(this, PupilWindowHasCaption(o));
     platform::KeepOutOfTaskBar(this);
     background_ = art("background", {800, 600});
 

@@ -22,11 +22,16 @@ namespace parlara {
 
 namespace {
 
-// With a level meter watching, small pieces: the meter follows the voice. Without one, larger
-// pieces wake the program a quarter as often; a pause or stop still collects what the server
-// holds, so nothing said before it is lost.
+// With a level meter watching, small pieces, each taken as it arrives: the meter follows the
+// voice. Without one, the window's thread takes what arrived on a timer instead of being woken
+// for every piece the server sends (most of recording's CPU was those wake-ups); a pause or stop
+// still collects what the server holds, so nothing said before it is lost. The pieces stay
+// small: PipeWire sends only whole pieces, so the recording's position (a picture's time) moves
+// in steps of a piece, and pieces of 250 ms put a picture's time up to 250 ms early.
 constexpr int kMeterPieceMs = 40;
-constexpr int kRecordingPieceMs = 250;
+constexpr int kRecordingPieceMs = 50;
+// How often the window's thread takes what arrived while no meter watches.
+constexpr int kRecordingPumpMs = 250;
 // The file's header is brought up to date this often.
 constexpr int kFlushMs = 1000;
 
@@ -114,9 +119,10 @@ Capture::Capture(QObject* parent)
         if (streamPath_.isEmpty() || shareLost_ || !shareWriter_) return;
         shareWriter_->post([path = streamPath_] { RenewLease(path); });
     });
-    pumpTimer_.setInterval(kFlushMs);
     connect(&pumpTimer_, &QTimer::timeout, this, [this] {
         pump();
+        if (++ticksSinceFlush_ * pumpTimer_.interval() < kFlushMs) return;
+        ticksSinceFlush_ = 0;
         localCopy_.flush();
         if (!shareLost_ && shareWriter_) {
             shareWriter_->post([w = writer_, failed = writeError_] {
@@ -218,7 +224,8 @@ bool Capture::RecordCapture() {
     };
     inputFailed_ = false;
     if (!input_->start(QFileInfo(streamPath_).fileName(), format_.samplesPerSec, format_.channels,
-                       tap_ ? kMeterPieceMs : kRecordingPieceMs, notice(&Capture::pump),
+                       tap_ ? kMeterPieceMs : kRecordingPieceMs,
+                       tap_ ? notice(&Capture::pump) : platform::PulseRecord::Notice(),
                        notice(&Capture::onInputFailed))) {
         error_ = input_->error().startsWith("no sound server")
                      ? QCoreApplication::translate("Capture",
@@ -228,7 +235,8 @@ bool Capture::RecordCapture() {
         removeStream();
         return false;
     }
-    pumpTimer_.start();
+    ticksSinceFlush_ = 0;
+    pumpTimer_.start(tap_ ? kFlushMs : kRecordingPumpMs);
     state_ = State::Recording;
     return true;
 }

@@ -172,7 +172,8 @@ class Capture : public QObject {
     bool inputFailed_ = false;
     quint64 inputNumber_ = 0;  // tells the notices of an ended stream from the current one's
     QByteArray carry_;         // an incomplete frame left from the last read
-    QTimer pumpTimer_;
+    QTimer pumpTimer_;         // takes what arrived (without a tap) and flushes the file
+    int ticksSinceFlush_ = 0;
     std::unique_ptr<MediaPlayer> player_;
     SampleTap tap_;
     QString error_;

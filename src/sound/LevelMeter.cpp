@@ -29,9 +29,11 @@ double fallen(double from, qint64 sinceMs) {
 }  // namespace
 
 void LevelBallistics::feed(double dbfs, qint64 nowMs) {
-    const double now = level(nowMs);
-    level_ = std::max(now, dbfs);
-    levelAt_ = nowMs;
+    // A quieter piece leaves the level falling from where it was held.
+    if (dbfs >= level(nowMs)) {
+        level_ = dbfs;
+        levelAt_ = nowMs;
+    }
     if (dbfs >= peak(nowMs)) {
         peak_ = dbfs;
         peakAt_ = nowMs;
@@ -39,7 +41,7 @@ void LevelBallistics::feed(double dbfs, qint64 nowMs) {
 }
 
 double LevelBallistics::level(qint64 nowMs) const {
-    return fallen(level_, std::max<qint64>(0, nowMs - levelAt_));
+    return fallen(level_, std::max<qint64>(0, nowMs - levelAt_ - kLevelHoldMs));
 }
 
 double LevelBallistics::peak(qint64 nowMs) const {

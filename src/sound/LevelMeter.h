@@ -22,11 +22,14 @@ inline constexpr double kLoudEnoughDbfs = -30.0;
 class LevelBallistics {
   public:
     static constexpr double kFallDbPerSecond = 30.0;
+    // The level waits this long before it falls: the sound comes in pieces of 40 ms, and some
+    // servers (PipeWire) hand over two at a time; a steady sound then reads steady.
+    static constexpr qint64 kLevelHoldMs = 100;
     static constexpr qint64 kPeakHoldMs = 1500;
 
     // A new measurement at the time (ms of any steady clock).
     void feed(double dbfs, qint64 nowMs);
-    // The level shown at the time, after falling since the last measurement.
+    // The level shown at the time, after falling since the hold after the last measurement.
     double level(qint64 nowMs) const;
     // The held peak at the time.
     double peak(qint64 nowMs) const;

@@ -19,10 +19,11 @@ constexpr int kTrailingSilenceMs = 300;
 // Once everything is handed over, a position that stands still this long (a stuck server) ends
 // the sound there.
 constexpr int kDrainStallMs = 1000;
-// A stretched play is kept as far ahead as one second of the recording: the whole of the first
-// request is stretched before the first sound is heard, and at 150 % two seconds would take three
-// of the recording.
-constexpr int kStretchedAheadMs = 1000;
+// A stretched play is kept only a little ahead: its speed changes in place (no break in the
+// sound), and what the server holds is heard at the old speed, so a change is heard after this
+// and the stretcher's own delay. Its first request is stretched before the first sound is heard.
+constexpr int kStretchedAheadMs = 200;
+constexpr int kStretchedRequestMs = 50;
 
 }  // namespace
 
@@ -77,10 +78,11 @@ qint64 MediaPlayer::Length() const {
 
 int64_t MediaPlayer::recordingFrame(int64_t playedUs, int64_t handed) const {
     // What the speakers have played, never more than what was handed over, in frames of the
-    // stream; at the play's speed each of them stands for speed / 100 frames of the recording.
+    // stream; through the stretcher, mapped onto the recording across every change of speed.
     const int64_t played =
         std::clamp<int64_t>(playedUs * reader_->sampleRate() / 1000000, 0, handed);
-    return std::min<int64_t>(startFrame_ + played * playSpeed_ / 100, reader_->frames());
+    const int64_t heard = stretched_ ? stretcher_->inputFrameAt(played) : played;
+    return std::min<int64_t>(startFrame_ + heard, reader_->frames());
 }
 
 int64_t MediaPlayer::heardFrame() const {
@@ -121,7 +123,14 @@ void MediaPlayer::setSpeed(int percent) {
     percent = std::clamp(percent, kSlowest, kFastest);
     if (percent == speed_) return;
     speed_ = percent;
-    if (mode_ == kModePlaying && output_->streaming()) playOnAtSpeed();
+    if (mode_ != kModePlaying || !output_->streaming()) return;
+    // Through the stretcher the speed changes in place, 100 % too; a play straight from the file
+    // starts again through it.
+    if (stretched_) {
+        stretcher_->setPercent(percent);
+    } else {
+        playOnAtSpeed();
+    }
 }
 
 bool MediaPlayer::playOnAtSpeed() {
@@ -156,12 +165,11 @@ bool MediaPlayer::play() {
     reader_->setTrailingSilence(int64_t{rate} * kTrailingSilenceMs / 1000);
     // At 100 % the file goes to the speakers as it is; else through the stretcher, or as it is
     // when the stretcher cannot be had.
-    int speed = speed_;
-    if (speed != 100) {
+    stretched_ = speed_ != 100 || speedAdjustable_;
+    if (stretched_) {
         if (!stretcher_) stretcher_ = std::make_unique<TimeStretcher>();
-        if (!stretcher_->start(rate, reader_->channels(), speed)) speed = 100;
+        stretched_ = stretcher_->start(rate, reader_->channels(), speed_);
     }
-    playSpeed_ = speed;
     const quint64 number = ++playNumber_;
     allHandedOver_ = false;
     // The notices come on the connection's thread; the player acts on them on its own.
@@ -174,9 +182,9 @@ bool MediaPlayer::play() {
         };
     };
     platform::PlaybackBuffer buffer;
-    if (speed != 100) {
-        buffer.aheadMs = std::min(buffer.aheadMs, kStretchedAheadMs * 100 / speed);
-        buffer.requestMs = buffer.aheadMs / 4;
+    if (stretched_) {
+        buffer.aheadMs = kStretchedAheadMs;
+        buffer.requestMs = kStretchedRequestMs;
     }
     const bool started = output_->start(
         QFileInfo(fileName_).fileName(), rate, reader_->channels(),
@@ -197,7 +205,7 @@ bool MediaPlayer::play() {
 }
 
 int64_t MediaPlayer::produce(int16_t* out, int64_t frames) {
-    if (playSpeed_ == 100) return readFile(out, frames);
+    if (!stretched_) return readFile(out, frames);
     return stretcher_->produce(out, frames,
                                [this](int16_t* in, int64_t n) { return readFile(in, n); });
 }
@@ -215,7 +223,7 @@ bool MediaPlayer::waitForEnd() {
     });
     connect(this, &MediaPlayer::finished, &loop, &QEventLoop::quit);
     // A sound that never ends (a stuck server) gives up after its length and a few seconds.
-    const qint64 left = (Length() - Position()) * 100 / playSpeed_;
+    const qint64 left = (Length() - Position()) * 100 / (stretched_ ? kSlowest : 100);
     QTimer::singleShot(static_cast<int>(left) + 5000, &loop, &QEventLoop::quit);
     if (mode_ == kModePlaying) loop.exec();
     return mode_ != kModePlaying;
@@ -232,8 +240,13 @@ bool MediaPlayer::pause() {
         return true;
     }
     if (mode_ == kModePaused && output_->streaming()) {
-        // What the server holds was made at the speed of the pause.
-        if (speed_ != playSpeed_) return playOnAtSpeed();
+        // Through the stretcher the speed set during the pause is taken in place; a play
+        // straight from the file starts again through it.
+        if (stretched_) {
+            stretcher_->setPercent(speed_);
+        } else if (speed_ != 100) {
+            return playOnAtSpeed();
+        }
         if (!output_->setPaused(false)) {
             error_ = QCoreApplication::translate("MediaPlayer", "the sound server did not resume");
             return false;

@@ -59,6 +59,9 @@ class MediaPlayer : public QObject {
     // it when it resumes.
     void setSpeed(int percent);
     int Speed() const { return speed_; }
+    // For a window with a speed control: plays at 100 % go through the stretcher too, so that
+    // the first change of speed is made in place like every other (no break in the sound).
+    void setSpeedAdjustable(bool adjustable) { speedAdjustable_ = adjustable; }
     static constexpr int kSlowest = 50;
     static constexpr int kFastest = 150;
 
@@ -101,8 +104,9 @@ class MediaPlayer : public QObject {
     // time-stretcher when the play is not at 100 %.
     int64_t produce(int16_t* out, int64_t frames);
     int64_t readFile(int16_t* out, int64_t frames);
-    // Ends the play and starts it again where it was heard, at `speed_`. False when the server
-    // would not play (the sound is then stopped there).
+    // Ends the play and starts it again where it was heard, at `speed_` (from a play straight
+    // from the file to one through the stretcher). False when the server would not play (the
+    // sound is then stopped there).
     bool playOnAtSpeed();
     void onAllHandedOver(quint64 play);
     void onOutputFailed(quint64 play);
@@ -128,12 +132,13 @@ class MediaPlayer : public QObject {
     int mode_ = kModeNotOpen;
     int speed_ = 100;
     // Recording frames: the position while not playing, and where the current play started.
-    // What the speakers have played of a play maps onto the recording from its start at the
-    // play's speed; a change of speed starts a new play where the old one was heard, so the
-    // map stays exact however often the speed or the place changes.
+    // What the speakers have played of a play maps onto the recording from its start: frame for
+    // frame straight from the file, else through the stretcher's map of every change of speed
+    // made in place; a change of place starts a new play where the old one was heard.
     int64_t positionFrame_ = 0;
     int64_t startFrame_ = 0;
-    int playSpeed_ = 100;     // the speed of the current play
+    bool stretched_ = false;  // the current play goes through the stretcher
+    bool speedAdjustable_ = false;
     quint64 playNumber_ = 0;  // tells the notices of an ended play from those of the current one
     bool allHandedOver_ = false;
     qint64 drainPosition_ = -1;  // last seen once all was handed over, and since when

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 struct RubberBandState_;
@@ -18,6 +20,8 @@ namespace parlara {
 //
 // Output frame n belongs to input frame n * percent / 100 from the start: the stretcher's own
 // delay is taken off, so what the speakers have played maps straight onto the sound's time.
+// setPercent() changes the speed while it runs, without a break in the sound; inputFrameAt()
+// then maps each output frame onto the sound through every change.
 class TimeStretcher {
   public:
     // Fills up to `frames` frames at `in` from the sound; none means the sound has ended.
@@ -34,6 +38,10 @@ class TimeStretcher {
     // Fills up to `frames` frames; fewer than asked once the sound and the stretcher's tail have
     // all come out.
     int64_t produce(int16_t* out, int64_t frames, const Source& source);
+    // A new speed for what is stretched from the next produce() on; any thread.
+    void setPercent(int percent);
+    // The frame of the sound (from the start) that output frame `out` belongs to; any thread.
+    int64_t inputFrameAt(int64_t out) const;
 
   private:
     // Retrieves up to `frames` stretched frames into `out`; how many it gave.
@@ -41,6 +49,18 @@ class TimeStretcher {
     // Feeds the stretcher the next block of the sound; false once the sound has ended.
     bool feed(const Source& source);
     void processFloats(int64_t frames, bool final);
+    void takeNewPercent();
+
+    // Where the speed changed: output frame `out` belongs to sound frame `in`, and from there on
+    // each output frame stands for percent / 100 of the sound's.
+    struct Mark {
+        int64_t out = 0, in = 0;
+        int percent = 100;
+    };
+    mutable std::mutex marksLock_;
+    std::vector<Mark> marks_;
+    std::atomic<int> newPercent_{0};
+    int64_t made_ = 0;  // output frames handed out
 
     RubberBandState_* state_ = nullptr;
     int rate_ = 0;

@@ -262,6 +262,11 @@ MainMenu* CurrentMainMenu() {
     return theMenu.data();
 }
 
+void RemakeMainMenu() {
+    if (theMenu) theMenu->deleteLater();
+    theMenu = nullptr;
+}
+
 QWidget* ShowMainMenu() {
     if (!theMenu) theMenu = new MainMenu();
     theMenu->show();

@@ -66,5 +66,7 @@ class MainMenu : public QWidget {
 
 // The main menu window while one exists (shown or hidden), else nullptr.
 MainMenu* CurrentMainMenu();
+// The windows' language changed: the menu is made anew, in the new language, when next shown.
+void RemakeMainMenu();
 
 }  // namespace parlara

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ui/MessageBox.h"
+#include "ui/WindowFrames.h"
 
 namespace parlara {
 
@@ -14,6 +15,7 @@ int ShowOwnMessageBox(QWidget* parent, const QString& title, const QString& mess
                       bool showNo, bool showOK) {
     MessageBox box(parent);
     box.setMessage(title, message, showYes, showNo, showOK);
+    PrepareBox(&box, parent);
     box.exec();
     return box.answer();
 }

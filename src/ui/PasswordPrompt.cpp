@@ -82,6 +82,7 @@ PasswordPrompt::PasswordPrompt(QWidget* parent)
     lblProblem->setAlignment(Qt::AlignCenter);
     lblProblem->setWordWrap(true);
 
+    //: The button that sends the typed password (not the key).
     Command1 = new QPushButton(tr("Enter"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(50, 196, 140, 46);

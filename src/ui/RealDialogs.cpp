@@ -11,6 +11,7 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "ui/OwnMessageBox.h"
+#include "ui/WindowFrames.h"
 
 namespace parlara {
 
@@ -53,6 +54,7 @@ class RealDialogs : public DialogSeam {
         // otherwise keep it alive).
         if (ProgramIsEnding()) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
         QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
+        PrepareBox(&box, parent);
         switch (buttons) {
             case MsgButtons::Ok:
                 box.setStandardButtons(QMessageBox::Ok);
@@ -88,34 +90,37 @@ class RealDialogs : public DialogSeam {
                      bool showNo, bool showOK) override;
 
     int execDialog(QDialog* dialog) override {
-        return ProgramIsEnding() ? int(QDialog::Rejected) : dialog->exec();
+        if (ProgramIsEnding()) return int(QDialog::Rejected);
+        PrepareBox(dialog, dialog->parentWidget());
+        return dialog->exec();
     }
 
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override {
-        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+        return QFileDialog::getOpenFileName(BoxOwner(parent), caption, dir, filter);
     }
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+        return QFileDialog::getSaveFileName(BoxOwner(parent), caption, dir, filter);
     }
     QString getExistingDirectory(QWidget* parent, const QString& caption,
                                  const QString& dir) override {
-        return QFileDialog::getExistingDirectory(parent, caption, dir);
+        return QFileDialog::getExistingDirectory(BoxOwner(parent), caption, dir);
     }
     std::optional<QFont> getFont(QWidget* parent, const QFont& initial) override {
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, parent);
+        QFont f = QFontDialog::getFont(&ok, initial, BoxOwner(parent));
         if (!ok) return std::nullopt;
         return f;
     }
     std::optional<QColor> getColor(QWidget* parent, const QColor& initial) override {
-        QColor c = QColorDialog::getColor(initial, parent);
+        QColor c = QColorDialog::getColor(initial, BoxOwner(parent));
         if (!c.isValid()) return std::nullopt;
         return c;
     }
     bool choosePrinter(QWidget* parent, QPrinter* printer) override {
         QPrintDialog d(printer, parent);
+        PrepareBox(&d, parent);
         return d.exec() == QDialog::Accepted;
     }
 

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace parlara {
@@ -31,7 +33,66 @@ QRect ScreenAreaOf(const QWidget* window) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+namespace {
+
+// Keeps a shown window wholly on its screen's available area, title bar included, once the
+// window manager has told its frame: a window whose frame does not fit loses its title bar (a
+// teacher window of 564 px under a title bar of 37 px on a 600 px screen), then is moved in.
+class WholeOnScreen : public QObject {
+  public:
+    explicit WholeOnScreen(QWidget* window) : QObject(window) {
+        setObjectName(kName);
+        window->installEventFilter(this);
+    }
+    static constexpr const char* kName = "wholeOnScreen";
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize) {
+            auto* window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [this, window] { fit(window); });
+        }
+        return false;
+    }
+
+  private:
+    void fit(QWidget* window) {
+        if (fitting_ || !window->isVisible() || window->isFullScreen() || !window->windowHandle()) {
+            return;
+        }
+        // The native window's frame: a widget's own notion of it lags after a change of frame.
+        QWindow* native = window->windowHandle();
+        const QRect area = ScreenAreaOf(window);
+        const QRect frame = native->frameGeometry();
+        if (!area.isValid() || area.contains(frame)) return;
+        fitting_ = true;
+        const bool titled = !window->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+                            frame.size() != native->size();
+        if (titled && (frame.height() > area.height() || frame.width() > area.width())) {
+            // A new native window: mutter keeps the title bar of a mapped one.
+            window->hide();
+            window->setWindowFlag(Qt::FramelessWindowHint, true);
+            native->destroy();
+            window->show();
+            native = window->windowHandle();
+        }
+        if (native) native->setFramePosition(MovedWithin(area, native->frameGeometry()).topLeft());
+        fitting_ = false;
+    }
+
+    bool fitting_ = false;
+};
+
+}  // namespace
+
+void KeepWholeOnScreen(QWidget* window) {
+    if (!window->findChild<QObject*>(WholeOnScreen::kName, Qt::FindDirectChildrenOnly)) {
+        new WholeOnScreen(window);
+    }
+}
+
 void CentreOnScreen(QWidget* window) {
+    KeepWholeOnScreen(window);
     const QRect area = ScreenAreaOf(window);
     if (!area.isValid()) return;
     // For a window, move() places its frame; before it is shown the frame is the window itself.

@@ -16,8 +16,12 @@ QRect CentredWithin(const QRect& area, QSize size);
 // The same rectangle moved by the least amount so that it lies wholly on the area.
 QRect MovedWithin(const QRect& area, const QRect& rect);
 
-// Centres the window on the current size of its screen (the primary screen before it is shown).
+// Centres the window on the current size of its screen (the primary screen before it is shown)
+// and keeps it whole on the screen from then on (KeepWholeOnScreen).
 void CentreOnScreen(QWidget* window);
+// Whenever the window is shown, moved or resized: its frame, title bar included, is kept on the
+// screen's available area; a window whose frame is larger than the area loses its title bar.
+void KeepWholeOnScreen(QWidget* window);
 // The area windows may take on the window's screen (the primary one before it is shown).
 QRect ScreenAreaOf(const QWidget* window);
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/Files.h"
+#include "core/Language.h"
 #include "core/OptionsFile.h"
 #include "video/StoryVideo.h"
 
@@ -72,6 +73,12 @@ bool IsExportVideoCommand(int argc, char** argv) {
 }
 
 int RunExportVideoCommand(int argc, char** argv) {
+    // Pictures (and the text of metafiles) are drawn in memory: no display is needed or used.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQt);
+    QGuiApplication application(argc, argv);
+    // The desktop's language: the command line speaks it.
+    UseLanguage(QString());
     if (argc != 4) {
         std::fprintf(stderr, "%s\n",
                      QCoreApplication::translate(
@@ -80,10 +87,6 @@ int RunExportVideoCommand(int argc, char** argv) {
                          .constData());
         return 2;
     }
-    // Pictures (and the text of metafiles) are drawn in memory: no display is needed or used.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietQt);
-    QGuiApplication application(argc, argv);
     StoryVideoRequest request;
     request.recordingFolder = QFile::decodeName(argv[2]);
     request.target = QFile::decodeName(argv[3]);

@@ -24,6 +24,7 @@ namespace {
 // picture makes a key frame of its own.
 constexpr int kKeyFrameSeconds = 30;
 constexpr int kSoundRateFallback = 44100;
+constexpr int kEncoderThreads = 4;
 
 QString ffmpegError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -115,6 +116,11 @@ bool Mp4Writer::State::openVideo() {
     av_opt_set(video->priv_data, "preset", "veryfast", 0);
     av_opt_set(video->priv_data, "tune", "stillimage", 0);
     av_opt_set(video->priv_data, "profile", "high", 0);
+    // x264 sizes its frame threads and their queues by the cores (340 MB on 15 of them): a few
+    // threads that share each frame by slices hold no frames of their own, and a short
+    // look-ahead is plenty for pictures that stand still. The same video on every machine.
+    video->thread_count = kEncoderThreads;
+    av_opt_set(video->priv_data, "x264-params", "sliced-threads=1:rc-lookahead=5", 0);
     if (int r = avcodec_open2(video, codec, nullptr); r < 0) {
         return fail(
             QCoreApplication::translate("Mp4Writer", "The video encoder could not be opened"), r);

@@ -1,6 +1,7 @@
 #include "video/StoryTimeline.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 #include "core/RecordingFolder.h"
@@ -9,8 +10,11 @@ namespace parlara {
 
 namespace {
 
+// In the interface language's form ("12.5" in English, "12,5" in German), without grouping.
 QString seconds(double value) {
-    return QString::number(value, 'f', 1);
+    QLocale language;
+    language.setNumberOptions(QLocale::OmitGroupSeparator);
+    return language.toString(value, 'f', 1);
 }
 
 }  // namespace

@@ -1,24 +1,17 @@
 #include "support/PrivateSoundServer.h"
 
-#include <QDir>
 #include <QFile>
+#include <csignal>
 
 #include "support/SoundFixtures.h"
 
 namespace parlara::test {
 
-namespace {
-
-bool pactl(const QProcessEnvironment& env, const QStringList& args) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start("pactl", args);
-    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+PrivateSoundServer::Kind PrivateSoundServer::defaultKind() {
+    return qgetenv("PARLARA_TEST_SOUND_SERVER") == "pulseaudio" ? Kind::PulseAudio : Kind::PipeWire;
 }
 
-}  // namespace
-
-PrivateSoundServer::PrivateSoundServer() = default;
+PrivateSoundServer::PrivateSoundServer(Kind kind) : kind_(kind) {}
 
 PrivateSoundServer::~PrivateSoundServer() {
     if (feeder_ && feeder_->state() != QProcess::NotRunning) {
@@ -43,37 +36,24 @@ QProcessEnvironment PrivateSoundServer::environment() const {
 }
 
 bool PrivateSoundServer::start() {
-    const QString runtime = dir_.path() + "/xdg";
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = environment();
-    env.remove("PULSE_SERVER");
+    const QString kind = kind_ == Kind::PipeWire ? "pipewire" : "pulseaudio";
     server_ = std::make_unique<QProcess>();
-    server_->setProcessEnvironment(env);
-    server_->setStandardOutputFile(dir_.path() + "/pulse.log");
-    server_->setStandardErrorFile(dir_.path() + "/pulse.log", QIODevice::Append);
-    server_->start(
-        "pulseaudio",
-        {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--log-target=stderr",
-         "-L", "module-native-protocol-unix auth-anonymous=1", "-L",
-         "module-null-sink sink_name=speakers", "-L", "module-null-sink sink_name=micsink", "-L",
-         "module-remap-source source_name=virtmic master=micsink.monitor"});
+    server_->setProcessEnvironment(environment());
+    server_->setStandardOutputFile(dir_.path() + "/server.log");
+    server_->setStandardErrorFile(dir_.path() + "/server.log", QIODevice::Append);
+    server_->start("bash",
+                   {PARLARA_SOURCE_DIR "/tests/support/sound_server.sh", kind, dir_.path()});
     if (!server_->waitForStarted(5000)) {
-        problem_ = "pulseaudio did not start: " + server_->errorString();
+        problem_ = "bash did not start: " + server_->errorString();
         return false;
     }
-    for (int i = 0; i < 100; ++i) {
-        if (pactl(environment(), {"info"})) {
-            pactl(environment(), {"set-default-sink", "speakers"});
-            pactl(environment(), {"set-default-source", "virtmic"});
-            return true;
-        }
-        if (server_->state() == QProcess::NotRunning) break;
+    for (int i = 0; i < 200 && server_->state() == QProcess::Running; ++i) {
+        if (QFile::exists(dir_.path() + "/ready")) return true;
         runFor(100);
     }
-    QFile log(dir_.path() + "/pulse.log");
+    QFile log(dir_.path() + "/server.log");
     log.open(QIODevice::ReadOnly);
-    problem_ = "pulseaudio did not answer: " + QString::fromUtf8(log.readAll());
+    problem_ = kind + " did not answer: " + QString::fromUtf8(log.readAll());
     return false;
 }
 
@@ -83,8 +63,17 @@ bool PrivateSoundServer::running() const {
 
 void PrivateSoundServer::kill() {
     if (!running()) return;
-    server_->kill();
-    server_->waitForFinished(5000);
+    QFile pids(dir_.path() + "/pids");
+    if (pids.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : pids.readAll().split('\n')) {
+            const pid_t pid = line.trimmed().toInt();
+            if (pid > 0) ::kill(pid, SIGKILL);
+        }
+    }
+    if (!server_->waitForFinished(5000)) {
+        server_->kill();
+        server_->waitForFinished(5000);
+    }
 }
 
 bool PrivateSoundServer::feedTone(double hz, double amplitude) {

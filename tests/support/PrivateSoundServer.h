@@ -8,12 +8,17 @@
 
 namespace parlara::test {
 
-// A PulseAudio of the test's own, laid out like the one of scripts/test.sh (speakers, and the
-// virtual microphone "virtmic" fed through "micsink"), so that a test may kill it without taking
-// the shared server from later tests.
+// A sound server of the test's own, laid out like the one of scripts/test.sh (speakers, and the
+// virtual microphone "virtmic" fed through "micsink"; tests/support/sound_server.sh starts it),
+// so that a test may kill it without taking the shared server from later tests.
 class PrivateSoundServer {
   public:
-    PrivateSoundServer();
+    // PipeWire with its PulseAudio service, as desktops run it; or a plain PulseAudio.
+    enum class Kind { PipeWire, PulseAudio };
+    // The test command's choice: PARLARA_TEST_SOUND_SERVER=pulseaudio, else PipeWire.
+    static Kind defaultKind();
+
+    explicit PrivateSoundServer(Kind kind = defaultKind());
     ~PrivateSoundServer();
     PrivateSoundServer(const PrivateSoundServer&) = delete;
     PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
@@ -32,6 +37,7 @@ class PrivateSoundServer {
     bool feedTone(double hz, double amplitude = 0.5);
 
   private:
+    Kind kind_;
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> feeder_;

@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <optional>
 
 #include "platform/PulseVolume.h"
@@ -61,21 +63,38 @@ QStringList idsWhere(const QString& listing, const QString& second) {
 StuckSpeakers::StuckSpeakers() {
     speakers_ =
         idsWhere(pactl({"list", "short", "sinks"}).value_or(QString()), "speakers").value(0);
-    module_ = pactl({"load-module", "module-null-sink", "sink_name=stuck"}).value_or(QString());
-    ok_ = !speakers_.isEmpty() && !module_.isEmpty() && pactl({"suspend-sink", "stuck", "1"});
+    // PipeWire (sound_server.sh names its graph's process) resumes a suspended sink as soon as a
+    // sound reaches it: there the whole graph is stopped once a sound has started.
+    QFile graph(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/../pipewire.pid");
+    if (graph.open(QIODevice::ReadOnly)) {
+        graph_ = graph.readAll().trimmed().toInt();
+        ok_ = !speakers_.isEmpty() && graph_ > 0;
+    } else {
+        module_ = pactl({"load-module", "module-null-sink", "sink_name=stuck"}).value_or(QString());
+        ok_ = !speakers_.isEmpty() && !module_.isEmpty() && pactl({"suspend-sink", "stuck", "1"});
+    }
     QObject::connect(&mover_, &QTimer::timeout, [this] { takeSounds(); });
     mover_.start(20);
 }
 
 StuckSpeakers::~StuckSpeakers() {
     mover_.stop();
+    if (stopped_) ::kill(graph_, SIGCONT);
     // Sounds on the stuck sink go back to the default sink when it is unloaded.
     if (!module_.isEmpty() && !pactl({"unload-module", module_})) qWarning("stuck sink left");
 }
 
 void StuckSpeakers::takeSounds() {
+    if (stopped_) return;
     const QString inputs = pactl({"list", "short", "sink-inputs"}).value_or(QString());
     for (const QString& input : idsWhere(inputs, speakers_)) {
+        if (graph_ > 0) {
+            // Once the sound had a moment to start: a stream the graph never took would fail
+            // to open instead.
+            if (!seen_.isValid()) seen_.start();
+            if (seen_.elapsed() >= 300) stopped_ = ::kill(graph_, SIGSTOP) == 0;
+            return;
+        }
         pactl({"move-sink-input", input, "stuck"});
     }
 }
@@ -194,6 +213,36 @@ QVector<double> envelope(const QVector<float>& samples, int rate, int windowMs) 
     const int n = std::max(1, rate * windowMs / 1000);
     for (int i = 0; i + n <= samples.size(); i += n) out.append(rms(samples.mid(i, n)));
     return out;
+}
+
+LevelDips levelDips(const QVector<float>& samples, int rate, double belowDb) {
+    LevelDips dips;
+    const QVector<double> levels = envelope(samples, rate, 10);
+    if (levels.isEmpty()) return dips;
+    QVector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = std::max(sorted[sorted.size() / 2], 1e-9);
+    bool inDip = false;
+    for (double level : levels) {
+        const double db = 20 * std::log10(std::max(level, 1e-9) / median);
+        if (db < belowDb && !inDip) ++dips.count;
+        inDip = db < belowDb;
+        dips.deepestDb = std::min(dips.deepestDb, db);
+    }
+    dips.seconds = levels.size() / 100.0;
+    return dips;
+}
+
+Breaks breaks(const QVector<float>& samples, int rate, double level) {
+    Breaks b;
+    int quiet = 0;
+    for (int i = 0; i < samples.size(); ++i) {
+        quiet = std::fabs(samples[i]) < level ? quiet + 1 : 0;
+        b.longestQuietMs = std::max(b.longestQuietMs, quiet * 1000.0 / rate);
+        if (i > 0)
+            b.largestStep = std::max(b.largestStep, double(std::fabs(samples[i] - samples[i - 1])));
+    }
+    return b;
 }
 
 double firstSoundMs(const QVector<float>& samples, int rate, double level) {

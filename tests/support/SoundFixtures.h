@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -62,7 +63,8 @@ class SpeakerMonitor {
 };
 
 // Speakers that take no sound: while it lives, every sound played on the private server's
-// "speakers" is moved to a suspended sink, so it starts and its position never moves. (The
+// "speakers" is moved to a suspended sink (PulseAudio) or the graph stops once it started
+// (PipeWire), so it starts and its position never moves. (The
 // speakers themselves are left alone: a suspended and resumed null sink comes back at another
 // rate and plays later sounds slower.)
 class StuckSpeakers {
@@ -76,6 +78,9 @@ class StuckSpeakers {
 
     QString speakers_;  // the speakers' index on the server
     QString module_;
+    int graph_ = 0;  // PipeWire's graph, stopped while a sound plays
+    bool stopped_ = false;
+    QElapsedTimer seen_;  // since a sound reached the speakers
     QTimer mover_;
     bool ok_ = false;
 };
@@ -103,6 +108,23 @@ QVector<double> envelope(const QVector<float>& samples, int rate, int windowMs);
 double firstSoundMs(const QVector<float>& samples, int rate, double level = 0.05);
 // Where the sound last is above the level, in ms (-1 if never).
 double lastSoundMs(const QVector<float>& samples, int rate, double level = 0.05);
+
+// How a level that should stand still wobbles: the 10 ms windows' RMS against their median, the
+// dips below `belowDb` (a run of windows counts once) and the deepest window.
+struct LevelDips {
+    int count = 0;
+    double deepestDb = 0;
+    double seconds = 0;  // how long was looked at
+    double perSecond() const { return seconds > 0 ? count / seconds : 0; }
+};
+LevelDips levelDips(const QVector<float>& samples, int rate, double belowDb = -3);
+// Where a sound that should run on breaks: the longest run of samples all under the level, in
+// ms, and the largest step between neighbouring samples.
+struct Breaks {
+    double longestQuietMs = 0;
+    double largestStep = 0;
+};
+Breaks breaks(const QVector<float>& samples, int rate, double level);
 
 // The best normalised correlation of two envelopes over shifts of up to maxShift windows: near 1
 // when both hold the same sound.

@@ -1,0 +1,123 @@
+#include "ui/FitText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+
+namespace parlara {
+
+namespace {
+
+// Texts shrink to no less than this part of their size.
+constexpr double kSmallest = 0.6;
+
+int widest(const QFontMetrics& fm, const QString& text) {
+    int most = 0;
+    for (const QString& line : text.split('\n')) most = std::max(most, fm.horizontalAdvance(line));
+    return most;
+}
+
+// The style sheet class the control is styled as (its font is set there, not by setFont).
+const char* styledAs(const QWidget* w) {
+    if (qobject_cast<const QLabel*>(w)) return "QLabel";
+    if (qobject_cast<const QCheckBox*>(w)) return "QCheckBox";
+    if (qobject_cast<const QRadioButton*>(w)) return "QRadioButton";
+    if (qobject_cast<const QGroupBox*>(w)) return "QGroupBox";
+    if (qobject_cast<const QComboBox*>(w)) return "QComboBox";
+    return "QPushButton";
+}
+
+void setPointSize(QWidget* w, const QString& sheet, double points) {
+    QFont font = w->font();
+    font.setPointSizeF(points);
+    w->setFont(font);
+    // A style sheet's font wins over setFont: the size goes into the control's own sheet last.
+    w->setStyleSheet(sheet + QString(" %1 { font-size: %2pt; }").arg(styledAs(w)).arg(points));
+}
+
+class FitOnShow : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(object);
+            if (w->isWindow()) FitTexts(w);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+bool TextFits(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return true;
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
+        return widest(label->fontMetrics(), label->text()) <= room.width() &&
+               label->text().count('\n') * label->fontMetrics().lineSpacing() +
+                       label->fontMetrics().height() <=
+                   std::max(room.height(), label->fontMetrics().height());
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+        return group->title().isEmpty() ||
+               group->fontMetrics().horizontalAdvance(group->title()) + 16 <= group->width();
+    }
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+        auto* button = static_cast<const QAbstractButton*>(w);
+        return button->text().isEmpty() || button->sizeHint().width() <= button->width();
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) {
+        // The chosen entry beside the arrow.
+        return combo->currentText().isEmpty() ||
+               combo->fontMetrics().horizontalAdvance(combo->currentText()) + 30 <= combo->width();
+    }
+    if (auto* push = qobject_cast<const QPushButton*>(w)) {
+        return push->text().isEmpty() ||
+               widest(push->fontMetrics(), push->text()) + 8 <= push->width();
+    }
+    return true;
+}
+
+void FitTexts(QWidget* window) {
+    QList<QWidget*> controls = window->findChildren<QWidget*>();
+    controls.prepend(window);
+    for (QWidget* w : controls) {
+        if (TextFits(w)) continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap()) {
+            // Onto the lines the label has room for, before any smaller.
+            const int lines =
+                std::max(1, label->contentsRect().height() / label->fontMetrics().lineSpacing());
+            if (lines > 1 && !label->text().contains('\n')) label->setWordWrap(true);
+            if (TextFits(w)) continue;
+        }
+        const double size = w->font().pointSizeF();
+        if (size <= 0) continue;
+        QString sheet = w->styleSheet();
+        // Bare declarations ("color: ...; font: ...") become a rule, so that one can follow.
+        if (!sheet.trimmed().isEmpty() && !sheet.contains('{')) {
+            sheet = QString("%1 { %2 }").arg(styledAs(w), sheet);
+        }
+        for (double points = size - 0.5; points >= size * kSmallest; points -= 0.5) {
+            setPointSize(w, sheet, points);
+            if (TextFits(w)) break;
+        }
+    }
+}
+
+void FitTextsWhenShown() {
+    static FitOnShow* fitter = nullptr;
+    if (fitter) return;
+    fitter = new FitOnShow(qApp);
+    qApp->installEventFilter(fitter);
+}
+
+}  // namespace parlara

@@ -1,0 +1,107 @@
+#include "ui/WindowFrames.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include "ui/WindowPlacement.h"
+
+namespace parlara {
+
+namespace {
+
+constexpr Qt::WindowFlags kNoMinMax = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// Moves its window by a press on the window's own background (native Wayland, where only the
+// compositor moves windows).
+class DragToMove : public QObject {
+  public:
+    explicit DragToMove(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && window->windowHandle() &&
+            window->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()) == nullptr) {
+            return window->windowHandle()->startSystemMove();
+        }
+        return false;
+    }
+};
+
+// Centres its box over the owner's frame as it is shown, wholly on the owner's screen (on X11;
+// on Wayland the compositor centres a box over the window it is transient for).
+class CentreOverOwner : public QObject {
+  public:
+    CentreOverOwner(QDialog* box, QWidget* owner) : QObject(box), owner_(owner) {
+        box->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* box = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::Show && owner_ && owner_->isVisible()) {
+            QRect placed(QPoint(), box->frameGeometry().size());
+            placed.moveCenter(owner_->frameGeometry().center());
+            box->move(MovedWithin(ScreenAreaOf(owner_), placed).topLeft());
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> owner_;
+};
+
+bool isOrdinaryWindow(const QWidget* w) {
+    return w->isWindow() && w->isVisible() && !w->isMinimized() &&
+           !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+             w->windowType() == Qt::SplashScreen);
+}
+
+}  // namespace
+
+bool NativeWayland() {
+    return QGuiApplication::platformName().startsWith("wayland");
+}
+
+QWidget* BoxOwner(QWidget* parent) {
+    if (parent) return parent->window();
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (auto it = tops.crbegin(); it != tops.crend(); ++it) {
+        if (isOrdinaryWindow(*it)) return *it;
+    }
+    return nullptr;
+}
+
+void PrepareBox(QDialog* box, QWidget* parent) {
+    QWidget* owner = BoxOwner(parent ? parent : box->parentWidget());
+    if (owner == box) owner = nullptr;
+    const Qt::WindowFlags old = box->windowFlags();
+    Qt::WindowFlags flags = Qt::Dialog | kNoMinMax | (old & Qt::WindowCloseButtonHint);
+    if ((old & Qt::FramelessWindowHint) || NativeWayland()) flags |= Qt::FramelessWindowHint;
+    if (flags != old) box->setWindowFlags(flags);
+    box->setWindowModality(Qt::ApplicationModal);
+    if (!owner) return;
+    // Transient for the owner without becoming its child: the owner may be deleted while the
+    // box is still answering.
+    if (!box->parentWidget() && owner->windowHandle()) {
+        box->winId();
+        box->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    new CentreOverOwner(box, owner);
+}
+
+void SetPupilWindowFrame(QWidget* window, bool caption) {
+    const bool titleBar = caption && !NativeWayland();
+    window->setWindowFlags(Qt::Window | kNoMinMax |
+                           (titleBar ? Qt::WindowFlags() : Qt::FramelessWindowHint));
+    if (caption && !titleBar) new DragToMove(window);
+}
+
+}  // namespace parlara

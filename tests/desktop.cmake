@@ -1,0 +1,10 @@
+# The windows under mutter as the X window manager on a private Xvfb (xtest_desktop_windows, at
+# 1024 x 768 from the glob above), again on an 800 x 600 screen; skipped without mutter.
+set_tests_properties(xtest_desktop_windows PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME xtest_desktop_windows_800x600 COMMAND xtest_desktop_windows)
+set_tests_properties(xtest_desktop_windows_800x600 PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     ENVIRONMENT "PARLARA_DESKTOP_SIZE=800x600")
+# Pictures of the pupil windows at scale 1.5 (test_high_density itself runs at 2).
+add_test(NAME test_high_density_1_5 COMMAND test_high_density)
+set_tests_properties(test_high_density_1_5 PROPERTIES
+                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1.5")

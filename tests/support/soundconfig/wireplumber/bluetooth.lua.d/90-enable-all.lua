@@ -1,0 +1,1 @@
+-- The tests' private PipeWire looks for no Bluetooth devices.

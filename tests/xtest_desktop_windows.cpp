@@ -1,0 +1,226 @@
+// The program's windows under a real window manager: mutter as the X window manager on a
+// private Xvfb (tests/support/mutter_x11.sh, of the size PARLARA_DESKTOP_SIZE, 1024x768 unless
+// set). Every window lies wholly on the available screen with its title bar; every box is
+// transient for its window, centred over it, modal, and the window manager offers no minimise
+// or maximise for it; the teacher's guide comes up above the options window. Skipped with the
+// reason where mutter or Xvfb is not installed.
+#include <signal.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWindow>
+#include <QtTest>
+#include <cstdlib>
+#include <functional>
+
+#include "admin/GuideWindow.h"
+#include "admin/OptionsWindow.h"
+#include "core/Admin.h"
+#include "core/Dialogs.h"
+#include "core/Globals.h"
+#include "organiser/PictureOrganiser.h"
+#include "playback/PlayerWindow.h"
+#include "playback/TranscriptionWindow.h"
+#include "recording/RecordingWindow.h"
+#include "support/TestEnv.h"
+#include "support/Windows.h"
+#include "ui/MainMenu.h"
+
+using namespace parlara;
+
+namespace {
+
+using MakeWindow = std::function<QWidget*()>;
+using OpenBox = std::function<void(QWidget* over)>;
+
+QString describe(const QWidget* w) {
+    const QRect r = w->frameGeometry();
+    return QString("%1 at %2,%3 size %4 x %5 on %6,%7 %8 x %9")
+        .arg(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(w->screen()->availableGeometry().x())
+        .arg(w->screen()->availableGeometry().y())
+        .arg(w->screen()->availableGeometry().width())
+        .arg(w->screen()->availableGeometry().height());
+}
+
+// What the window manager says of a window (xprop).
+QString wmProperty(const QWidget* w, const char* name) {
+    QProcess p;
+    p.start("xprop", {"-id", QString::number(w->winId()), name});
+    p.waitForFinished(5000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The program's windows as the window manager stacks them, bottom to top.
+QStringList stacking() {
+    QProcess p;
+    p.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    p.waitForFinished(5000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QStringList ids;
+    for (const QString& id : out.section('#', 1).split(',', Qt::SkipEmptyParts)) {
+        ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    }
+    return ids;
+}
+
+// Lets the window manager place and frame a window (its frame comes a moment after mapping).
+void settle() {
+    QTest::qWait(600);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(MakeWindow)
+Q_DECLARE_METATYPE(OpenBox)
+
+class TestDesktopWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempAppFolder> folder_;
+
+  private slots:
+    void initTestCase() {
+        folder_ = std::make_unique<test::TempAppFolder>();
+        ScopedDialogs seam;  // the first start's notices
+        parlara::main();
+        test::closeAllWindows();
+    }
+    void cleanupTestCase() { test::closeAllWindows(); }
+
+    void everyWindowLiesOnTheScreen_data() {
+        QTest::addColumn<MakeWindow>("make");
+        QTest::newRow("main menu") << MakeWindow([] { return ShowMainMenu(); });
+        QTest::newRow("recording window") << MakeWindow([] { return CreateRecordingWindow(); });
+        QTest::newRow("player") << MakeWindow([] { return CreatePlayerWindow(); });
+        QTest::newRow("transcription window")
+            << MakeWindow([] { return CreateTranscriptionWindow(); });
+        QTest::newRow("options window") << MakeWindow([] { return CreateOptionsWindow(); });
+        QTest::newRow("organiser") << MakeWindow([] { return new PictureOrganiser; });
+    }
+    void everyWindowLiesOnTheScreen() {
+        QFETCH(MakeWindow, make);
+        ScopedDialogs seam;
+        QWidget* w = make();
+        w->show();
+        settle();
+        // The native window's frame as the window manager last told it.
+        QVERIFY2(w->screen()->availableGeometry().contains(w->windowHandle()->frameGeometry()),
+                 qPrintable(describe(w) + " " + wmProperty(w, "_NET_FRAME_EXTENTS")));
+        test::closeAllWindows();
+    }
+
+    void boxesBelongToTheirWindow_data() {
+        QTest::addColumn<OpenBox>("open");
+        QTest::newRow("the program's own box, no parent named") << OpenBox([](QWidget*) {
+            MyMessageBox("Stop recording?", "Do you want to stop?", true, true, false);
+        });
+        QTest::newRow("the program's own box") << OpenBox([](QWidget* over) {
+            MyMessageBox("Stop recording?", "Do you want to stop?", true, true, false, over);
+        });
+        QTest::newRow("plain box, no parent named")
+            << OpenBox([](QWidget*) { showWarning("Parlara", "A warning"); });
+    }
+    void boxesBelongToTheirWindow() {
+        QFETCH(OpenBox, open);
+        QWidget* window = CreateRecordingWindow();
+        window->show();
+        settle();
+        QApplication::setActiveWindow(window);
+        QString transient, actions, where;
+        bool modal = false;
+        QRect box, owner;
+        QTimer::singleShot(900, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            transient = wmProperty(dialog, "WM_TRANSIENT_FOR");
+            actions = wmProperty(dialog, "_NET_WM_ALLOWED_ACTIONS");
+            modal = dialog->isModal();
+            box = dialog->frameGeometry();
+            owner = window->frameGeometry();
+            where = describe(dialog);
+            dialog->done(0);
+        });
+        open(window);
+        QVERIFY2(transient.contains(QString::asprintf("0x%llx", qulonglong(window->winId()))),
+                 qPrintable(transient));
+        QVERIFY(modal);
+        QVERIFY2(!actions.contains("MINIMIZE") && !actions.contains("MAXIMIZE"),
+                 qPrintable(actions));
+        const QPoint off = box.center() - owner.center();
+        QVERIFY2(off.manhattanLength() <= 40, qPrintable(where));
+        test::closeAllWindows();
+    }
+
+    // "Teacher's guide" comes up above the options window, transient for it, and has the keys.
+    void guideComesUpOnTop() {
+        ScopedDialogs seam;
+        auto* options = static_cast<OptionsWindow*>(CreateOptionsWindow());
+        options->show();
+        settle();
+        options->cmdGuide->click();
+        settle();
+        QWidget* guide = test::visibleWindow("frmGuide");
+        QVERIFY(guide);
+        QVERIFY2(wmProperty(guide, "WM_TRANSIENT_FOR")
+                     .contains(QString::asprintf("0x%llx", qulonglong(options->winId()))),
+                 qPrintable(wmProperty(guide, "WM_TRANSIENT_FOR")));
+        const QStringList stack = stacking();
+        QVERIFY2(stack.indexOf(QString::number(guide->winId())) >
+                     stack.indexOf(QString::number(options->winId())),
+                 qPrintable(stack.join(' ')));
+        QTRY_COMPARE(QApplication::activeWindow(), guide);
+        test::closeAllWindows();
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir dir;
+    const QByteArray size = qgetenv("PARLARA_DESKTOP_SIZE").isEmpty()
+                                ? QByteArray("1024x768")
+                                : qgetenv("PARLARA_DESKTOP_SIZE");
+    const QString start = QString(
+                              "bash '%1/tests/support/mutter_x11.sh' '%2' %3 >'%2/rig.log' "
+                              "2>&1 & echo $! >'%2/rig.pid'")
+                              .arg(PARLARA_SOURCE_DIR, dir.path(), QString::fromLatin1(size));
+    if (std::system(qPrintable(start)) != 0) return 1;
+    QFile env(dir.path() + "/env");
+    for (int i = 0; i < 150 && !env.exists(); ++i) QThread::msleep(100);
+    QFile pidFile(dir.path() + "/rig.pid");
+    pidFile.open(QIODevice::ReadOnly);
+    const pid_t rig = pid_t(pidFile.readAll().trimmed().toInt());
+    if (!env.open(QIODevice::ReadOnly)) {
+        QFile log(dir.path() + "/rig.log");
+        log.open(QIODevice::ReadOnly);
+        const QByteArray why = log.readAll();
+        if (rig > 0) ::kill(rig, SIGTERM);
+        // Not installed (exit 2 of the rig): skipped, with the reason.
+        printf("SKIP   : no desktop session: %s\n", why.constData());
+        return why.contains("is not installed") ? 77 : 1;
+    }
+    // export DISPLAY=:N DBUS_SESSION_BUS_ADDRESS=...
+    for (const QByteArray& pair : env.readAll().trimmed().mid(7).split(' ')) {
+        const int eq = pair.indexOf('=');
+        if (eq > 0) qputenv(pair.left(eq).constData(), pair.mid(eq + 1));
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int rc = 0;
+    {
+        QApplication application(argc, argv);
+        TestDesktopWindows test;
+        rc = QTest::qExec(&test, argc, argv);
+    }
+    if (rig > 0) ::kill(rig, SIGTERM);
+    return rc;
+}
+
+#include "xtest_desktop_windows.moc"

@@ -1,0 +1,2287 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AccentKeySets</name>
+    <message>
+        <source>French</source>
+        <translatorcomment>REVIEW WANTED: written by a developer, not yet read by a native-speaking primary-school teacher. Please have a teacher of this language check every text (short, friendly, no jargon for eight-year-olds) before a release, then remove this note.</translatorcomment>
+        <translation>Francuski</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Hiszpański</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Niemiecki</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Włoski</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugalski</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polski</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Czeski</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecki</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Walijski</translation>
+    </message>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>to skrót do innego pliku</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>jest większy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>to nie jest plik tekstowy</translation>
+    </message>
+    <message>
+        <source>it names &quot;%1&quot;, which is not a set of keys</source>
+        <translation>podaje „%1”, a to nie jest zestaw klawiszy</translation>
+    </message>
+    <message>
+        <source>it names both all keys and languages</source>
+        <translation>podaje naraz wszystkie klawisze i języki</translation>
+    </message>
+    <message>
+        <source>it names no set of keys</source>
+        <translation>nie podaje żadnego zestawu klawiszy</translation>
+    </message>
+    <message>
+        <source>Accent Keys Problem</source>
+        <translation>Problem z klawiszami liter</translation>
+    </message>
+    <message>
+        <source>Could not read the accent keys file %1: %2. The transcription window shows all 65 accent keys for now, and the file was left as it is. A teacher can choose the keys again in the Options screen.</source>
+        <translation>Nie udało się odczytać pliku z klawiszami liter %1: %2. Okno przepisywania pokazuje na razie wszystkie 65 klawiszy, a plik zostaje bez zmian. Nauczyciel może ponownie wybrać klawisze w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Parlara was trying to save the accent keys for typing, but had a problem: %1 (%2). The keys chosen stay in use until Parlara ends.</source>
+        <translation>Parlara próbowała zapisać klawisze liter do pisania, ale wystąpił problem: %1 (%2). Wybrane klawisze działają do zamknięcia Parlary.</translation>
+    </message>
+</context>
+<context>
+    <name>Admin</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara is currently set up for a single PC. If you are running on a network, please refer to the Network Options via the Options screen and the teacher&apos;s guide (its button is in the Options screen).</source>
+        <translation>Parlara jest teraz ustawiona dla jednego komputera. Jeśli pracujesz w sieci, zajrzyj do ustawień sieci w oknie ustawień oraz do poradnika dla nauczyciela (jego przycisk jest w oknie ustawień).</translation>
+    </message>
+    <message>
+        <source>Unable to find admin folder</source>
+        <translation>Nie znaleziono folderu administratora</translation>
+    </message>
+    <message>
+        <source>Parlara could not reach the admin folder you set:
+%1
+It may be on a network or a drive that is not connected yet, or it may have been moved. This time Parlara uses its own folder %2 and changes no settings; recordings made now are saved there. The next start uses the admin folder again once it can be reached. If it is gone for good, choose another with &quot;Change network options&quot; in the Options screen.</source>
+        <translation>Parlara nie może dotrzeć do ustawionego folderu administratora:
+%1
+Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo został przeniesiony. Tym razem Parlara używa własnego folderu %2 i nie zmienia ustawień; nowe nagrania zapisują się tam. Przy następnym uruchomieniu Parlara znów użyje folderu administratora, gdy będzie dostępny. Jeśli zniknął na dobre, wybierz inny przyciskiem „Zmień ustawienia sieci” w oknie ustawień.</translation>
+    </message>
+    <message>
+        <source>Parlara could not write to its application folder %1, so it keeps its data in %2.</source>
+        <translation>Parlara nie może zapisywać w swoim folderze programu %1, więc trzyma dane w %2.</translation>
+    </message>
+    <message>
+        <source>Options File Problem</source>
+        <translation>Problem z plikiem ustawień</translation>
+    </message>
+    <message>
+        <source>Could not find your options file - starting with defaults.</source>
+        <translation>Nie znaleziono pliku ustawień – Parlara uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>Parlara was trying to save its current options, but had a problem: %1</source>
+        <translation>Parlara próbowała zapisać obecne ustawienia, ale wystąpił problem: %1</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Błąd dostępu do ścieżki/pliku: %1</translation>
+    </message>
+    <message>
+        <source>Device I/O error: %1</source>
+        <translation>Błąd odczytu lub zapisu urządzenia: %1</translation>
+    </message>
+    <message>
+        <source>Could not load your options file - starting with defaults.</source>
+        <translation>Nie udało się wczytać pliku ustawień – Parlara uruchamia się z ustawieniami domyślnymi.</translation>
+    </message>
+    <message>
+        <source>The folder name %1 holds a line break</source>
+        <translation>Nazwa folderu %1 zawiera znak nowej linii</translation>
+    </message>
+    <message>
+        <source>Unable to find the picture sets folder in the current location. Changing to original installed location.</source>
+        <translation>Nie znaleziono folderu z zestawami obrazków w ustawionym miejscu. Parlara wraca do miejsca instalacji.</translation>
+    </message>
+    <message>
+        <source>Unable to find picture sets folder in the original location. Recommend you re-install Parlara</source>
+        <translation>Nie znaleziono folderu z zestawami obrazków także w miejscu instalacji. Zainstaluj Parlarę ponownie.</translation>
+    </message>
+    <message>
+        <source>Unable to find the save recordings folder in the current location. Changing to original installed location.</source>
+        <translation>Nie znaleziono folderu nagrań w ustawionym miejscu. Parlara wraca do miejsca instalacji.</translation>
+    </message>
+    <message>
+        <source>Unable to find save recordings folder in the original location. Recommend you re-install Parlara</source>
+        <translation>Nie znaleziono folderu nagrań także w miejscu instalacji. Zainstaluj Parlarę ponownie.</translation>
+    </message>
+    <message>
+        <source>Parlara left the file %1 as it is.</source>
+        <translation>Parlara zostawiła plik %1 bez zmian.</translation>
+    </message>
+    <message>
+        <source>A copy of it could not be kept: %1.</source>
+        <translation>Nie udało się zachować jego kopii: %1.</translation>
+    </message>
+    <message>
+        <source>A copy of it is kept as %1.</source>
+        <translation>Jego kopia jest zachowana jako %1.</translation>
+    </message>
+    <message>
+        <source>Until a teacher saves the options again, Options and Organise pictures ask for the teacher password built into Parlara (see the teacher&apos;s guide).</source>
+        <translation>Dopóki nauczyciel ponownie nie zapisze ustawień, „Ustawienia” i „Porządkuj obrazki” pytają o hasło wbudowane w Parlarę (zobacz poradnik dla nauczyciela).</translation>
+    </message>
+</context>
+<context>
+    <name>AdminMove</name>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>%1 is a number of megabytes.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>it lies inside %1, whose data it would hold. Please choose a folder outside it.</source>
+        <translation>leży w %1 i mieściłby jego dane. Wybierz folder poza nim.</translation>
+    </message>
+    <message>
+        <source>there is not enough room there: the data needs %1, and %2 are free.</source>
+        <translation>brak tam miejsca: dane potrzebują %1, a wolne jest %2.</translation>
+    </message>
+    <message>
+        <source>its application folder %1 cannot be written (%2)</source>
+        <translation>nie można zapisywać w jego folderze programu %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file %1 cannot be written (%2)</source>
+        <translation>nie można zapisać pliku %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Capture</name>
+    <message>
+        <source>a recording is already open</source>
+        <translation>nagranie jest już otwarte</translation>
+    </message>
+    <message>
+        <source>format refused</source>
+        <translation>format odrzucony</translation>
+    </message>
+    <message>
+        <source>no recording is open</source>
+        <translation>żadne nagranie nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>cannot write the sound file: %1</source>
+        <translation>nie można zapisać pliku dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>no microphone (is the sound server running?)</source>
+        <translation>brak mikrofonu (czy serwer dźwięku działa?)</translation>
+    </message>
+    <message>
+        <source>the disk is full: no more sound could be saved</source>
+        <translation>dysk jest pełny: nie dało się zapisać więcej dźwięku</translation>
+    </message>
+    <message>
+        <source>the sound server went away: the microphone stopped</source>
+        <translation>serwer dźwięku zniknął: mikrofon przestał działać</translation>
+    </message>
+    <message>
+        <source>not recording</source>
+        <translation>nic się nie nagrywa</translation>
+    </message>
+    <message>
+        <source>not paused</source>
+        <translation>nie wstrzymano</translation>
+    </message>
+    <message>
+        <source>the disk refused part of the sound</source>
+        <translation>dysk nie przyjął części dźwięku</translation>
+    </message>
+    <message>
+        <source>nothing recorded</source>
+        <translation>nic nie nagrano</translation>
+    </message>
+    <message>
+        <source>a folder has that name</source>
+        <translation>folder ma już tę nazwę</translation>
+    </message>
+    <message>
+        <source>cannot save %1 (%2); the sound is kept in %3</source>
+        <translation>nie można zapisać %1 (%2); dźwięk jest zachowany w %3</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Error %1 (%2) in procedure %3 of Form %4</source>
+        <comment>%1 a number, %2 what went wrong, %3 and %4 names that stay untranslated</comment>
+        <translation>Błąd %1 (%2) w procedurze %3 formularza %4</translation>
+    </message>
+    <message>
+        <source>Error %1 (%2) in procedure %3 of Module %4</source>
+        <comment>%1 a number, %2 what went wrong, %3 and %4 names that stay untranslated</comment>
+        <translation>Błąd %1 (%2) w procedurze %3 modułu %4</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayMode</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>The computer must be restarted in order for the graphics mode to work</source>
+        <translation>Trzeba uruchomić komputer ponownie, żeby ustawienie ekranu zadziałało</translation>
+    </message>
+    <message>
+        <source>The display driver failed the specified graphics mode</source>
+        <translation>Sterownik grafiki nie ustawił wybranego trybu ekranu</translation>
+    </message>
+    <message>
+        <source>The graphics mode is not supported</source>
+        <translation>Ten tryb ekranu nie jest obsługiwany</translation>
+    </message>
+</context>
+<context>
+    <name>ExportCommand</name>
+    <message>
+        <source>usage: parlara --export-video FOLDER.story OUT.mp4</source>
+        <translation>użycie: parlara --export-video FOLDER.story WYNIK.mp4</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Parlara file problem</source>
+        <translation>Problem z plikiem w Parlarze</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t find the file you are trying to read from: 
+%1</source>
+        <translation>Parlara nie może znaleźć pliku, który ma odczytać: 
+%1</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t find the drive you are trying to read from: 
+%1</source>
+        <translation>Parlara nie może znaleźć dysku, z którego ma czytać: 
+%1</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t find the drive you are trying to write to in 
+%1</source>
+        <translation>Parlara nie może znaleźć dysku, na którym ma zapisać, w 
+%1</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t find the folder you are trying to write to in 
+%1</source>
+        <translation>Parlara nie może znaleźć folderu, w którym ma zapisać, w 
+%1</translation>
+    </message>
+    <message>
+        <source>Parlara was not able to write to this folder:
+%1</source>
+        <translation>Parlara nie mogła zapisać w tym folderze:
+%1</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Kopiowanie %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+</context>
+<context>
+    <name>FolderHandle</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+</context>
+<context>
+    <name>FolderOpening</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara could not open this folder in the file manager:
+%1
+No file manager seems to be installed. You can open the folder yourself with any program that shows files.</source>
+        <translation>Parlara nie mogła otworzyć tego folderu w menedżerze plików:
+%1
+Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam dowolnym programem, który pokazuje pliki.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRecordings</name>
+    <message>
+        <source>cannot make %1</source>
+        <translation>nie można utworzyć %1</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in %1</source>
+        <translation>nie można utworzyć folderu w %1</translation>
+    </message>
+    <message>
+        <source>no sound was found</source>
+        <translation>nie znaleziono dźwięku</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it).</source>
+        <translation>Nagranie zostało zachowane na tym komputerze, bo jego folder nagrań był niedostępny: %1 (skopiuj je do folderu nagrań, żeby go posłuchać).</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>it is a link to another file</source>
+        <translation>to skrót do innego pliku</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes</source>
+        <translation>jest większy niż %1 bajtów</translation>
+    </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>to nie jest plik tekstowy</translation>
+    </message>
+    <message>
+        <source>it names no language</source>
+        <translation>nie podaje żadnego języka</translation>
+    </message>
+    <message>
+        <source>it names more than one language</source>
+        <translation>podaje więcej niż jeden język</translation>
+    </message>
+    <message>
+        <source>it names &quot;%1&quot;, which is not one of Parlara&apos;s languages</source>
+        <translation>podaje „%1”, a to nie jest język Parlary</translation>
+    </message>
+    <message>
+        <source>Language Problem</source>
+        <translation>Problem z językiem</translation>
+    </message>
+    <message>
+        <source>Could not read the language file %1: %2. Parlara speaks the desktop&apos;s language for now, and the file was left as it is. A teacher can choose the language again in the Options screen.</source>
+        <translation>Nie udało się odczytać pliku języka %1: %2. Parlara mówi na razie w języku komputera, a plik zostaje bez zmian. Nauczyciel może ponownie wybrać język w ustawieniach.</translation>
+    </message>
+    <message>
+        <source>Parlara was trying to save the language of its windows, but had a problem: %1 (%2). The language chosen stays in use until Parlara ends.</source>
+        <translation>Parlara próbowała zapisać język swoich okien, ale wystąpił problem: %1 (%2). Wybrany język działa do zamknięcia Parlary.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPlayer</name>
+    <message>
+        <source>unknown command %1</source>
+        <translation>nieznane polecenie %1</translation>
+    </message>
+    <message>
+        <source>no such sound file: %1</source>
+        <translation>nie ma takiego pliku dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the sound file: %1</source>
+        <translation>nie można odczytać pliku dźwięku: %1</translation>
+    </message>
+    <message>
+        <source>nothing is open</source>
+        <translation>nic nie jest otwarte</translation>
+    </message>
+    <message>
+        <source>the sound server did not pause</source>
+        <translation>serwer dźwięku nie wstrzymał odtwarzania</translation>
+    </message>
+    <message>
+        <source>the sound server did not resume</source>
+        <translation>serwer dźwięku nie wznowił odtwarzania</translation>
+    </message>
+    <message>
+        <source>nothing is playing</source>
+        <translation>nic nie gra</translation>
+    </message>
+</context>
+<context>
+    <name>MetafileRenderer</name>
+    <message>
+        <source>The metafile ends inside its header.</source>
+        <translation>Metaplik kończy się w środku nagłówka.</translation>
+    </message>
+    <message>
+        <source>This is not a Windows metafile.</source>
+        <translation>To nie jest metaplik Windows.</translation>
+    </message>
+    <message>
+        <source>The metafile does not say how large it is.</source>
+        <translation>Metaplik nie podaje swojej wielkości.</translation>
+    </message>
+    <message>
+        <source>The metafile&apos;s frame is empty.</source>
+        <translation>Ramka metapliku jest pusta.</translation>
+    </message>
+    <message>
+        <source>Nothing to draw.</source>
+        <translation>Nie ma nic do narysowania.</translation>
+    </message>
+</context>
+<context>
+    <name>Mp4Writer</name>
+    <message>
+        <source>This computer&apos;s FFmpeg has no H.264 encoder (libx264)</source>
+        <translation>FFmpeg na tym komputerze nie ma kodera H.264 (libx264)</translation>
+    </message>
+    <message>
+        <source>The video encoder could not be set up</source>
+        <translation>Nie udało się przygotować kodera wideo</translation>
+    </message>
+    <message>
+        <source>The video encoder could not be opened</source>
+        <translation>Nie udało się otworzyć kodera wideo</translation>
+    </message>
+    <message>
+        <source>The video stream could not be set up</source>
+        <translation>Nie udało się przygotować ścieżki wideo</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+    <message>
+        <source>The picture converter could not be set up</source>
+        <translation>Nie udało się przygotować przetwarzania obrazu</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s FFmpeg has no AAC encoder</source>
+        <translation>FFmpeg na tym komputerze nie ma kodera AAC</translation>
+    </message>
+    <message>
+        <source>The sound encoder could not be set up</source>
+        <translation>Nie udało się przygotować kodera dźwięku</translation>
+    </message>
+    <message>
+        <source>The sound encoder could not be opened</source>
+        <translation>Nie udało się otworzyć kodera dźwięku</translation>
+    </message>
+    <message>
+        <source>The sound stream could not be set up</source>
+        <translation>Nie udało się przygotować ścieżki dźwięku</translation>
+    </message>
+    <message>
+        <source>The sound converter could not be set up</source>
+        <translation>Nie udało się przygotować przetwarzania dźwięku</translation>
+    </message>
+    <message>
+        <source>Encoding failed</source>
+        <translation>Kodowanie się nie udało</translation>
+    </message>
+    <message>
+        <source>The video could not be written</source>
+        <translation>Nie udało się zapisać filmu</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s format cannot be made into a video</source>
+        <translation>Z formatu tego nagrania nie da się zrobić filmu</translation>
+    </message>
+    <message>
+        <source>The MP4 writer could not be set up</source>
+        <translation>Nie udało się przygotować zapisu MP4</translation>
+    </message>
+    <message>
+        <source>The video file could not be created</source>
+        <translation>Nie udało się utworzyć pliku filmu</translation>
+    </message>
+    <message>
+        <source>The video file is not open</source>
+        <translation>Plik filmu nie jest otwarty</translation>
+    </message>
+    <message>
+        <source>A frame has the wrong size</source>
+        <translation>Klatka ma zły rozmiar</translation>
+    </message>
+    <message>
+        <source>The sound could not be converted</source>
+        <translation>Nie udało się przetworzyć dźwięku</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFile</name>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Niezgodność typu</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Przepełnienie</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Odczyt za końcem pliku</translation>
+    </message>
+    <message>
+        <source>picture sets folder</source>
+        <translation>folder z zestawami obrazków</translation>
+    </message>
+    <message>
+        <source>symbols folder</source>
+        <translation>folder symboli</translation>
+    </message>
+    <message>
+        <source>endings folder</source>
+        <translation>folder obrazków końcowych</translation>
+    </message>
+    <message>
+        <source>font name</source>
+        <translation>nazwa czcionki</translation>
+    </message>
+    <message>
+        <source>saved speech folder</source>
+        <translation>folder nagrań</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>hasło</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break, which the options file cannot keep</source>
+        <translation>%1 zawiera znak nowej linii, którego plik ustawień nie może zapisać</translation>
+    </message>
+</context>
+<context>
+    <name>PartFile</name>
+    <message>
+        <source>&quot;%1&quot; is a folder.</source>
+        <translation>„%1” to folder.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: %2.</source>
+        <translation>Nie można zapisać filmu w „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The video could not be written: %1.</source>
+        <translation>Nie udało się zapisać filmu: %1.</translation>
+    </message>
+    <message>
+        <source>The video could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się zapisać filmu jako „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureJumps</name>
+    <message>
+        <source>Go to where picture %1 was shown (%2)</source>
+        <translation>Przejdź do miejsca, gdzie był obrazek %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSets</name>
+    <message>
+        <source>There is no picture to save.</source>
+        <translation>Nie ma obrazka do zapisania.</translation>
+    </message>
+    <message>
+        <source>Empty Picture</source>
+        <translation>Pusty obrazek</translation>
+    </message>
+    <message>
+        <source>Bad Quality %</source>
+        <translation>Zła jakość %</translation>
+    </message>
+    <message>
+        <source>Save File Error</source>
+        <translation>Błąd zapisu pliku</translation>
+    </message>
+    <message>
+        <source>hidden: a link to another folder, not the set&apos;s own</source>
+        <translation>hidden: skrót do innego folderu, a nie własny folder zestawu</translation>
+    </message>
+</context>
+<context>
+    <name>PictureShow</name>
+    <message>
+        <source>This is not a picture file.</source>
+        <translation>To nie jest plik obrazka.</translation>
+    </message>
+    <message>
+        <source>The metafile is too large to be a picture.</source>
+        <translation>Metaplik jest za duży jak na obrazek.</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2 pixels).</source>
+        <translation>Obrazek jest za duży (%1 x %2 pikseli).</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a picture.</source>
+        <translation>Plik jest za duży jak na obrazek.</translation>
+    </message>
+    <message>
+        <source>The picture file is cut off.</source>
+        <translation>Plik obrazka jest ucięty.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingFolder</name>
+    <message>
+        <source>Path/File access error: the picture lies outside its picture set</source>
+        <translation>Błąd dostępu do ścieżki/pliku: obrazek leży poza swoim zestawem</translation>
+    </message>
+    <message>
+        <source>Path/File access error: not a regular file</source>
+        <translation>Błąd dostępu do ścieżki/pliku: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Path/File access error: too large to be a picture</source>
+        <translation>Błąd dostępu do ścieżki/pliku: za duży jak na obrazek</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingPicker</name>
+    <message>
+        <source>Choose a story to listen to</source>
+        <translation>Wybierz historyjkę do posłuchania</translation>
+    </message>
+    <message>
+        <source>Click the story you want to hear</source>
+        <translation>Kliknij historyjkę, której chcesz posłuchać</translation>
+    </message>
+    <message>
+        <source>Listen to the story you clicked</source>
+        <translation>Posłuchaj klikniętej historyjki</translation>
+    </message>
+    <message>
+        <source>Go back to the menu</source>
+        <translation>Wróć do menu</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>not a WAV file</source>
+        <translation>to nie jest plik WAV</translation>
+    </message>
+    <message>
+        <source>no sound data in the file</source>
+        <translation>w pliku nie ma dźwięku</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>Parlara found a recording that was not finished and kept it as &quot;%1&quot;.</source>
+        <translation>Parlara znalazła niedokończone nagranie i zachowała je jako „%1”.</translation>
+    </message>
+    <message>
+        <source>Unfinished recording kept</source>
+        <translation>Zachowano niedokończone nagranie</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFiles</name>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Dysk pełny</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Plik już istnieje</translation>
+    </message>
+    <message>
+        <source>Path/File access error: %1</source>
+        <translation>Błąd dostępu do ścieżki/pliku: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SaveAsVideo</name>
+    <message>
+        <source>Save as video</source>
+        <translation>Zapisz jako film</translation>
+    </message>
+    <message>
+        <source>Making a video</source>
+        <translation>Robienie filmu</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4)</source>
+        <translation>Filmy (*.mp4)</translation>
+    </message>
+    <message>
+        <source>Making the video of &quot;%1&quot;...</source>
+        <translation>Robię film z „%1”…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The video of &quot;%1&quot; is saved as %2</source>
+        <translation>Film z „%1” jest zapisany jako %2</translation>
+    </message>
+    <message>
+        <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
+        <translation>Nie udało się zrobić filmu z „%1”. %2 Nic nie zostało zapisane.</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Tell your story</source>
+        <translation>Opowiedz swoją historyjkę</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Posłuchaj czegoś</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Przepisz coś</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Sprawdź mikrofon</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Organise pictures</source>
+        <translation>Porządkuj obrazki</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>This screen is coming soon.</source>
+        <translation>To okno będzie niedługo.</translation>
+    </message>
+    <message>
+        <source>Back to the main menu</source>
+        <translation>Wróć do menu głównego</translation>
+    </message>
+</context>
+<context>
+    <name>StoryFollower</name>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Błąd dostępu do ścieżki/pliku</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indeks poza zakresem</translation>
+    </message>
+</context>
+<context>
+    <name>StoryTimeline</name>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
+        <translation>Plik czasów jest uszkodzony: „%1” to nie jest czas (%2).</translation>
+    </message>
+    <message>
+        <source>leaves it out</source>
+        <translation>pomija go</translation>
+    </message>
+    <message>
+        <source>leaves out pictures %1 to %2</source>
+        <translation>pomija obrazki od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Picture %1 is due at %2 s, after the sound ends at %3 s: the video %4.</source>
+        <translation>Obrazek %1 ma się pojawić w %2 s, a dźwięk kończy się w %3 s: film %4.</translation>
+    </message>
+</context>
+<context>
+    <name>StoryVideo</name>
+    <message>
+        <source>&quot;%1&quot; is not a recording: there is no such folder.</source>
+        <translation>„%1” to nie nagranie: nie ma takiego folderu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a recording: its name does not end in &quot;%2&quot;.</source>
+        <translation>„%1” to nie nagranie: jego nazwa nie kończy się na „%2”.</translation>
+    </message>
+    <message>
+        <source>The recording &quot;%1&quot; holds no sound file.</source>
+        <translation>Nagranie „%1” nie ma pliku dźwięku.</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is damaged: it cannot be read as a sound.</source>
+        <translation>Plik dźwięku „%1” jest uszkodzony: nie da się go odczytać jako dźwięku.</translation>
+    </message>
+    <message>
+        <source>The timing file of &quot;%1&quot; cannot be read (%2).</source>
+        <translation>Nie można odczytać pliku czasów z „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>The picture &quot;%1&quot; is damaged: %2.</source>
+        <translation>Obrazek „%1” jest uszkodzony: %2.</translation>
+    </message>
+    <message>
+        <source>The video cannot be saved in &quot;%1&quot;: that folder belongs to the recording &quot;%2&quot;, and a recording is never written to.</source>
+        <translation>Nie można zapisać filmu w „%1”: ten folder należy do nagrania „%2”, a w nagraniach nigdy nic się nie zapisuje.</translation>
+    </message>
+</context>
+<context>
+    <name>TimingFields</name>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Niezgodność typu</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Przepełnienie</translation>
+    </message>
+</context>
+<context>
+    <name>TypingOutput</name>
+    <message>
+        <source>Save your typing</source>
+        <translation>Zapisz swój tekst</translation>
+    </message>
+    <message>
+        <source>Plain Text File (.txt) (*.txt)</source>
+        <translation>Plik tekstowy (.txt) (*.txt)</translation>
+    </message>
+    <message>
+        <source>Your typing could not be saved in
+%1
+(%2).
+It is still here: please try another name or folder.</source>
+        <translation>Nie udało się zapisać twojego tekstu w
+%1
+(%2).
+Tekst nadal tu jest: spróbuj innej nazwy albo innego folderu.</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on. Please ask your teacher.</source>
+        <translation>Nie ma drukarki. Zapytaj nauczyciela.</translation>
+    </message>
+    <message>
+        <source>Your typing could not be sent to the printer %1. Please ask your teacher.</source>
+        <translation>Nie udało się wysłać twojego tekstu do drukarki %1. Zapytaj nauczyciela.</translation>
+    </message>
+    <message>
+        <source>Your typing was sent to the printer %1.</source>
+        <translation>Twój tekst został wysłany do drukarki %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WavStreamWriter</name>
+    <message>
+        <source>unsupported sound format</source>
+        <translation>nieobsługiwany format dźwięku</translation>
+    </message>
+    <message>
+        <source>the disk refused the sound file</source>
+        <translation>dysk nie przyjął pliku dźwięku</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AccentKeyFrame</name>
+    <message>
+        <source>Accent keys for Type something</source>
+        <translation>Klawisze liter do „Przepisz coś”</translation>
+    </message>
+    <message>
+        <source>All 65 keys</source>
+        <translation>Wszystkie 65</translation>
+    </message>
+    <message>
+        <source>All 65 accent keys: the accented capitals and small letters of many languages, ß ¡ « » ¿ „</source>
+        <translation>Wszystkie 65 klawiszy: wielkie i małe litery z akcentami wielu języków, ß ¡ « » ¿ „</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AccentKeys</name>
+    <message>
+        <source>Type %1</source>
+        <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
+        <translation>Wpisz %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::FolderProblemsWindow</name>
+    <message>
+        <source>OOPS - problems</source>
+        <translation>UPS – problemy</translation>
+    </message>
+    <message>
+        <source>Sorry you&apos;re having to read this. This window lists problems Parlara  found with your network settings when it started. It will have tried it&apos;s best to reset things so they will still work, but they might not. You should take a look at the Network options as soon as you can.</source>
+        <translation>Przepraszamy, że musisz to czytać. To okno pokazuje problemy z ustawieniami sieci, które Parlara znalazła przy uruchomieniu. Parlara próbowała tak je przywrócić, żeby wszystko działało, ale może się nie udać. Jak najszybciej zajrzyj do ustawień sieci.</translation>
+    </message>
+    <message>
+        <source>Quit Parlara</source>
+        <translation>Zamknij Parlarę</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::GuideWindow</name>
+    <message>
+        <source>Parlara teacher&apos;s guide</source>
+        <translation>Parlara – poradnik dla nauczyciela</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s guide could not be found. It belongs in:
+%1
+Installing Parlara again puts it back.</source>
+        <translation>Nie znaleziono poradnika dla nauczyciela. Powinien być tutaj:
+%1
+Ponowna instalacja Parlary przywróci go.</translation>
+    </message>
+    <message>
+        <source>Close the guide</source>
+        <translation>Zamknij poradnik</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::IntroWindow</name>
+    <message>
+        <source>Parlara introduction</source>
+        <translation>Parlara – początek</translation>
+    </message>
+    <message>
+        <source>Parlara %1</source>
+        <translation>Parlara %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::LevelMeterBar</name>
+    <message>
+        <source>How loud the microphone hears you</source>
+        <translation>Jak głośno słyszy cię mikrofon</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::MainMenu</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Tell your story about pictures</source>
+        <translation>Opowiedz historyjkę o obrazkach</translation>
+    </message>
+    <message>
+        <source>Listen to a story</source>
+        <translation>Posłuchaj historyjki</translation>
+    </message>
+    <message>
+        <source>Type out a story</source>
+        <translation>Przepisz historyjkę</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Sprawdź mikrofon</translation>
+    </message>
+    <message>
+        <source>Finish and close Parlara</source>
+        <translation>Koniec, zamknij Parlarę</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Organise pictures</source>
+        <translation>Porządkuj obrazki</translation>
+    </message>
+    <message>
+        <source>No Recordings!</source>
+        <translation>Brak nagrań!</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t saved any recordings yet</source>
+        <translation>Nie masz jeszcze zapisanych nagrań</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::MessageBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::MicrophoneCheckWindow</name>
+    <message>
+        <source>First check that your speakers are working. Click this button, if you hear nothing you need to check leads,volume etc.</source>
+        <translation>Najpierw sprawdź, czy głośniki działają. Kliknij ten przycisk. Jeśli nic nie słychać, sprawdź kable, głośność i tak dalej.</translation>
+    </message>
+    <message>
+        <source>Check speakers</source>
+        <translation>Sprawdź głośniki</translation>
+    </message>
+    <message>
+        <source>Press the record button and say a few words.</source>
+        <translation>Naciśnij przycisk nagrywania i powiedz kilka słów.</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagraj</translation>
+    </message>
+    <message>
+        <source>Press the play button to listen back to what you recorded.</source>
+        <translation>Naciśnij przycisk odtwarzania i posłuchaj, co nagrałeś.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Close the microphone check</source>
+        <translation>Zamknij sprawdzanie mikrofonu</translation>
+    </message>
+    <message>
+        <source>Check your microphone</source>
+        <translation>Sprawdź swój mikrofon</translation>
+    </message>
+    <message>
+        <source>The microphone has stopped working. Please tell your teacher.</source>
+        <translation>Mikrofon przestał działać. Powiedz o tym nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>The speakers have stopped working. Please tell your teacher.</source>
+        <translation>Głośniki przestały działać. Powiedz o tym nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>That was a minute, so the test recording has stopped. Press Play to hear it.</source>
+        <translation>Minęła minuta, więc nagranie próbne się skończyło. Naciśnij Odtwórz, żeby go posłuchać.</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::NamingWindow</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Give your recording a name</source>
+        <translation>Nadaj nagraniu nazwę</translation>
+    </message>
+    <message>
+        <source>Save the recording</source>
+        <translation>Zapisz nagranie</translation>
+    </message>
+    <message>
+        <source>Do you want to replace a recording?</source>
+        <translation>Czy chcesz zastąpić nagranie?</translation>
+    </message>
+    <message>
+        <source>The name you have chosen for you recording is already being used. Your current recording will replace it. Click Yes to go on saving, No to choose another name.</source>
+        <translation>Ta nazwa jest już zajęta. Twoje nowe nagranie zastąpi stare. Kliknij Tak, żeby zapisać, albo Nie, żeby wybrać inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Not all of your recording was saved</source>
+        <translation>Nie całe nagranie zostało zapisane</translation>
+    </message>
+    <message>
+        <source>Your pictures and what Parlara could save of your sound have been kept, but not everything you said could be saved. Please tell your teacher.</source>
+        <translation>Twoje obrazki i dźwięk, który Parlara zdołała zapisać, są zachowane, ale nie wszystko, co powiedziałeś. Powiedz o tym nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>You have finished recording!</source>
+        <translation>Nagranie skończone!</translation>
+    </message>
+    <message>
+        <source>Your pictures and everything you said have been recorded. Now it is time to play them back!</source>
+        <translation>Twoje obrazki i wszystko, co powiedziałeś, jest nagrane. Teraz możesz tego posłuchać!</translation>
+    </message>
+    <message>
+        <source>No sound was recorded</source>
+        <translation>Nie nagrano dźwięku</translation>
+    </message>
+    <message>
+        <source>Your pictures have been kept, but Parlara could not record any sound. Please ask your teacher to check the microphone.</source>
+        <translation>Twoje obrazki są zachowane, ale Parlara nie nagrała dźwięku. Poproś nauczyciela, żeby sprawdził mikrofon.</translation>
+    </message>
+    <message>
+        <source>Your recording is safe</source>
+        <translation>Twoje nagranie jest bezpieczne</translation>
+    </message>
+    <message>
+        <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
+        <translation>Parlara nie mogła nadać nagraniu tej nazwy, więc zachowała je jako „%1”. Nauczyciel może później nadać mu nową nazwę.</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::NetworkSetupWindow</name>
+    <message>
+        <source>Parlara Networking</source>
+        <translation>Parlara – sieć</translation>
+    </message>
+    <message>
+        <source>If Parlara is working the way you want, don&apos;t touch any of this.</source>
+        <translation>Jeśli Parlara działa tak, jak chcesz, niczego tu nie zmieniaj.</translation>
+    </message>
+    <message>
+        <source>Admin folder (pupil-readable, teacher-writable)</source>
+        <translation>Folder administratora (uczniowie czytają, nauczyciele zapisują)</translation>
+    </message>
+    <message>
+        <source>To run Parlara on a network, you must set its administration folder to a pupil-readable/teacher-writable area.  You need to be able to write once to its application folder to do this. On a stand-alone machine, or if your network allows writing in the application folder, all you do is click &apos;Use application folder&apos;.</source>
+        <translation>Żeby Parlara działała w sieci, jej folder administratora musi leżeć tam, gdzie uczniowie mogą czytać, a nauczyciele zapisywać. Do tego trzeba raz móc zapisać w folderze programu. Na pojedynczym komputerze, albo gdy sieć pozwala zapisywać w folderze programu, wystarczy kliknąć „Użyj folderu programu”.</translation>
+    </message>
+    <message>
+        <source>Use application folder</source>
+        <translation>Użyj folderu programu</translation>
+    </message>
+    <message>
+        <source>Select a Network Admin folder:</source>
+        <translation>Wybierz folder administratora w sieci:</translation>
+    </message>
+    <message>
+        <source>You can type in a folder location here - it will be created for you.</source>
+        <translation>Możesz tu wpisać miejsce folderu – zostanie utworzony.</translation>
+    </message>
+    <message>
+        <source>When you click the button below, all picture sets will be copied to the new location. Saved speech will be copied and the saved speech location changed if the speech folder is accessible - see the column to the right. This may take several minutes. </source>
+        <translation>Po kliknięciu przycisku poniżej wszystkie zestawy obrazków zostaną skopiowane w nowe miejsce. Nagrania zostaną skopiowane, a ich miejsce zmienione, jeśli folder nagrań jest dostępny – patrz kolumna po prawej. To może potrwać kilka minut. </translation>
+    </message>
+    <message>
+        <source>Use my new folder</source>
+        <translation>Użyj mojego nowego folderu</translation>
+    </message>
+    <message>
+        <source>Set the new directory to that chosen in the window above</source>
+        <translation>Ustaw folder wybrany w oknie powyżej</translation>
+    </message>
+    <message>
+        <source>Saved Recordings folder  (pupil-writable)</source>
+        <translation>Folder nagrań (uczniowie zapisują)</translation>
+    </message>
+    <message>
+        <source>The Saved Speech folder is where pupils speech and pictures are saved when they have been recorded. The default location is in the admin folder - if that&apos;s pupil-writable it&apos;s a useful place to put it. However, it can be located using any of the following options. </source>
+        <translation>W folderze nagrań zapisują się głosy i obrazki uczniów po nagraniu. Na początku leży w folderze administratora – jeśli uczniowie mogą tam zapisywać, to dobre miejsce. Można go też ustawić tak: </translation>
+    </message>
+    <message>
+        <source>Use each pupil&apos;s Documents folder</source>
+        <translation>Użyj folderu „Dokumenty” każdego ucznia</translation>
+    </message>
+    <message>
+        <source>Enter full folder location manually: </source>
+        <translation>Wpisz pełne miejsce folderu: </translation>
+    </message>
+    <message>
+        <source>Choose an existing folder location below:</source>
+        <translation>Wybierz istniejący folder poniżej:</translation>
+    </message>
+    <message>
+        <source>Automatically creates folder in pupil&apos;s area.</source>
+        <translation>Sam tworzy folder w miejscu ucznia.</translation>
+    </message>
+    <message>
+        <source>Use it</source>
+        <translation>Użyj</translation>
+    </message>
+    <message>
+        <source>Save and use</source>
+        <translation>Zapisz i użyj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Przepraszamy</translation>
+    </message>
+    <message>
+        <source>Not able to access that drive.</source>
+        <translation>Brak dostępu do tego dysku.</translation>
+    </message>
+    <message>
+        <source>Parlara Save setup</source>
+        <translation>Parlara – miejsce zapisu</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t write the file %1, which tells it where its admin folder is%2. Nothing has been changed: the admin folder is still %3.</source>
+        <translation>Parlara nie mogła zapisać pliku %1, który mówi, gdzie jest jej folder administratora%2. Nic nie zostało zmienione: folder administratora to nadal %3.</translation>
+    </message>
+    <message>
+        <source>Parlara admin message</source>
+        <translation>Parlara – wiadomość</translation>
+    </message>
+    <message>
+        <source>Everything is fine.</source>
+        <translation>Wszystko w porządku.</translation>
+    </message>
+    <message>
+        <source>Parlara Admin/Save folder</source>
+        <translation>Parlara – folder administratora i nagrań</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s admin. folder is: %1</source>
+        <translation>Folder administratora Parlary to: %1</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s Saved Speech folder is: %1</source>
+        <translation>Folder nagrań Parlary to: %1</translation>
+    </message>
+    <message>
+        <source>Current admin path is: %1</source>
+        <translation>Obecna ścieżka administratora: %1</translation>
+    </message>
+    <message>
+        <source>Not a writable folder</source>
+        <translation>Folder bez prawa zapisu</translation>
+    </message>
+    <message>
+        <source>The folder you have chosen does not have write access. The new path has not been saved.</source>
+        <translation>W wybranym folderze nie można zapisywać. Nowa ścieżka nie została zapisana.</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder%2. Nothing has been changed: the admin folder is still %3.</source>
+        <translation>Parlara nie może zapisywać w swoim folderze programu %1, gdzie trzyma plik wskazujący jej folder administratora%2. Nic nie zostało zmienione: folder administratora to nadal %3.</translation>
+    </message>
+    <message>
+        <source>Created Directory: %1</source>
+        <translation>Utworzono folder: %1</translation>
+    </message>
+    <message>
+        <source>Your previous admin path and your new one are the same: %1. No change required</source>
+        <translation>Poprzednia i nowa ścieżka administratora są takie same: %1. Nie trzeba nic zmieniać</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t move its data to %1: %2 What was copied has been removed. Nothing has been changed: the admin folder is still %3.</source>
+        <translation>Parlara nie mogła przenieść danych do %1: %2 To, co już skopiowano, zostało usunięte. Nic nie zostało zmienione: folder administratora to nadal %3.</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t move its data to %1: %2 Nothing has been changed: the admin folder is still %3.</source>
+        <translation>Parlara nie mogła przenieść danych do %1: %2 Nic nie zostało zmienione: folder administratora to nadal %3.</translation>
+    </message>
+    <message>
+        <source>Current admin folder is: %1</source>
+        <translation>Obecny folder administratora: %1</translation>
+    </message>
+    <message>
+        <source>Changing saved speech location</source>
+        <translation>Zmiana miejsca nagrań</translation>
+    </message>
+    <message>
+        <source>The saved speech folder has been changed to %1. If this is not pupil writeable, change the settings in the right-hand box.</source>
+        <translation>Folder nagrań to teraz %1. Jeśli uczniowie nie mogą tam zapisywać, zmień ustawienia w polu po prawej.</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Kopiowanie %1</translation>
+    </message>
+    <message>
+        <source>the copying was stopped</source>
+        <translation>kopiowanie zostało zatrzymane</translation>
+    </message>
+    <message>
+        <source>Parlara problem</source>
+        <translation>Problem w Parlarze</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t save into the saved recordings folder you have chosen. This needs to be changed before you finish here.</source>
+        <translation>Parlara nie może zapisywać w wybranym folderze nagrań. Trzeba to zmienić, zanim tu skończysz.</translation>
+    </message>
+    <message>
+        <source>Save location warning</source>
+        <translation>Ostrzeżenie o miejscu zapisu</translation>
+    </message>
+    <message>
+        <source>Parlara was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Parlara screen.</source>
+        <translation>Parlara nie mogła sprawdzić miejsca zapisu, bo nie jesteś zalogowany jako uczeń. Żeby to sprawdzić, zaloguj się jako uczeń i wypróbuj Parlarę.</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::OptionsWindow</name>
+    <message>
+        <source>Parlara Options</source>
+        <translation>Parlara – ustawienia</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Błąd dostępu do ścieżki/pliku</translation>
+    </message>
+    <message>
+        <source>Talking</source>
+        <extracomment>The pupils&apos; recording window (&quot;Tell your story&quot;).</extracomment>
+        <translation>Mówienie</translation>
+    </message>
+    <message>
+        <source>Allow recording to be finished at any time</source>
+        <translation>Nagranie można skończyć w każdej chwili</translation>
+    </message>
+    <message>
+        <source>Show pictures in sequence according to file names. Un-tick this to have pictures shown in random order</source>
+        <translation>Pokazuj obrazki po kolei według nazw plików. Bez zaznaczenia obrazki są w losowej kolejności</translation>
+    </message>
+    <message>
+        <source>Recording quality</source>
+        <translation>Jakość nagrania</translation>
+    </message>
+    <message>
+        <source>Low: 10 mins= about 6 MB</source>
+        <translation>Niska: 10 min = ok. 6 MB</translation>
+    </message>
+    <message>
+        <source>Medium: 10 mins= about 25 MB</source>
+        <translation>Średnia: 10 min = ok. 25 MB</translation>
+    </message>
+    <message>
+        <source>High: 10 mins= 100 MB.  (CD quality)</source>
+        <translation>Wysoka: 10 min = 100 MB (jakość CD)</translation>
+    </message>
+    <message>
+        <source>Additional keyboard support</source>
+        <translation>Dodatkowa pomoc klawiatury</translation>
+    </message>
+    <message>
+        <source>Use additional keyboard support in Talk and Listen</source>
+        <translation>Dodatkowa pomoc klawiatury przy mówieniu i słuchaniu</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Ekran</translation>
+    </message>
+    <message>
+        <source>Set 800x600 screen (requires re-start)</source>
+        <translation>Ustaw ekran 800x600 (po ponownym uruchomieniu)</translation>
+    </message>
+    <message>
+        <source>Make pupil windows movable</source>
+        <translation>Okna uczniów można przesuwać</translation>
+    </message>
+    <message>
+        <source>Allows pupils to drag windows on the desktop</source>
+        <translation>Uczniowie mogą przesuwać okna po ekranie</translation>
+    </message>
+    <message>
+        <source>Options password</source>
+        <translation>Hasło do ustawień</translation>
+    </message>
+    <message>
+        <source>Use this: </source>
+        <extracomment>A tick box before the box where the teacher types the password.</extracomment>
+        <translation>To hasło: </translation>
+    </message>
+    <message>
+        <source>Font for Type something</source>
+        <translation>Czcionka do „Przepisz coś”</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Czcionka</translation>
+    </message>
+    <message>
+        <source>Font colour</source>
+        <translation>Kolor czcionki</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Tło</translation>
+    </message>
+    <message>
+        <source>font example</source>
+        <translation>przykład czcionki</translation>
+    </message>
+    <message>
+        <source>Manage recordings</source>
+        <translation>Nagrania</translation>
+    </message>
+    <message>
+        <source>Select a recording</source>
+        <translation>Wybierz nagranie</translation>
+    </message>
+    <message>
+        <source>Delete recording</source>
+        <translation>Usuń nagranie</translation>
+    </message>
+    <message>
+        <source>Delete the selected recording</source>
+        <translation>Usuń wybrane nagranie</translation>
+    </message>
+    <message>
+        <source>Open recording</source>
+        <translation>Otwórz nagranie</translation>
+    </message>
+    <message>
+        <source>Open the selected recording&apos;s folder to access files</source>
+        <translation>Otwórz folder wybranego nagrania</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Otwórz wszystkie</translation>
+    </message>
+    <message>
+        <source>Open the top level recording folder to see all the recordings</source>
+        <translation>Otwórz główny folder nagrań ze wszystkimi nagraniami</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Zapisz jako film</translation>
+    </message>
+    <message>
+        <source>Make a video of the selected recording to share with families</source>
+        <translation>Zrób film z wybranego nagrania dla rodzin</translation>
+    </message>
+    <message>
+        <source>Change network options</source>
+        <translation>Zmień ustawienia sieci</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s guide</source>
+        <translation>Poradnik dla nauczyciela</translation>
+    </message>
+    <message>
+        <source>How to set up Parlara, its folders and picture sets</source>
+        <translation>Jak ustawić Parlarę, jej foldery i zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>Save and use</source>
+        <translation>Zapisz i użyj</translation>
+    </message>
+    <message>
+        <source>Now %1, none of these: choose one to change it.</source>
+        <translation>Teraz %1, żadne z tych: wybierz jedno, żeby to zmienić.</translation>
+    </message>
+    <message>
+        <source>Problem...</source>
+        <translation>Problem…</translation>
+    </message>
+    <message>
+        <source>You need to choose a recording from the list to delete.</source>
+        <translation>Wybierz z listy nagranie do usunięcia.</translation>
+    </message>
+    <message>
+        <source>Delete Recording...</source>
+        <translation>Usuwanie nagrania…</translation>
+    </message>
+    <message>
+        <source>Click Yes to delete &apos;%1&apos;</source>
+        <translation>Kliknij Tak, żeby usunąć „%1”</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Error %1 (%2) Parlara couldn&apos;t delete that folder completely. It may contain system files like &apos;thumbs.db&apos;</source>
+        <translation>Błąd %1 (%2) Parlara nie mogła całkiem usunąć tego folderu. Może są w nim pliki systemowe, np. „thumbs.db”</translation>
+    </message>
+    <message>
+        <source>You need to choose a recording from the list to open.</source>
+        <translation>Wybierz z listy nagranie do otwarcia.</translation>
+    </message>
+    <message>
+        <source>You need to choose a recording from the list to save as a video.</source>
+        <translation>Wybierz z listy nagranie, z którego zrobić film.</translation>
+    </message>
+    <message>
+        <source>Language of Parlara</source>
+        <translation>Język Parlary</translation>
+    </message>
+    <message>
+        <source>The language of Parlara&apos;s windows on every computer of the class</source>
+        <translation>Język okien Parlary na każdym komputerze w klasie</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s language</source>
+        <translation>Język komputera</translation>
+    </message>
+    <message>
+        <source>%1, a link to the folder %2: Parlara never deletes through a link, so that nothing outside the recording is touched.</source>
+        <translation>%1, skrót do folderu %2: Parlara nigdy nie usuwa przez skrót, żeby nie ruszyć niczego poza nagraniem.</translation>
+    </message>
+    <message>
+        <source>%1, a folder: Parlara deletes only the files of a recording, never a folder inside it.</source>
+        <translation>%1, folder: Parlara usuwa tylko pliki nagrania, nigdy folder w nim.</translation>
+    </message>
+    <message>
+        <source>%1: it could not be deleted.</source>
+        <translation>%1: nie udało się usunąć.</translation>
+    </message>
+    <message>
+        <source>Left in %1:</source>
+        <translation>Zostało w %1:</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PasswordPrompt</name>
+    <message>
+        <source>Parlara Teacher Password</source>
+        <translation>Parlara – hasło nauczyciela</translation>
+    </message>
+    <message>
+        <source>Enter password</source>
+        <translation>Wpisz hasło</translation>
+    </message>
+    <message>
+        <source>Teacher password</source>
+        <translation>Hasło nauczyciela</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The button that sends the typed password (not the key).</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>That is not the password.</source>
+        <translation>To nie jest to hasło.</translation>
+    </message>
+    <message>
+        <source>The stored password is damaged: no password can open this. See &quot;Resetting the teacher password&quot; in the teacher&apos;s guide.</source>
+        <translation>Zapisane hasło jest uszkodzone: żadne hasło tego nie otworzy. Zobacz „Przywracanie hasła nauczyciela” w poradniku dla nauczyciela.</translation>
+    </message>
+    <message>
+        <source>Please wait 1 second before the next try.</source>
+        <translation>Poczekaj 1 sekundę przed następną próbą.</translation>
+    </message>
+    <message>
+        <source>Please wait %1 seconds before the next try.</source>
+        <translation>Poczekaj chwilę przed następną próbą (sekundy: %1).</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PictureJumpButton</name>
+    <message>
+        <source>Picture %1</source>
+        <extracomment>Spoken name of a picture button; %1 is its number.</extracomment>
+        <translation>Obrazek %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PictureJumpRow</name>
+    <message>
+        <source>Earlier pictures</source>
+        <translation>Wcześniejsze obrazki</translation>
+    </message>
+    <message>
+        <source>Later pictures</source>
+        <translation>Późniejsze obrazki</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PictureOrganiser</name>
+    <message>
+        <source>Parlara picture set problem</source>
+        <translation>Problem z zestawami obrazków</translation>
+    </message>
+    <message>
+        <source>Parlara could not find the folder %1 where it expected to find your picture sets. It may have been moved or deleted. To fix this problem you will need to go to the Network Options screen.</source>
+        <translation>Parlara nie znalazła folderu %1, w którym miały być twoje zestawy obrazków. Może został przeniesiony albo usunięty. Żeby to naprawić, przejdź do ustawień sieci.</translation>
+    </message>
+    <message>
+        <source>Select a picture set to browse...</source>
+        <translation>Wybierz zestaw obrazków do przejrzenia…</translation>
+    </message>
+    <message>
+        <source>Picture sets</source>
+        <translation>Zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>You are browsing:</source>
+        <translation>Przeglądasz:</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>Open picture set folders in the file manager to access files directly</source>
+        <translation>Otwórz foldery zestawów w menedżerze plików, żeby dostać się do plików</translation>
+    </message>
+    <message>
+        <source>Open the chosen picture set&apos;s folder</source>
+        <translation>Otwórz folder wybranego zestawu</translation>
+    </message>
+    <message>
+        <source>Open top level of story folders in the file manager</source>
+        <translation>Otwórz główny folder historyjek w menedżerze plików</translation>
+    </message>
+    <message>
+        <source>Take the shown picture out of the set (it is kept in &quot;hidden&quot;)</source>
+        <translation>Wyjmij pokazany obrazek z zestawu (zostaje w „hidden”)</translation>
+    </message>
+    <message>
+        <source>Bring back every picture taken out of the set</source>
+        <translation>Przywróć wszystkie wyjęte obrazki do zestawu</translation>
+    </message>
+    <message>
+        <source>Drag and drop new pictures here... Click &apos;Save picture&apos; to add them </source>
+        <translation>Przeciągnij tu nowe obrazki… Kliknij „Zapisz obrazek”, żeby je dodać </translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obrazek</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Poprzedni obrazek</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Następny obrazek</translation>
+    </message>
+    <message>
+        <source>Picture Number</source>
+        <translation>Numer obrazka</translation>
+    </message>
+    <message>
+        <source>Picture File Name</source>
+        <translation>Nazwa pliku obrazka</translation>
+    </message>
+    <message>
+        <source>Use these buttons to add pictures and create new picture sets:</source>
+        <translation>Tymi przyciskami dodasz obrazki i utworzysz nowe zestawy:</translation>
+    </message>
+    <message>
+        <source>Paste a picture from the clipboard</source>
+        <translation>Wklej obrazek ze schowka</translation>
+    </message>
+    <message>
+        <source>Save the new picture into the set</source>
+        <translation>Zapisz nowy obrazek w zestawie</translation>
+    </message>
+    <message>
+        <source>Create a new picture set</source>
+        <translation>Utwórz nowy zestaw obrazków</translation>
+    </message>
+    <message>
+        <source>Back to the main menu</source>
+        <translation>Wróć do menu głównego</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Nieprawidłowy obrazek</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Error %1 (%2) trying to &apos;%3&apos; on Form %4. This means there was some problem loading this particular picture. If you have tried to drag it in, it may be the wrong format (acceptable are:.bmp, .gif, .jpg). If it&apos;s already part of a picture set, you should remove it using Open selected.</source>
+        <extracomment>%3 is a procedure&apos;s name and %4 a form&apos;s name: both stay as they are.</extracomment>
+        <translation>Błąd %1 (%2) przy &apos;%3&apos; w formularzu %4. Wystąpił problem z wczytaniem tego obrazka. Jeśli go przeciągnięto, może ma zły format (dozwolone: .bmp, .gif, .jpg). Jeśli już należy do zestawu, usuń go przyciskiem „Otwórz”.</translation>
+    </message>
+    <message>
+        <source>Picture %1 of %2</source>
+        <translation>Obrazek %1 z %2</translation>
+    </message>
+    <message>
+        <source>Browsing Problem</source>
+        <translation>Problem z przeglądaniem</translation>
+    </message>
+    <message>
+        <source>You must select a picture set to browse from the list on the left, or create a new one before you can do this.</source>
+        <translation>Najpierw wybierz zestaw obrazków z listy po lewej albo utwórz nowy.</translation>
+    </message>
+    <message>
+        <source>No pictures yet</source>
+        <translation>Jeszcze nie ma obrazków</translation>
+    </message>
+    <message>
+        <source>Organise picture sets</source>
+        <translation>Porządkuj zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>You tried to drag in a file...</source>
+        <translation>Przeciągnięto plik…</translation>
+    </message>
+    <message>
+        <source>Sorry, we couldn&apos;t use that file. Possibly it wasn&apos;t a graphic file-type we could recognise (.bmp, .gif, .jpg) or the program had problems handling it. </source>
+        <translation>Niestety nie dało się użyć tego pliku. Może to nie jest znany nam format obrazka (.bmp, .gif, .jpg) albo program miał z nim kłopot. </translation>
+    </message>
+    <message>
+        <source>Save this picture into the current picture set</source>
+        <translation>Zapisz ten obrazek w obecnym zestawie</translation>
+    </message>
+    <message>
+        <source>Saving as...</source>
+        <translation>Zapisz jako…</translation>
+    </message>
+    <message>
+        <source>File name of the new picture</source>
+        <translation>Nazwa pliku nowego obrazka</translation>
+    </message>
+    <message>
+        <source>Save as .jpg - use less disc space.</source>
+        <translation>Zapisz jako .jpg – zajmuje mniej miejsca.</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <translation>Zapisz obrazek</translation>
+    </message>
+    <message>
+        <source>Back without saving</source>
+        <translation>Wróć bez zapisywania</translation>
+    </message>
+    <message>
+        <source>Enter a name for your new picture set</source>
+        <translation>Wpisz nazwę nowego zestawu obrazków</translation>
+    </message>
+    <message>
+        <source>Name of the new picture set</source>
+        <translation>Nazwa nowego zestawu</translation>
+    </message>
+    <message>
+        <source>Create the set</source>
+        <translation>Utwórz zestaw</translation>
+    </message>
+    <message>
+        <source>Back without a new set</source>
+        <translation>Wróć bez nowego zestawu</translation>
+    </message>
+    <message>
+        <source>Dragged picture file - unsaved</source>
+        <translation>Przeciągnięty obrazek – niezapisany</translation>
+    </message>
+    <message>
+        <source>Pasted from clipboard - unsaved</source>
+        <translation>Wklejony ze schowka – niezapisany</translation>
+    </message>
+    <message>
+        <source>Clipboard problem</source>
+        <translation>Problem ze schowkiem</translation>
+    </message>
+    <message>
+        <source>Parlara editor was unable to load a picture from the clipboard. This may be because there was no picture on the clipboard. Try copying your source picture again. </source>
+        <translation>Parlara nie mogła wczytać obrazka ze schowka. Może w schowku nie było obrazka. Skopiuj obrazek jeszcze raz. </translation>
+    </message>
+    <message>
+        <source>Please type a name for the picture.</source>
+        <translation>Wpisz nazwę obrazka.</translation>
+    </message>
+    <message>
+        <source>A picture&apos;s name cannot begin with a full stop: the picture would be hidden and no list would show it. Please choose another name.</source>
+        <translation>Nazwa obrazka nie może zaczynać się od kropki: obrazek byłby ukryty i żadna lista by go nie pokazała. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>There is already a picture called %1 in this set. Replace it?</source>
+        <translation>W tym zestawie jest już obrazek %1. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Error Returned<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>Zgłoszono błąd<byte value="xd"/><byte value="xd"/>%1</translation>
+    </message>
+    <message>
+        <source>Parlara could not save the picture as %1 (%2). Try another name, or check that the set&apos;s folder can be written.</source>
+        <translation>Parlara nie mogła zapisać obrazka jako %1 (%2). Spróbuj innej nazwy albo sprawdź, czy w folderze zestawu można zapisywać.</translation>
+    </message>
+    <message>
+        <source>Picture not saved</source>
+        <translation>Obrazek niezapisany</translation>
+    </message>
+    <message>
+        <source>Picture added</source>
+        <translation>Obrazek dodany</translation>
+    </message>
+    <message>
+        <source>The picture set %1 is no longer in %2. It may have been moved or deleted. The list of picture sets has been read again.</source>
+        <translation>Zestawu %1 nie ma już w %2. Może został przeniesiony albo usunięty. Lista zestawów została odczytana ponownie.</translation>
+    </message>
+    <message>
+        <source>Delete Pictures Problem</source>
+        <translation>Problem z wyjmowaniem obrazków</translation>
+    </message>
+    <message>
+        <source>You must have at least one picture in a folder.</source>
+        <translation>W folderze musi zostać co najmniej jeden obrazek.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;hidden&quot; of this picture set is a link to another place: %1
+Parlara moves pictures only into a set&apos;s own &quot;hidden&quot; folder, so nothing was moved. Replace the link with an ordinary folder to take pictures out.</source>
+        <translation>Folder „hidden” tego zestawu to skrót do innego miejsca: %1
+Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc nic nie zostało przeniesione. Zastąp skrót zwykłym folderem, żeby wyjmować obrazki.</translation>
+    </message>
+    <message>
+        <source>These files could not be brought back and are still in the folder &quot;hidden&quot;:
+%1</source>
+        <translation>Tych plików nie dało się przywrócić i nadal są w folderze „hidden”:
+%1</translation>
+    </message>
+    <message>
+        <source>A picture set&apos;s name cannot begin with a full stop: the set would be hidden and no list would show it. Please choose another name.</source>
+        <translation>Nazwa zestawu nie może zaczynać się od kropki: zestaw byłby ukryty i żadna lista by go nie pokazała. Wybierz inną nazwę.</translation>
+    </message>
+    <message>
+        <source>Parlara could not create the picture set folder %1. Try another name, or check that the picture sets folder can be written.</source>
+        <translation>Parlara nie mogła utworzyć folderu zestawu %1. Spróbuj innej nazwy albo sprawdź, czy w folderze zestawów można zapisywać.</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PlayerWindow</name>
+    <message>
+        <source>Problem with your recording...</source>
+        <translation>Problem z twoim nagraniem…</translation>
+    </message>
+    <message>
+        <source>Click to play </source>
+        <extracomment>Tooltip of the play button; a pupil reads it.</extracomment>
+        <translation>Kliknij, żeby odtworzyć </translation>
+    </message>
+    <message>
+        <source>Click to pause or un-pause </source>
+        <translation>Kliknij, żeby wstrzymać albo grać dalej </translation>
+    </message>
+    <message>
+        <source>Click here to stop</source>
+        <translation>Kliknij tutaj, żeby zatrzymać</translation>
+    </message>
+    <message>
+        <source>Go back to the menu</source>
+        <translation>Wróć do menu</translation>
+    </message>
+    <message>
+        <source>Play  Problem</source>
+        <translation>Problem z odtwarzaniem</translation>
+    </message>
+    <message>
+        <source>There was a problem loading your recording (no timing information). Please choose another</source>
+        <translation>Był problem z wczytaniem twojego nagrania (brak czasów). Wybierz inne</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Invalid picture</source>
+        <translation>Nieprawidłowy obrazek</translation>
+    </message>
+    <message>
+        <source>Could not find a sound file to play for this recording.</source>
+        <translation>Nie ma pliku dźwięku do odtworzenia dla tego nagrania.</translation>
+    </message>
+    <message>
+        <source>The sound file is damaged.</source>
+        <translation>Plik dźwięku jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The sound did not start</source>
+        <translation>Dźwięk się nie włączył</translation>
+    </message>
+    <message>
+        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
+        <translation>Parlara nie mogła odtworzyć dźwięku. Poproś nauczyciela, żeby sprawdził głośniki.</translation>
+    </message>
+    <message>
+        <source>Listen to what you said</source>
+        <translation>Posłuchaj, co powiedziałeś</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::RecordingPicker</name>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Wróć do menu</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Nie znaleziono ścieżki</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::RecordingWindow</name>
+    <message>
+        <source>Click here when you are ready to start recording</source>
+        <translation>Kliknij tutaj, gdy będziesz gotowy do nagrywania</translation>
+    </message>
+    <message>
+        <source>Click here when you&apos;re ready for a new picture</source>
+        <translation>Kliknij tutaj, gdy będziesz gotowy na nowy obrazek</translation>
+    </message>
+    <message>
+        <source>Click here when you&apos;ve finished telling your story</source>
+        <translation>Kliknij tutaj, gdy skończysz opowiadać</translation>
+    </message>
+    <message>
+        <source>Start recording again</source>
+        <translation>Nagrywaj dalej</translation>
+    </message>
+    <message>
+        <source>Click here to start recording</source>
+        <translation>Kliknij tutaj, żeby nagrywać</translation>
+    </message>
+    <message>
+        <source>Pause the recording</source>
+        <translation>Wstrzymaj nagrywanie</translation>
+    </message>
+    <message>
+        <source>Click here to pause your recording</source>
+        <translation>Kliknij tutaj, żeby wstrzymać nagrywanie</translation>
+    </message>
+    <message>
+        <source>End the recording now</source>
+        <translation>Skończ nagrywanie teraz</translation>
+    </message>
+    <message>
+        <source>Click to go back to the menu</source>
+        <translation>Kliknij, żeby wrócić do menu</translation>
+    </message>
+    <message>
+        <source>Switch speech on and off.</source>
+        <translation>Włącz lub wyłącz mowę.</translation>
+    </message>
+    <message>
+        <source>%1.    Current Picture Displayed:%2     Tried to save as: %3</source>
+        <extracomment>%1 is a technical error line, %2 and %3 are file paths; for the teacher.</extracomment>
+        <translation>%1.    Pokazany obrazek:%2     Miał być zapisany jako: %3</translation>
+    </message>
+    <message>
+        <source>Your recording could not be kept</source>
+        <translation>Nie udało się zachować nagrania</translation>
+    </message>
+    <message>
+        <source>The place your recording was being saved to has gone, and Parlara could not keep it on this computer either (%1). Please tell your teacher.</source>
+        <translation>Miejsce, gdzie zapisywało się twoje nagranie, zniknęło, a Parlara nie mogła zachować go też na tym komputerze (%1). Powiedz o tym nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>Your recording was kept</source>
+        <translation>Twoje nagranie jest zachowane</translation>
+    </message>
+    <message>
+        <source>Your recording was kept on this computer in %1. Please tell your teacher.</source>
+        <translation>Twoje nagranie jest zachowane na tym komputerze w %1. Powiedz o tym nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>Your recording was kept on this computer in %1. Please tell your teacher. Its sound could not be saved.</source>
+        <translation>Twoje nagranie jest zachowane na tym komputerze w %1. Powiedz o tym nauczycielowi. Nie udało się zapisać jego dźwięku.</translation>
+    </message>
+    <message>
+        <source>Here&apos;s where you record things</source>
+        <translation>Tutaj nagrywasz</translation>
+    </message>
+    <message>
+        <source>Click the kind of story your want to tell</source>
+        <translation>Kliknij, o czym chcesz opowiedzieć</translation>
+    </message>
+    <message>
+        <source>Choose something to talk about </source>
+        <translation>Wybierz, o czym opowiesz </translation>
+    </message>
+    <message>
+        <source>Click the pictures you want to use</source>
+        <translation>Kliknij obrazki, których chcesz użyć</translation>
+    </message>
+    <message>
+        <source>Back to the menu</source>
+        <translation>Wróć do menu</translation>
+    </message>
+    <message>
+        <source>Use these pictures</source>
+        <translation>Użyj tych obrazków</translation>
+    </message>
+    <message>
+        <source>Click when you have made your choice</source>
+        <translation>Kliknij, gdy już wybierzesz</translation>
+    </message>
+    <message>
+        <source>Parlara problem</source>
+        <translation>Problem w Parlarze</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t save into the saved recordings folder you have chosen in Network options. This needs to be changed before you can make recordings - sorry.</source>
+        <translation>Parlara nie może zapisywać w folderze nagrań wybranym w ustawieniach sieci. Trzeba to zmienić, zanim zaczniesz nagrywać – przepraszamy.</translation>
+    </message>
+    <message>
+        <source>There is not enough room left on the disk to save a recording. Please ask your teacher to make some room: Parlara needs at least %1 MB free in the saved recordings folder.</source>
+        <translation>Na dysku brakuje miejsca na nagranie. Poproś nauczyciela, żeby zrobił miejsce: Parlara potrzebuje co najmniej %1 MB wolnego w folderze nagrań.</translation>
+    </message>
+    <message>
+        <source>Empty Picture Set</source>
+        <translation>Pusty zestaw obrazków</translation>
+    </message>
+    <message>
+        <source>The picture set you have chosen doesn&apos;t have any pictures in it.  Please choose another.</source>
+        <translation>W wybranym zestawie nie ma obrazków. Wybierz inny.</translation>
+    </message>
+    <message>
+        <source>You are already recording</source>
+        <translation>Już nagrywasz</translation>
+    </message>
+    <message>
+        <source>Click here to start recording again</source>
+        <translation>Kliknij tutaj, żeby nagrywać dalej</translation>
+    </message>
+    <message>
+        <source>Stop recording?</source>
+        <translation>Skończyć nagrywanie?</translation>
+    </message>
+    <message>
+        <source>You can stop recording and save your work, but you cannot come back and continue recording it. Are you sure you want to stop?</source>
+        <translation>Możesz skończyć nagrywanie i zapisać pracę, ale potem nie da się nagrywać dalej. Na pewno chcesz skończyć?</translation>
+    </message>
+    <message>
+        <source>The disk is full</source>
+        <translation>Dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>The microphone stopped</source>
+        <translation>Mikrofon przestał działać</translation>
+    </message>
+    <message>
+        <source>There is no more room to save your recording, so Parlara has stopped recording. What you said until now has been kept. Please tell your teacher.</source>
+        <translation>Nie ma już miejsca na twoje nagranie, więc Parlara przestała nagrywać. To, co powiedziałeś do tej pory, jest zachowane. Powiedz o tym nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>The microphone has stopped working, so Parlara has stopped recording. What you said until now has been kept. Please tell your teacher.</source>
+        <translation>Mikrofon przestał działać, więc Parlara przestała nagrywać. To, co powiedziałeś do tej pory, jest zachowane. Powiedz o tym nauczycielowi.</translation>
+    </message>
+    <message>
+        <source>The sound could not be saved</source>
+        <translation>Nie udało się zapisać dźwięku</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::SpeedPanel</name>
+    <message>
+        <source>Slide to make the sound slower or faster</source>
+        <translation>Przesuń, żeby dźwięk był wolniejszy albo szybszy</translation>
+    </message>
+    <message>
+        <source>You can use the Escape key to pause and un-pause.</source>
+        <translation>Klawiszem Esc wstrzymujesz i grasz dalej.</translation>
+    </message>
+    <message>
+        <source>Escape: pause, and again to go on.
+F5 slower, F6 faster. F7 picture before, F8 next picture.
+Tab to the letters, arrows to move, Enter to type.</source>
+        <translation>Esc: pauza, jeszcze raz: dalej.
+F5 wolniej, F6 szybciej. F7 poprzedni obrazek, F8 następny.
+Tab do liter, strzałki do chodzenia, Enter do pisania.</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <translation>Wolniej</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The playing speed; %1 is a number (100 is the usual speed). Write the percent as your language does (French: &quot;%1 %&quot; with a space).</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <translation>Szybciej</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::TranscriptionWindow</name>
+    <message>
+        <source>Had a problem with that recording, please choose another. </source>
+        <translation>Był problem z tym nagraniem, wybierz inne. </translation>
+    </message>
+    <message>
+        <source>Choose a story to type</source>
+        <translation>Wybierz historyjkę do przepisania</translation>
+    </message>
+    <message>
+        <source>Chose the story you want to type out</source>
+        <translation>Wybierz historyjkę, którą chcesz przepisać</translation>
+    </message>
+    <message>
+        <source>Click to start typing your story</source>
+        <translation>Kliknij, żeby zacząć przepisywać</translation>
+    </message>
+    <message>
+        <source>Click to go back to the menu</source>
+        <translation>Kliknij, żeby wrócić do menu</translation>
+    </message>
+    <message>
+        <source>Slide the bar to change the volume</source>
+        <translation>Przesuń suwak, żeby zmienić głośność</translation>
+    </message>
+    <message>
+        <source>Play </source>
+        <translation>Odtwórz </translation>
+    </message>
+    <message>
+        <source>Pause and back 5 seconds</source>
+        <translation>Pauza i 5 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Back 20 seconds</source>
+        <translation>20 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>Sorry - could not load that recording, please try another. %1.</source>
+        <translation>Przepraszamy – nie udało się wczytać tego nagrania, wybierz inne. %1.</translation>
+    </message>
+    <message>
+        <source>Type your story</source>
+        <translation>Przepisz swoją historyjkę</translation>
+    </message>
+    <message>
+        <source>Problem with your recording...</source>
+        <translation>Problem z twoim nagraniem…</translation>
+    </message>
+    <message>
+        <source>Could not find a sound file to play for this recording.</source>
+        <translation>Nie ma pliku dźwięku do odtworzenia dla tego nagrania.</translation>
+    </message>
+    <message>
+        <source>The sound file is damaged.</source>
+        <translation>Plik dźwięku jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The sound would not start. Please check that the speakers are working, then press Play again.</source>
+        <translation>Dźwięk się nie włączył. Sprawdź, czy głośniki działają, i naciśnij jeszcze raz Odtwórz.</translation>
+    </message>
+    <message>
+        <source>Type your story here</source>
+        <translation>Tutaj wpisz swoją historyjkę</translation>
+    </message>
+    <message>
+        <source>Save what you have typed</source>
+        <translation>Zapisz to, co napisałeś</translation>
+    </message>
+    <message>
+        <source>Print out what you have typed</source>
+        <translation>Wydrukuj to, co napisałeś</translation>
+    </message>
+    <message>
+        <source>Copy your typing to the clipboard</source>
+        <translation>Skopiuj swój tekst do schowka</translation>
+    </message>
+    <message>
+        <source>Go back to the menu</source>
+        <translation>Wróć do menu</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Drukowanie</translation>
+    </message>
+    <message>
+        <source>Have you saved your work?</source>
+        <translation>Czy zapisałeś swoją pracę?</translation>
+    </message>
+    <message>
+        <source>Click Yes if you have and you want to go to the menu screen. Click No to go back and save your work.</source>
+        <translation>Kliknij Tak, jeśli zapisałeś i chcesz wrócić do menu. Kliknij Nie, żeby wrócić i zapisać pracę.</translation>
+    </message>
+    <message>
+        <source>Your typing from last time is back, so you can carry on.</source>
+        <translation>Twój tekst z ostatniego razu wrócił, możesz pisać dalej.</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::VolumePanel</name>
+    <message>
+        <source>Drag the bar to change the volume</source>
+        <translation>Przesuń suwak, żeby zmienić głośność</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Głośność</translation>
+    </message>
+</context>
+</TS>
