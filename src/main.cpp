@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "admin/OptionsWindow.h"
 #include "core/Admin.h"
+#include "core/HelpText.h"
 #include "core/Language.h"
 #include "organiser/PictureOrganiser.h"
 #include "platform/AudioSettle.h"
@@ -38,6 +40,11 @@ int main(int argc, char* argv[]) {
     // A terminal command that shows no window: it must run without a display.
     if (parlara::IsExportVideoCommand(argc, argv)) {
         return parlara::RunExportVideoCommand(argc, argv);
+    }
+    if (parlara::IsHelpCommand(argc, argv)) {
+        QCoreApplication command(argc, argv);
+        std::fputs(parlara::HelpText().toLocal8Bit().constData(), stdout);
+        return 0;
     }
     QApplication application(argc, argv);
     // The desktop's language until the admin folder's choice is read.

@@ -12,3 +12,6 @@ set_tests_properties(teacher_day PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77)
 add_test(NAME drive_pulled_e2e
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/drive_pulled_e2e.sh ${PARLARA_APP_DIR})
 set_tests_properties(drive_pulled_e2e PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)
+add_test(NAME network_setup_read_only
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/network_setup_read_only.sh ${PARLARA_APP_DIR})
+set_tests_properties(network_setup_read_only PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77)

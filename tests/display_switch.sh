@@ -57,7 +57,10 @@ export DISPLAY=:$num
 # The mode to restore is kept here while the display is switched.
 export XDG_RUNTIME_DIR=$work/xdg
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-record=$XDG_RUNTIME_DIR/parlara-display-mode-_$num
+# Named by computer too (host name and the start of the machine id, as the program names it).
+machine=$(cat /etc/machine-id 2>/dev/null || cat /var/lib/dbus/machine-id 2>/dev/null || true)
+computer=$(printf '%s%s' "$(hostname)" "${machine:+-${machine:0:12}}" | tr -c 'A-Za-z0-9_-' '_')
+record=$XDG_RUNTIME_DIR/parlara-display-mode-$computer-_$num
 
 mode() { xrandr --current | awk '/\*/ { print $1; exit }'; }
 wait_mode() {
@@ -128,7 +131,7 @@ point_at "$organiser"
 xdotool key Escape
 menu=$(window_of_size 600 600)
 click_in "$menu" 190 561  # Options (its title is empty while the screen is switched)
-options=$(window_of_size 720 564)
+options=$(window_of_size 720 586)
 on_screen "$options" "the options window"
 click_in "$options" 110 537  # Change network options
 network=$(wait_window '^Parlara Networking$')

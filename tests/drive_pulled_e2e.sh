@@ -113,7 +113,7 @@ box=$(own_box)  # "Unable to find admin folder": no keyboard support in the loca
 eval "$(xdotool getwindowgeometry --shell "$box")"
 click_in "$box" 402 $((HEIGHT - 47))
 wait_window '^OOPS - problems$' >/dev/null
-grep -qx "$name.story" "$kept/listed" || { echo "not marked as listed"; exit 1; }
+[ -d "$kept/.listed/$name.story" ] || { echo "not marked as listed"; exit 1; }
 stop
 start
 box=$(own_box)

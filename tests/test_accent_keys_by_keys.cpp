@@ -1,8 +1,9 @@
 // The accent keys by keys alone in the transcription window: with keyboard support Tab reaches
-// them as one stop, the arrows move between them (the capitals' row too), Enter and Space type
-// into the box at its insertion point with the focus staying on the key, and the focus goes back
-// to the box where the pupil was; the window's own keys still act from a key. Without keyboard
-// support the keys never take the focus.
+// them as one stop, the arrows move between them (the capitals' row too), Enter types the key's
+// letter into the box at its insertion point with the focus staying on the key, Space types a
+// space there and goes back to the box, and the focus goes back to the box where the pupil was;
+// the window's own keys still act from a key. Without keyboard support the keys never take the
+// focus.
 #include <QFontMetrics>
 #include <QLabel>
 #include <QSlider>
@@ -99,7 +100,12 @@ class TestAccentKeysByKeys : public QObject {
         };
         row("Tab lands on the first key", "Tab", "Dom kot", "ą");
         row("Enter types at the insertion point", "Tab Enter", "Dom ąkot", "ą");
-        row("Space too, and again", "Tab Space Space", "Dom ąąkot", "ą");
+        row("Enter again types the letter again", "Tab Enter Enter", "Dom ąąkot", "ą");
+        // A child's Space after a letter means a space: typed into the box, typing goes on there.
+        row("Space after a letter is a space, back in the box", "Tab Enter Space", "Dom ą kot",
+            "txtTypeMe");
+        row("the word goes on after Space", "Tab Enter Space d", "Dom ą dkot", "txtTypeMe");
+        row("Space on a key alone", "Tab Space", "Dom  kot", "txtTypeMe");
         row("right along the row", "Tab Right Right Right Enter", "Dom łkot", "ł");
         row("down into the capitals", "Tab Right Right Right Down Enter", "Dom Łkot", "Ł");
         row("up from the capitals", "Tab Down Right Up Enter", "Dom ćkot", "ć");

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/ComputerName.h"
 #include "platform/DisplayModeRecord.h"
 
 using namespace parlara::platform;
@@ -116,6 +117,8 @@ class TestDisplayModeRecord : public QObject {
         QCOMPARE(QFileInfo(zero).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
         QCOMPARE(DisplayModeRecordPath(":0.0"), zero);
         QVERIFY(DisplayModeRecordPath(":1") != zero);
+        // Named by computer too: a runtime folder on a shared home never mixes two computers'.
+        QVERIFY2(zero.contains(ComputerName()), qPrintable(zero));
         const QString odd = DisplayModeRecordPath("../../etc/x:3");
         QCOMPARE(QFileInfo(odd).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
         qunsetenv("XDG_RUNTIME_DIR");

@@ -14,11 +14,13 @@
 #include "pictures/PictureShow.h"
 #include "platform/AudioSettle.h"
 #include "playback/PlayerWindow.h"
+#include "playback/TranscriptionWindow.h"
 #include "playback/TypingDrafts.h"
 #include "recording/RecordingWindow.h"
 #include "sound/SoundFileReader.h"
 #include "support/FifoTrap.h"
 #include "support/TestEnv.h"
+#include "support/TypingFixtures.h"
 #include "support/Windows.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
@@ -174,11 +176,95 @@ class TestHostileFiles : public QObject {
         click(w->imgPlay);
         QTRY_VERIFY(d->texts().size() >= 2 && d->texts().last() == "The sound file is damaged.");
         // The first picture is shown when the window opens and again when playing starts.
-        QVERIFY2(d->texts().first().startsWith("Error 481 (Invalid picture)"),
+        QVERIFY2(d->texts().first().contains("\nError 481 (Invalid picture)"),
                  qPrintable(d->texts().first()));
         QVERIFY(!w->Playing);
         QVERIFY2(!picture->caughtAReader() && !sound->caughtAReader(),
                  "the player waited on a FIFO");
+    }
+
+    // A picture the pupils' windows cannot show or keep: one sentence for the pupil first, then
+    // the line for the teacher (no line: nothing is said).
+    void pictureThatCannotBeShown_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("teacherLine");
+        // The recording window keeps its stand-in for a picture it will not show: nothing to say.
+        QTest::newRow("recording, a link to a FIFO") << "recording"
+                                                     << "fifo"
+                                                     << "";
+        QTest::newRow("recording, a link out of its set")
+            << "recording"
+            << "outside"
+            << "Error 75 (Path/File access error: the picture lies outside its picture set) in "
+               "procedure SaveCurrentPicture";
+        QTest::newRow("transcription, a link to a FIFO") << "transcription"
+                                                         << "fifo"
+                                                         << "Error 2 (";
+        QTest::newRow("transcription, 0 bytes") << "transcription"
+                                                << "empty"
+                                                << "Error 2 (";
+        QTest::newRow("player, 0 bytes") << "player"
+                                         << "empty"
+                                         << "Error 481 (Invalid picture)";
+    }
+    void pictureThatCannotBeShown() {
+        QFETCH(QString, window);
+        QFETCH(QString, picture);
+        QFETCH(QString, teacherLine);
+        const QString set = opts().PictureSetsFolder + "/Park.storypics";
+        const QString rec = opts().SavedSpeechFolder + "/Trip.story";
+        const bool recording = window == "recording";
+        if (!recording) test::makeRecording(opts().SavedSpeechFolder, "Trip", 0, 2, " 1 ");
+        const QString path = recording ? set + "/a.jpg" : rec + "/picture01.bmp";
+        QFile::remove(path);
+        savePicture(set + "/b.jpg", Qt::red);
+        std::unique_ptr<FifoTrap> trap;
+        if (picture == "fifo") {
+            trap = fifoBehind(path);
+            QVERIFY(trap);
+        } else if (picture == "empty") {
+            test::writeFile(path, "");
+        } else {
+            savePicture(dir->file("elsewhere/a.jpg"), Qt::red);
+            QVERIFY(QFile::link(dir->file("elsewhere/a.jpg"), path));
+        }
+        test::WholeWindowSeam seam;
+        ScriptedDialogs* d = &seam;
+        setDialogs(d);
+        const auto uninstall = qScopeGuard([] { setDialogs(nullptr); });
+        QWidget* w = nullptr;
+        if (recording) {
+            auto* r = new RecordingWindow;
+            r->show();
+            chooseIn(r->lstCurrentStoryPicFolders, "Park");
+            click(r->imgOK_new_story);
+            w = r;
+        } else if (window == "player") {
+            app().ChosenRecording = rec;
+            w = new PlayerWindow;
+            w->show();
+        } else {
+            auto* t = new TranscriptionWindow;
+            t->show();
+            t->ConfirmRecording(rec);
+            w = t;
+        }
+        picturesDrawn(w);
+        if (teacherLine.isEmpty()) {
+            QCoreApplication::processEvents();
+            QCOMPARE(d->texts(), QStringList{});
+            QVERIFY2(!trap || !trap->caughtAReader(), "the window waited on the FIFO");
+            return;
+        }
+        QTRY_VERIFY(!d->texts().isEmpty());
+        const QString text = d->texts().first();
+        QVERIFY2(text.startsWith("This picture cannot be shown. Please tell your teacher.\n" +
+                                 teacherLine),
+                 qPrintable(text));
+        if (trap) QVERIFY2(!trap->caughtAReader(), "the window waited on the FIFO");
+        // Over the whole window: the typing box is there when the pupil reads it.
+        QCOMPARE(seam.halfDrawn, QStringList{});
     }
 
     // The organiser: a set's picture is a link to a FIFO.

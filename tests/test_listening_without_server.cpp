@@ -107,10 +107,11 @@ class TestListeningWithoutServer : public QObject {
         QCOMPARE(w->MMControlPlayOnly->Speed(), 50);
 
         QTest::mouseClick(w->imgPlay, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(seam->titles(), QStringList{"Problem with your recording..."},
+        QTRY_COMPARE_WITH_TIMEOUT(seam->titles(), QStringList{"The sound did not start"},
                                   w->transport().startTimeoutMs + 4000);
-        QCOMPARE(seam->texts(), QStringList{"The sound would not start. Please check that the "
-                                            "speakers are working, then press Play again."});
+        // What the player says: the recording is fine, the speakers are not.
+        QCOMPARE(seam->texts(), QStringList{"Parlara could not play the sound. Please ask your "
+                                            "teacher to check the speakers."});
         QVERIFY(!w->Playing());
         QCOMPARE(w->imgPlay->shownPicture(), QString("imgTypePlayUp"));
         // Typing goes on without the sound.
@@ -131,7 +132,7 @@ class TestListeningWithoutServer : public QObject {
         QTest::newRow("Finished, then Yes") << "finish" << QStringList{"Have you saved your work?"};
         QTest::newRow("Stop") << "stop" << QStringList{};
         QTest::newRow("Play again")
-            << "play" << QStringList{"Problem with your recording..."};  // the new wait's
+            << "play" << QStringList{"The sound did not start"};  // the new wait's
         QTest::newRow("window closed") << "close" << QStringList{};
     }
     void transcriptionWaitEndedByThePupil() {

@@ -131,13 +131,33 @@ void TestMainMenu::countsStoryFoldersExactly() {
 
 void TestMainMenu::noRecordingsMessage_data() {
     QTest::addColumn<QString>("button");
-    QTest::newRow("listen") << "imgListen";
-    QTest::newRow("type") << "imgType";
+    QTest::addColumn<QString>("folder");  // "empty": no recordings in it; "gone": its drive pulled
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    for (const char* button : {"imgListen", "imgType"}) {
+        QTest::addRow("%s, none saved", button) << button << "empty"
+                                                << "No Recordings!"
+                                                << "You haven't saved any recordings yet";
+        QTest::addRow("%s, folder gone", button)
+            << button << "gone"
+            << "Recordings cannot be reached"
+            << "The recordings folder cannot be reached. Please tell your teacher.\n";
+    }
 }
 
 void TestMainMenu::noRecordingsMessage() {
     QFETCH(QString, button);
+    QFETCH(QString, folder);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
     for (const char* f : {"notes", "trip.STORY", "story"}) QVERIFY(QDir(speech_).mkpath(f));
+    // The drive that held the admin folder was pulled: its recordings are there, out of reach,
+    // and the new menu's check of the folders puts the application folder's in their place.
+    if (folder == "gone") {
+        QVERIFY(QDir(app().ApplicationFolder).mkpath("parlara saved speech"));
+        opts().SavedSpeechFolder = env_->file("drive/parlara saved speech");
+        text += opts().SavedSpeechFolder;
+    }
     ScopedDialogs seam;
     MainMenu* menu = makeMenu();
     app().ChosenRecording = "/somewhere/Trip.story";
@@ -145,8 +165,8 @@ void TestMainMenu::noRecordingsMessage() {
     QCOMPARE(seam->shown.size(), size_t(1));
     const ShownMessage& m = seam->shown.front();
     QCOMPARE(m.kind, ShownMessage::Mine);
-    QCOMPARE(m.title, QString("No Recordings!"));
-    QCOMPARE(m.text, QString("You haven't saved any recordings yet"));
+    QCOMPARE(m.title, title);
+    QCOMPARE(m.text, text);
     QVERIFY(!m.yes && !m.no && m.ok);
     flushDeletes();
     QCOMPARE(CurrentMainMenu(), menu);

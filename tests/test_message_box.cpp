@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -51,6 +52,18 @@ void clickButton(MessageBox* box, int i) {
     QTest::mouseClick(box->imgButton[i], Qt::LeftButton, {}, QPoint(10, 10));
 }
 
+// Another interface language: the words of the message box, and so its keys' letters.
+class Polish : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) != "parlara::MessageBox") return {};
+        if (QByteArray(source) == "Y") return "T";  // Tak
+        if (QByteArray(source) == "N") return "N";  // Nie
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 }  // namespace
 
 class TestMessageBox : public QObject {
@@ -63,6 +76,8 @@ class TestMessageBox : public QObject {
     void buttonsAsAsked();
     void keys_data();
     void keys();
+    void keyPictures_data();
+    void keyPictures();
     void pressedPictureStaysUntilClose();
     void secondCallStartsAfresh();
     void closingWithoutAnswerIsRefused();
@@ -176,6 +191,54 @@ void TestMessageBox::keys() {
     } else {
         QVERIFY(stayedOpen);
     }
+}
+
+// With keyboard support every button shows its key, a small key picture under it drawn from
+// the key's translatable letter; the letters follow the interface language, and Y and N still
+// answer. Without keyboard support no key shows.
+void TestMessageBox::keyPictures_data() {
+    QTest::addColumn<bool>("kbd");
+    QTest::addColumn<bool>("polish");
+    QTest::addColumn<QStringList>("caps");  // of Yes, No, OK; empty: none shown
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("English, y") << true << false << QStringList{"Y", "N", "Enter"} << "y" << 0;
+    QTest::newRow("English, n") << true << false << QStringList{"Y", "N", "Enter"} << "n" << 1;
+    QTest::newRow("Polish, t") << true << true << QStringList{"T", "N", "Enter"} << "t" << 0;
+    QTest::newRow("Polish, y still") << true << true << QStringList{"T", "N", "Enter"} << "y" << 0;
+    QTest::newRow("no keyboard support") << false << false << QStringList{} << "" << 2;
+}
+
+void TestMessageBox::keyPictures() {
+    QFETCH(bool, kbd);
+    QFETCH(bool, polish);
+    QFETCH(QStringList, caps);
+    QFETCH(QString, typed);
+    QFETCH(int, expected);
+    opts().KbdSupport = kbd;
+    Polish translator;
+    if (polish) QCoreApplication::installTranslator(&translator);
+    const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const int answer = runBox(true, true, true, [&](MessageBox* box) {
+        for (int i = 0; i < 3; ++i) {
+            QLabel* key = box->imgKey[i];
+            QCOMPARE(key->isVisible(), !caps.isEmpty());
+            if (caps.isEmpty()) continue;
+            QCOMPARE(key->accessibleName(), caps[i]);
+            // A picture of its own size, under its button and inside the box.
+            QVERIFY(!key->pixmap().isNull());
+            QCOMPARE(key->size(), key->pixmap().deviceIndependentSize().toSize());
+            const QRect button = box->imgButton[i]->geometry();
+            QVERIFY(qAbs(key->geometry().center().x() - button.center().x()) <= 1);
+            QVERIFY(key->y() > button.bottom());
+            QVERIFY(box->rect().contains(key->geometry()));
+        }
+        // "Enter" makes a wider cap than a letter.
+        if (!caps.isEmpty()) QVERIFY(box->imgKey[2]->width() > box->imgKey[0]->width());
+        if (typed.isEmpty()) return clickButton(box, 2);
+        QTest::keyClicks(box, typed);
+    });
+    QCOMPARE(answer, expected);
 }
 
 void TestMessageBox::pressedPictureStaysUntilClose() {

@@ -162,21 +162,49 @@ class TestMicrophoneCheck : public QObject {
         QCOMPARE(QApplication::focusWidget(), w.Command1);
     }
 
-    // Record, Record: the first test recording is thrown away and a new one starts from zero.
-    void recordTwiceDiscardsFirst() {
+    // Record shows that it records (the button stays down, the sign blinks), as the recording
+    // window does; a second press stops, and what was said can be played. Record once more: the
+    // first test recording is thrown away and a new one starts from zero.
+    void recordPressedAgainStops() {
         MicrophoneCheckWindow w;
         w.show();
-        w.Command1->click();
+        const auto looksRecording = [&w] {
+            return w.Command1->isChecked() && w.lblRecordingSign->isVisible() &&
+                   w.timSign->isActive();
+        };
+        QVERIFY(!w.Command1->isChecked() && !w.lblRecordingSign->isVisible());
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Command3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.Command3, Qt::Key_Tab);  // by keys, as a pupil without a mouse
+        QCOMPARE(QApplication::focusWidget(), w.Command1);
+        QTest::keyClick(w.Command1, Qt::Key_Space);
         QCOMPARE(w.capture().state(), Capture::State::Recording);
+        QVERIFY(looksRecording());
+        const QString sign = w.lblRecordingSign->text();
+        QTRY_VERIFY(w.lblRecordingSign->text() != sign);  // it blinks
         const QString first = w.capture().streamFile();
         QVERIFY(QFile::exists(first));
         runFor(1200);
         QVERIFY(w.capture().CapturePosition() >= 900);
+        QTest::keyClick(w.Command1, Qt::Key_Space);
+        QCOMPARE(w.capture().state(), Capture::State::Stopped);
+        QVERIFY(!w.Command1->isChecked() && !w.lblRecordingSign->isVisible());
+        QVERIFY(!w.timLevel->isActive());
+        const double kept = soundInfo(first).lengthMs();
+        QVERIFY2(kept >= 1000, qPrintable(QString::number(kept)));
+        w.Command2->click();
+        QCOMPARE(w.capture().state(), Capture::State::Playing);
+        QCOMPARE(w.capture().streamFile(), first);
         w.Command1->click();
         QCOMPARE(w.capture().state(), Capture::State::Recording);
+        QVERIFY(looksRecording());
         QVERIFY(!QFile::exists(first));
         QVERIFY(w.capture().streamFile() != first);
         QVERIFY(w.capture().CapturePosition() < 500);
+        // Play while recording stops it: the look goes with it.
+        w.Command2->click();
+        QVERIFY(!w.Command1->isChecked() && !w.lblRecordingSign->isVisible());
     }
 
     // Play during a recording stops it and plays back from the start what was said.
@@ -352,6 +380,7 @@ class TestMicrophoneCheck : public QObject {
         QCOMPARE(w->capture().state(), Capture::State::Stopped);
         QCOMPARE(w->lblStatus->text(), QString(MicrophoneCheckWindow::kMinuteIsUp));
         QVERIFY(!w->timLevel->isActive());
+        QVERIFY(!w->Command1->isChecked() && !w->lblRecordingSign->isVisible());
         const double kept = soundInfo(file).lengthMs();
         QVERIFY2(kept >= 1400 && kept < 2200, qPrintable(QString::number(kept)));
         const qint64 bytes = QFileInfo(file).size();

@@ -564,18 +564,27 @@ void TestNetworkSetup::applicationFolderNotWritable() {
     QTemporaryDir share;
     const Options before = opts();
     ScopedDialogs seam;
+    // A read-only one offers the folder to this account alone: declined here.
+    if (!full) seam->answers.emplace_back(std::in_place_type<MsgAnswer>, MsgAnswer::No);
     NetworkSetupWindow* w = openNetwork();
     w->txtNewAdminFolder->setText(share.path());
     w->findChild<QPushButton*>(button)->click();
-    QCOMPARE(seam->shown.size(), size_t(1));
+    QCOMPARE(seam->shown.size(), size_t(full ? 1 : 2));
     const ShownMessage& m = seam->shown[0];
     QCOMPARE(m.title, QString("Parlara Save setup"));
-    QCOMPARE(m.icon, MsgIcon::Exclamation);
+    QCOMPARE(m.icon, full ? MsgIcon::Exclamation : MsgIcon::Question);
     QVERIFY2(m.text.contains(appDrive.path()), qPrintable(m.text));
     const QString why = " (" + QString::fromLocal8Bit(std::strerror(reason)) + ")";
     QVERIFY2(m.text.contains(why), qPrintable(m.text));
-    QVERIFY2(m.text.endsWith("Nothing has been changed: the admin folder is still " + app_ + "."),
-             qPrintable(m.text));
+    if (full) {
+        QVERIFY2(
+            m.text.endsWith("Nothing has been changed: the admin folder is still " + app_ + "."),
+            qPrintable(m.text));
+    } else {
+        // Then the words for the school's administrator.
+        QCOMPARE(seam->shown[1].kind, ShownMessage::Dialog);
+        QCOMPARE(seam->shown[1].text, QString("frmForAdministrator"));
+    }
     QCOMPARE(app().AdminFolder, app_);
     QCOMPARE(opts(), before);
     QCOMPARE(test::readFile(appDrive.file("stpath.stp")), pointer);

@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +85,8 @@ class TestOptionsWindow : public QObject {
     void aFolderThatCannotBeOpenedIsNamed();
     void deletingALinkedRecordingKeepsWhatItLinksTo();
     void fontDialogOpensOnTheCurrentFont();
+    void fontNotInstalled_data();
+    void fontNotInstalled();
     void teachersGuide();
     void missingSavedSpeechFolder();
     void mainMenuOpensItBehindThePassword();
@@ -541,6 +545,40 @@ void TestOptionsWindow::fontDialogOpensOnTheCurrentFont() {
     QCOMPARE(seam->shown[0].kind, ShownMessage::Font);
     QCOMPARE(seam->shown[0].text, QString("Liberation Serif, 20 pt"));
     QCOMPARE(opts().TypeFontSize, 20);  // cancelled: nothing changes
+}
+
+// A stored family that is not installed ("Arial" on Debian): the dialog opens on the family
+// really used for it (the one the sample shows, installed), and the stored family changes only
+// when the teacher picks another one.
+void TestOptionsWindow::fontNotInstalled_data() {
+    QTest::addColumn<QString>("picked");  // "used": the family the dialog opened on
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("OK without a change") << "used" << 14 << "Arial";
+    QTest::newRow("only another size") << "used" << 20 << "Arial";
+    QTest::newRow("another family") << "Liberation Mono" << 14 << "Liberation Mono";
+}
+
+void TestOptionsWindow::fontNotInstalled() {
+    QFETCH(QString, picked);
+    QFETCH(int, size);
+    QFETCH(QString, stored);
+    QVERIFY(!QFontDatabase::families().contains("Arial"));
+    opts().TypeFontName = "Arial";
+    opts().TypeFontSize = 14;
+    OptionsWindow* w = open();
+    const QString used = QFontInfo(w->lblShowfont->font()).family();
+    QVERIFY2(QFontDatabase::families().contains(used), qPrintable(used));
+    ScopedDialogs seam;
+    QFont answer(picked == "used" ? used : picked);
+    answer.setPointSize(size);
+    seam->answer(answer);
+    w->Command2->click();
+    QCOMPARE(seam->shown.size(), size_t(1));
+    QCOMPARE(seam->shown[0].text, QString("%1, 14 pt").arg(used));
+    QCOMPARE(opts().TypeFontName, stored);
+    QCOMPARE(opts().TypeFontSize, size);
+    QCOMPARE(w->lblShowfont->text(), stored);
 }
 
 // The teacher's guide opens from the options window, with its text, and closes by Escape.

@@ -263,8 +263,6 @@ class TestPictureOrganiser : public QObject {
         QTest::newRow("photo.jpeg") << QStringList({"photo.jpeg"}) << false << "";
         QTest::newRow("drawing.wmf") << QStringList({"drawing.wmf"}) << false << "";
         QTest::newRow("notes.txt") << QStringList({"notes.txt"}) << false << "";
-        QTest::newRow("three files use the first")
-            << QStringList({"one.bmp", "two.jpg", "three.gif"}) << true << "one.bmp";
         QTest::newRow("folder name holding .gif") << QStringList({"old.gif pictures/picture.png"})
                                                   << true << "old.gif pictures/picture.png";
     }
@@ -303,6 +301,71 @@ class TestPictureOrganiser : public QObject {
         QCOMPARE(w->picGetPicSize.size(), QSize(600, 425));
         QCOMPARE(w->imgMainPic->geometry(),
                  QRect(QPoint(w->MainPicLeft, w->MainPicTop), QSize(600, 425)));
+    }
+
+    // Several files dropped at once: each picture is saved in the order dropped under the next
+    // free name, the last one shown; a file that is not taken is named with the reason, and one
+    // message says what became of each.
+    void severalDropped_data() {
+        QTest::addColumn<QStringList>("files");  // "broken": a damaged picture of that name
+        QTest::addColumn<QStringList>("saved");  // the new names, in the order dropped
+        QTest::addColumn<QString>("message");
+        QTest::newRow("three pictures")
+            << QStringList({"one.bmp", "two.jpg", "three.gif"})
+            << QStringList({"000000.bmp", "000010.bmp", "000020.bmp"})
+            << "3 pictures were added to Park:\none.bmp as 000000.bmp\ntwo.jpg as "
+               "000010.bmp\nthree.gif as 000020.bmp";
+        QTest::newRow("a file that is no picture")
+            << QStringList({"one.bmp", "notes.txt", "three.gif"})
+            << QStringList({"000000.bmp", "000010.bmp"})
+            << "2 pictures were added to Park:\none.bmp as 000000.bmp\nthree.gif as "
+               "000010.bmp\n\nNot taken:\nnotes.txt: it is not a picture file Parlara can use "
+               "(.bmp, .gif, .jpg).";
+        QTest::newRow("a damaged picture")
+            << QStringList({"broken.jpg", "two.jpg"}) << QStringList({"000000.bmp"})
+            << "1 picture was added to Park:\ntwo.jpg as 000000.bmp\n\nNot taken:\nbroken.jpg: ";
+    }
+    void severalDropped() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, saved);
+        QFETCH(QString, message);
+        const QString folder = makeSet("Park", {"a.jpg"});
+        QStringList paths;
+        QList<QColor> colours;
+        for (const QString& f : files) {
+            paths << dir->file("incoming/" + f);
+            if (f.startsWith("broken")) {
+                test::writeFile(paths.last(), "not a picture at all");
+                continue;
+            }
+            colours << QColor(40 * int(colours.size()), 200, 90);
+            savePicture(paths.last(), {200, 150}, colours.last());
+        }
+        if (colours.size() > saved.size()) colours.removeAt(1);  // notes.txt is no picture
+        ScopedDialogs d;
+        auto* w = openWindow();
+        choose(w, "Park");
+        drop(w, paths, w->imgMainPic);
+        QCOMPARE(d->shown.size(), size_t(1));
+        QVERIFY2(d->texts().first().startsWith(message), qPrintable(d->texts().first()));
+        QCOMPARE(w->filPics.List, saved + QStringList{"a.jpg"});  // in name order
+        for (int i = 0; i < saved.size(); ++i) {
+            // Framed on the white canvas as one dropped picture is; its colour in the middle.
+            const QImage image(folder + "/" + saved[i]);
+            QCOMPARE(image.size(), QSize(600, 425));
+            const QColor middle(image.pixel(300, 212));  // a JPEG source is near its colour
+            QVERIFY2(qAbs(middle.red() - colours[i].red()) +
+                             qAbs(middle.green() - colours[i].green()) +
+                             qAbs(middle.blue() - colours[i].blue()) <=
+                         12,
+                     qPrintable(middle.name()));
+        }
+        // Nothing waits to be saved: the last one added is shown in the set.
+        QVERIFY(!w->NewPictureWaiting());
+        QCOMPARE(w->lblPicNumber->text(),
+                 QString("Picture %1 of %2").arg(saved.size()).arg(saved.size() + 1));
+        QCOMPARE(w->ShownPicPath, folder + "/" + saved.last());
+        for (const QString& p : paths) QVERIFY(QFile::exists(p));  // the sources stay
     }
 
     void saveDroppedPictureAsBmpOrJpeg() {

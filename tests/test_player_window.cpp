@@ -194,9 +194,21 @@ class TestPlayerWindow : public QObject {
         QTest::newRow("empty timing")
             << QByteArray("") << "Parlara"
             << "Error 9 (Subscript out of range) in procedure LoadNewStory of Form frmPlayStory";
+        // A damaged timing line: the words every reader of it gives, after one for the pupil.
+        const QString mixedUp =
+            "The pictures of this recording are mixed up. Please tell your teacher.\n";
         QTest::newRow("field 1 not a number")
             << QByteArray(" soon \r\n") << "Parlara"
-            << "Error 13 (Type mismatch) in procedure LoadNewStory of Form frmPlayStory";
+            << mixedUp + "The timing file is damaged: \"soon\" is not a time (Type mismatch).";
+        QTest::newRow("a later field NaN")
+            << QByteArray(" 1 nan \r\n") << "Parlara"
+            << mixedUp + "The timing file is damaged: \"nan\" is not a time (Type mismatch).";
+        QTest::newRow("negative")
+            << QByteArray(" 1 -4 \r\n") << "Parlara"
+            << mixedUp + "The timing file is damaged: \"-4\" is not a time (Type mismatch).";
+        QTest::newRow("decreasing")
+            << QByteArray(" 10 4 \r\n") << "Parlara"
+            << mixedUp + "The timing file is damaged: \"4\" comes after \"10\" but is earlier.";
     }
     void loadProblems() {
         QFETCH(QByteArray, timing);
@@ -310,7 +322,8 @@ class TestPlayerWindow : public QObject {
         QCOMPARE(w->picGetPicSize, QSize(100, 200));
         w->LoadMainPic(rec + "/picture02.jpg");
         QCOMPARE(d->texts(),
-                 QStringList{"Error 481 (Invalid picture) in procedure LoadMainPic of Form "
+                 QStringList{"This picture cannot be shown. Please tell your teacher.\n"
+                             "Error 481 (Invalid picture) in procedure LoadMainPic of Form "
                              "frmPlayStory: " +
                              rec + "/picture02.jpg"});
         QVERIFY(!w->imgMainPic->isVisible());

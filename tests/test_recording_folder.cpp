@@ -147,6 +147,42 @@ class TestRecordingFolder : public QObject {
         QCOMPARE(err.description.isEmpty(), error == 0);
     }
 
+    // One reading of a timing line for every reader: a time that cannot be one, or that goes
+    // back, is damage; equal times in a row (a change noted while paused) and the end field are
+    // not.
+    void timingDamage_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("one picture") << " "
+                                     << "";
+        QTest::newRow("times in order") << " 2.5 7 30 "
+                                        << "";
+        QTest::newRow("equal times in a row") << " 4 4 9 "
+                                              << "";
+        QTest::newRow("the end field is no time") << " 4 x"
+                                                  << "";
+        QTest::newRow("decreasing")
+            << " 10 4 "
+            << "The timing file is damaged: \"4\" comes after \"10\" but is earlier.";
+        QTest::newRow("decreasing later")
+            << " 1 8 8 7.5 "
+            << "The timing file is damaged: \"7.5\" comes after \"8\" but is earlier.";
+        QTest::newRow("negative")
+            << " 3 -2 "
+            << "The timing file is damaged: \"-2\" is not a time (Type mismatch).";
+        QTest::newRow("NaN")
+            << " nan "
+            << "The timing file is damaged: \"nan\" is not a time (Type mismatch).";
+        QTest::newRow("over a day")
+            << " 1 90000 "
+            << "The timing file is damaged: \"90000\" is not a time (Overflow).";
+    }
+    void timingDamage() {
+        QFETCH(QString, line);
+        QFETCH(QString, damage);
+        QCOMPARE(TimingDamage(ParseTimingFields(line.toUtf8())), damage);
+    }
+
     // A "timing" that is no regular file is refused at once (a FIFO would block the reader).
     void timingFileNotRegular() {
         QTemporaryDir dir;

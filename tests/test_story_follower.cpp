@@ -2,6 +2,7 @@
 // file, following the pictures tick by tick, and the key table.
 #include <QtTest>
 
+#include "core/RecordingFolder.h"
 #include "playback/StoryFollower.h"
 #include "support/TestEnv.h"
 
@@ -40,24 +41,28 @@ class TestStoryFollower : public QObject {
         QTest::addColumn<QByteArray>("contents");  // "<none>": no timing file
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<int>("error");  // -1 missing
+        QTest::addColumn<bool>("damaged");
         QTest::newRow("three pictures")
-            << QByteArray(" 12.345 30 \r\n") << QStringList{"0", "12.345", "30", "0"} << 0;
-        QTest::newRow("one picture") << QByteArray(" \r\n") << QStringList{"0", "0"} << 0;
-        QTest::newRow("no file") << QByteArray("<none>") << QStringList{} << -1;
-        QTest::newRow("empty file") << QByteArray("") << QStringList{"0"} << 9;
+            << QByteArray(" 12.345 30 \r\n") << QStringList{"0", "12.345", "30", "0"} << 0 << false;
+        QTest::newRow("one picture") << QByteArray(" \r\n") << QStringList{"0", "0"} << 0 << false;
+        QTest::newRow("no file") << QByteArray("<none>") << QStringList{} << -1 << false;
+        QTest::newRow("empty file") << QByteArray("") << QStringList{"0"} << 9 << false;
         QTest::newRow("field 1 not a number")
-            << QByteArray(" soon 30 \r\n") << QStringList{"0", "soon", "30", "0"} << 13;
+            << QByteArray(" soon 30 \r\n") << QStringList{"0", "soon", "30", "0"} << 0 << true;
         QTest::newRow("field 1 beyond a day")
-            << QByteArray(" 86401 \r\n") << QStringList{"0", "86401", "0"} << 6;
+            << QByteArray(" 86401 \r\n") << QStringList{"0", "86401", "0"} << 0 << true;
         QTest::newRow("field 1 with a leading number")
-            << QByteArray(" 12.5s 30 \r\n") << QStringList{"0", "12.5s", "30", "0"} << 0;
+            << QByteArray(" 12.5s 30 \r\n") << QStringList{"0", "12.5s", "30", "0"} << 0 << false;
         QTest::newRow("later field not a number")
-            << QByteArray(" 2 x \r\n") << QStringList{"0", "2", "x", "0"} << 0;
+            << QByteArray(" 2 x \r\n") << QStringList{"0", "2", "x", "0"} << 0 << true;
+        QTest::newRow("a later time earlier")
+            << QByteArray(" 2 9 3 \r\n") << QStringList{"0", "2", "9", "3", "0"} << 0 << true;
     }
     void readTiming() {
         QFETCH(QByteArray, contents);
         QFETCH(QStringList, fields);
         QFETCH(int, error);
+        QFETCH(bool, damaged);
         test::TempAppFolder dir(false);
         dir.write("r.story/picture01.jpg", "x");
         if (contents != "<none>") dir.write("r.story/timing", contents);
@@ -65,7 +70,9 @@ class TestStoryFollower : public QObject {
         QCOMPARE(t.missing, error == -1);
         if (error >= 0) QCOMPARE(t.errorNumber, error);
         QCOMPARE(t.fields, fields);
-        QCOMPARE(t.ok(), error == 0);
+        QCOMPARE(t.damage, damaged ? TimingDamage(fields) : QString());
+        QCOMPARE(t.damage.isEmpty(), !damaged);
+        QCOMPARE(t.ok(), error == 0 && !damaged);
     }
 
     void unreadableTiming() {

@@ -96,12 +96,23 @@ void TestStoryVideo::timeline_data() {
     QTest::newRow("a comma as decimal separator")
         << F(QStringList{"0", "7,5", "0"}) << 2 << 60.0 << Starts{{0, 0}, {1, 7.5}} << ""
         << "";
-    QTest::newRow("an earlier time waits for the one before")
-        << F(QStringList{"0", "10", "4", "0"}) << 3 << 60.0 << Starts{{0, 0}, {1, 10}, {2, 10}}
+    QTest::newRow("equal times: the picture between is shown for no time")
+        << F(QStringList{"0", "10", "10", "0"}) << 3 << 60.0 << Starts{{0, 0}, {1, 10}, {2, 10}}
         << ""
         << "";
+    QTest::newRow("an earlier time is damage")
+        << F(QStringList{"0", "10", "4", "0"}) << 3 << 60.0 << Starts{} << ""
+        << "The timing file is damaged: \"4\" comes after \"10\" but is earlier.";
+    QTest::newRow("an earlier time beyond the pictures is damage too")
+        << F(QStringList{"0", "10", "4", "0"}) << 2 << 60.0 << Starts{} << ""
+        << "The timing file is damaged: \"4\" comes after \"10\" but is earlier.";
+    QTest::newRow("NaN") << F(QStringList{"0", "nan", "0"}) << 2 << 60.0 << Starts{} << ""
+                         << "The timing file is damaged: \"nan\" is not a time (Type mismatch).";
+    QTest::newRow("negative")
+        << F(QStringList{"0", "3", "-1", "0"}) << 3 << 60.0 << Starts{} << ""
+        << "The timing file is damaged: \"-1\" is not a time (Type mismatch).";
     QTest::newRow("times beyond the sound")
-        << F(QStringList{"0", "5", "95", "20", "0"}) << 4 << 80.0 << Starts{{0, 0}, {1, 5}}
+        << F(QStringList{"0", "5", "95", "99", "0"}) << 4 << 80.0 << Starts{{0, 0}, {1, 5}}
         << "Picture 3 is due at 95.0 s, after the sound ends at 80.0 s: the video leaves out "
            "pictures 3 to 4."
         << "";

@@ -13,6 +13,7 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/AccentKeys.h"
+#include "playback/PictureJumpRow.h"
 #include "playback/RecordingPicker.h"
 #include "playback/TranscriptionWindow.h"
 #include "playback/TypingOutput.h"
@@ -69,7 +70,16 @@ void TestTranscriptionPlayback::loadProblems_data() {
     QTest::newRow("unreadable timing")
         << 2 << "dir" << QByteArray()
         << "Sorry - could not load that recording, please try another. Error ";
-    QTest::newRow("no sound") << 0 << " " << QByteArray() << "Could not find a sound file to play";
+    // A damaged timing line: the words every reader of it gives; picture 1 stays throughout.
+    const QString mixedUp =
+        "The pictures of this recording are mixed up. Please tell your teacher.\nThe timing "
+        "file is damaged: ";
+    QTest::newRow("NaN") << 2 << " 1 nan " << QByteArray()
+                         << mixedUp + "\"nan\" is not a time (Type mismatch).";
+    QTest::newRow("negative") << 2 << " -1 " << QByteArray()
+                              << mixedUp + "\"-1\" is not a time (Type mismatch).";
+    QTest::newRow("decreasing") << 2 << " 1.5 0.5 " << QByteArray()
+                                << mixedUp + "\"0.5\" comes after \"1.5\" but is earlier.";
     QTest::newRow("empty sound") << 0 << " " << QByteArray("") << "The sound file is damaged.";
     QTest::newRow("damaged sound")
         << 0 << " " << QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) << "The sound file is damaged.";
@@ -80,7 +90,10 @@ void TestTranscriptionPlayback::loadProblems() {
     QFETCH(QString, timing);
     QFETCH(QByteArray, sound);
     QFETCH(QString, message);
-    ScopedDialogs seam;
+    WholeWindowSeam seamItself;
+    ScriptedDialogs* seam = &seamItself;
+    setDialogs(seam);
+    const auto uninstall = qScopeGuard([] { setDialogs(nullptr); });
     const QByteArray line = timing.toUtf8();
     const QString rec = makeRecording(speech_, "Odd", seconds, 2,
                                       timing == "-" || timing == "dir" ? nullptr : line.data());
@@ -103,6 +116,10 @@ void TestTranscriptionPlayback::loadProblems() {
     if (timing == "dir") {
         QVERIFY(seam->shown[0].text.endsWith(" in procedure GetTiming of Form frmTypeIt."));
     }
+    // A damaged line places no picture but the first: one button, not buttons in a wrong place.
+    if (message.contains("timing file is damaged")) QCOMPARE(w->picPictures->count(), 1);
+    // Each message came over the whole window, never a half-drawn one.
+    QCOMPARE(seamItself.halfDrawn, QStringList{});
     // Whatever was wrong, the window can be typed in and left, and the first picture stays.
     QVERIFY(w->txtTypeMe->isVisible());
     QVERIFY(w->imgFinished->isVisible());
@@ -265,9 +282,9 @@ void TestTranscriptionPlayback::soundThatStandsStillIsGivenUp() {
     QTest::mouseClick(w->imgPlay, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!seam->shown.empty(), giveUpMs + 4000);
     QVERIFY2(clock.elapsed() >= giveUpMs, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(seam->titles(), QStringList{"Problem with your recording..."});
-    QCOMPARE(seam->texts(), QStringList{"The sound would not start. Please check that the "
-                                        "speakers are working, then press Play again."});
+    QCOMPARE(seam->titles(), QStringList{"The sound did not start"});
+    QCOMPARE(seam->texts(), QStringList{"Parlara could not play the sound. Please ask your "
+                                        "teacher to check the speakers."});
     QVERIFY(!w->Playing());
     QVERIFY(!w->Paused());
     QCOMPARE(w->imgPlay->shownPicture(), QString("imgTypePlayUp"));

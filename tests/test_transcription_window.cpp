@@ -56,6 +56,8 @@ class TestTranscriptionWindow : public QObject {
     void typingBoxFromTheOptions();
     void saveWritesTheText_data();
     void saveWritesTheText();
+    void saveAddsTheEnding_data();
+    void saveAddsTheEnding();
     void saveCancelledOrRefused();
     void saveIntoReadOnlyFolder();
     void printsSelectionOrAll();
@@ -227,8 +229,8 @@ void TestTranscriptionWindow::saveWritesTheText_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("no extension added") << "notes"
-                                        << "The dog runs." << QByteArray("The dog runs.\r\n");
+    QTest::newRow("a line") << "notes.txt"
+                            << "The dog runs." << QByteArray("The dog runs.\r\n");
     QTest::newRow("letters beyond Latin-1")
         << "pl.txt" << QString::fromUtf8("„Łódź” żółć ő")
         << QByteArray(
@@ -258,6 +260,48 @@ void TestTranscriptionWindow::saveWritesTheText() {
     QCOMPARE(seam->shown[0].title, QString("Save your typing"));
     QCOMPARE(readFile(target), bytes);
     QVERIFY(!QFile::exists(drafts::PathFor(rec)));
+}
+
+// A name without an ending gets the filter's ".txt", as desktop programs do; a file of that
+// name already there is replaced only when the pupil says Yes.
+void TestTranscriptionWindow::saveAddsTheEnding_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<bool>("already");  // a file of the saved name is there
+    QTest::addColumn<int>("replace");   // the answer to "replace it?", -1 none asked
+    QTest::newRow("no ending") << QString::fromUtf8("Łukasz typing")
+                               << QString::fromUtf8("Łukasz typing.txt") << false << -1;
+    QTest::newRow(".txt kept") << "notes.txt"
+                               << "notes.txt" << false << -1;
+    QTest::newRow("another ending kept") << "notes.text"
+                                         << "notes.text" << false << -1;
+    QTest::newRow("the pupil's file replaced on Yes") << "notes"
+                                                      << "notes.txt" << true << 0;
+    QTest::newRow("the pupil's file kept on No") << "notes"
+                                                 << "notes.txt" << true << 1;
+}
+
+void TestTranscriptionWindow::saveAddsTheEnding() {
+    QFETCH(QString, name);
+    QFETCH(QString, saved);
+    QFETCH(bool, already);
+    QFETCH(int, replace);
+    const QString rec = makeRecording(speech_, "Trip", 2, 1, " ");
+    auto w = open(rec);
+    TypeIntoBox(w->txtTypeMe, "Hello");
+    const QString target = speech_ + "/" + saved;
+    if (already) writeFile(target, "older");
+    ScopedDialogs seam;
+    seam->answer(speech_ + "/" + name);
+    if (replace >= 0) seam->answer(replace == 0 ? MsgAnswer::Yes : MsgAnswer::No);
+    QTest::mouseClick(w->imgSave, Qt::LeftButton);
+    QCOMPARE(seam->shown.size(), size_t(replace >= 0 ? 2 : 1));
+    if (replace >= 0) {
+        QCOMPARE(seam->shown[1].buttons, MsgButtons::YesNo);
+        QVERIFY2(seam->shown[1].text.contains(saved), qPrintable(seam->shown[1].text));
+    }
+    QCOMPARE(readFile(target), replace == 1 ? QByteArray("older") : QByteArray("Hello\r\n"));
+    if (saved != name) QVERIFY(!QFile::exists(speech_ + "/" + name));
 }
 
 void TestTranscriptionWindow::saveCancelledOrRefused() {

@@ -43,6 +43,32 @@ class TestTypingDrafts : public QObject {
         QVERIFY(!QFile::exists(drafts::PathFor(recording)));
     }
 
+    // Each computer keeps its own draft (a home folder on the school's share is the same on
+    // every computer). One kept before drafts were named by computer is still put back; without
+    // either, the newest draft of another computer; keeping and clearing touch this computer's.
+    void draftsOfOtherComputers() {
+        const QString mine = QFileInfo(drafts::PathFor(recording)).fileName();
+        const QString key = mine.section('.', 0, 0);
+        QVERIFY(mine.startsWith(key + ".") && mine.endsWith(".txt") && mine != key + ".txt");
+        const QString folder = drafts::Folder();
+        writeFile(folder + "/" + key + ".room2-pc.txt", "older, elsewhere");
+        writeFile(folder + "/" + key + ".room3-pc.txt", "newest, elsewhere");
+        QFile older(folder + "/" + key + ".room2-pc.txt");
+        QVERIFY(older.open(QIODevice::ReadWrite));
+        QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+        older.close();
+        QCOMPARE(drafts::Load(recording), QString("newest, elsewhere"));
+        writeFile(folder + "/" + key + ".txt", "before names");
+        QCOMPARE(drafts::Load(recording), QString("before names"));
+        QVERIFY(drafts::Keep(recording, "mine"));
+        QCOMPARE(drafts::Load(recording), QString("mine"));
+        drafts::Clear(recording);
+        QCOMPARE(test::entries(folder),
+                 (QStringList{key + ".room2-pc.txt", key + ".room3-pc.txt"}));
+        QCOMPARE(readFile(folder + "/" + key + ".room3-pc.txt"), QByteArray("newest, elsewhere"));
+    }
+
     // Whatever stands at a draft's place is never read; keeping the typing replaces that name
     // itself (or is refused), and what a link pointed at stays untouched.
     void hostileDrafts_data() {

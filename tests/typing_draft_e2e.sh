@@ -85,5 +85,7 @@ wait_gone '^Save your typing$'
 # draft goes once the save is done: that, not the dialog, says when to look at the file.
 for _ in $(seq "$WAIT_TENTHS"); do [ -z "$(ls -A "$drafts")" ] && break; sleep 0.1; done
 [ -z "$(ls -A "$drafts")" ] || { echo "the draft stayed after saving"; ls -l "$work"; exit 1; }
-printf '%s\r\n' "$want" | cmp - "$work/chat" || { echo "saved file differs"; od -c "$work/chat"; exit 1; }
+# A name typed without an ending gets the filter's ".txt", as desktop programs do.
+[ ! -e "$work/chat" ] || { echo "saved without its ending"; ls -l "$work"; exit 1; }
+printf '%s\r\n' "$want" | cmp - "$work/chat.txt" || { echo "saved file differs"; od -c "$work/chat.txt"; exit 1; }
 echo "typing survived SIGKILL, came back on the same recording and was saved; draft removed"

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -10,6 +11,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/Language.h"
+#include "core/SystemSettings.h"
 #include "ui/PictureButton.h"
 #include "ui/WindowPlacement.h"
 
@@ -53,8 +55,15 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                                     tr("Close the guide"), this);
     connect(imgFinished, &PictureButton::clicked, this, &QWidget::close);
 
+    // On this computer, which pointer file names the admin folder (the guide explains all three).
+    lblPointerInUse = new QLabel(tr("On this computer: %1").arg(PointerInUseText()), this);
+    lblPointerInUse->setObjectName("lblPointerInUse");
+    lblPointerInUse->setWordWrap(true);
+    lblPointerInUse->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(lblPointerInUse);
     layout->addWidget(txtGuide, 1);
     layout->addWidget(imgFinished, 0, Qt::AlignRight);
     CentreOnScreen(this);

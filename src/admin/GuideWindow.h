@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QKeyEvent;
+class QLabel;
 class QTextBrowser;
 
 namespace parlara {
@@ -20,6 +21,7 @@ class GuideWindow : public QWidget {
   public:
     explicit GuideWindow(QWidget* parent = nullptr);
 
+    QLabel* lblPointerInUse;
     QTextBrowser* txtGuide;
     PictureButton* imgFinished;
 

@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <memory>
 
+#include "admin/AdministratorWords.h"
 #include "admin/FolderChoosers.h"
 #include "admin/OptionButtons.h"
 #include "admin/OptionsWindow.h"
@@ -23,6 +24,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/ShownText.h"
+#include "core/SystemSettings.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -334,20 +336,34 @@ void NetworkSetupWindow::cmdUseAppDir_Click() {
         pointStoryChoosers(speech);
         lblSavedStoryPath->setText(speech);
     }
-    if (!OkToWrite(s.AdminFolder, false, this)) return;
-    if (!writePointerFile()) {
+    auto undo = [&] {
         s.AdminFolder = PreviousAdminFolder;
         if (o.SavedSpeechFolder != previousSpeech) {
             o.SavedSpeechFolder = previousSpeech;
             pointStoryChoosers(previousSpeech);
             lblSavedStoryPath->setText(previousSpeech);
         }
+    };
+    // An installed application folder nobody may write: its data is each account's own.
+    if (!OkToWrite(s.AdminFolder, true)) {
+        undo();
+        if (!useAccountFolder()) return;
+        if (!o.UseMyDocuments && !o.UseManualLocation) {
+            o.SavedSpeechFolder = CleanPath(s.AdminFolder + "/" + kSavedSpeech);
+            pointStoryChoosers(o.SavedSpeechFolder);
+            lblSavedStoryPath->setText(o.SavedSpeechFolder);
+        }
+    } else if (!writePointerFile()) {
+        undo();
         return;
     }
     useAdminFolders();
     pointAdminChoosers(s.AdminFolder);
+    // The account's own folder where the application folder cannot be written.
+    const QString adminShown =
+        s.AdminFolder == AccountDataFolder() ? s.AdminFolder : s.ApplicationFolder;
     inform(this, tr("Parlara Admin/Save folder"),
-           tr("Parlara's admin. folder is: %1").arg(s.ApplicationFolder));
+           tr("Parlara's admin. folder is: %1").arg(adminShown));
     inform(this, tr("Parlara Admin/Save folder"),
            tr("Parlara's Saved Speech folder is: %1").arg(o.SavedSpeechFolder));
     lblBasePath->setText(tr("Current admin path is: %1").arg(s.AdminFolder));
@@ -372,17 +388,13 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
     if (!target.startsWith('/')) return refuse();
     const bool moving = PreviousAdminFolder != target;
     // Without the pointer file the move would be lost at the next start: check before anything.
+    // An application folder nobody may write: the folder can be this account's.
+    bool forAccount = false;
     if (moving) {
         const QString problem = pointerFolderProblem();
         if (!problem.isEmpty()) {
-            showWarning(tr("Parlara Save setup"),
-                        tr("Parlara can't write to its application folder %1, where it keeps the "
-                           "file that names its admin folder%2. Nothing has been changed: the "
-                           "admin folder is still %3.")
-                            .arg(ShownText(s.ApplicationFolder), ShownText(because(problem)),
-                                 ShownText(PreviousAdminFolder)),
-                        this);
-            return;
+            if (!offerForThisAccount(target, ShownText(because(problem)))) return;
+            forAccount = true;
         }
     }
     if (QFileInfo::exists(target) && !QFileInfo(target).isDir()) return refuse();  // a file
@@ -421,7 +433,16 @@ void NetworkSetupWindow::cmdNewAdminDir_Click() {
         return notMoved(problem, true);
     }
     plan.made = made;
+    if (forAccount) plan.pointerFile = AccountPointerFile();
     moveAdminFolder(plan);
+    if (forAccount && s.AdminFolder == plan.to) {
+        s.Pointer = PointerSource::Account;
+        s.PointerFile = plan.pointerFile;
+        ShowAdministratorWords(this,
+                               tr("%1 is now the admin folder of this account (named in %2).")
+                                   .arg(ShownText(plan.to), ShownText(plan.pointerFile)),
+                               plan.to);
+    }
 }
 
 void NetworkSetupWindow::notMoved(const QString& problem, bool afterChange) {
@@ -532,6 +553,7 @@ void NetworkSetupWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     if (options_ && leaving_) {
+        options_->ShowPointerInUse();
         options_->show();
         options_->raise();
         options_->activateWindow();

@@ -76,6 +76,12 @@ class NetworkSetupWindow : public QWidget {
     void openDrive(DriveChooser* drives, FolderListBox* folders, const QString& drive);
     void cmdUseAppDir_Click();
     void cmdNewAdminDir_Click();
+    // An application folder that cannot be written: offers the folder to this account alone and
+    // gives the words for the school's administrator (`reason`: why it cannot be written, as
+    // " (reason)"). True when the teacher takes it.
+    bool offerForThisAccount(const QString& folder, const QString& reason);
+    // "Use application folder" there: the account's own data folder, offered likewise.
+    bool useAccountFolder();
     // Moves the data to the new folder, all or nothing, and says how it went.
     void moveAdminFolder(const AdminMovePlan& plan);
     // Says why the data was not moved and leaves the admin folder as it was.

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include "core/Language.h"
 #include "core/RecordingFolder.h"
 #include "core/ShownText.h"
+#include "core/SystemSettings.h"
 #include "sound/Recovery.h"
 #include "ui/MainMenu.h"
 #include "ui/WindowPlacement.h"
@@ -154,7 +156,7 @@ OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed dialog without minimise, maximise and close boxes.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(720, 564);
+    setFixedSize(720, 586);
     build();
     Form_Load();
     CentreOnScreen(this);
@@ -240,6 +242,12 @@ void OptionsWindow::build() {
         button<QPushButton>("Command5", tr("Change network options"), {10, 520, 200, 34}, this);
     cmdGuide = button<QPushButton>("cmdGuide", tr("Teacher's guide"), {220, 520, 160, 34}, this,
                                    tr("How to set up Parlara, its folders and picture sets"));
+    // Which pointer file names the admin folder, along the bottom; the whole sentence as its tool
+    // tip.
+    lblPointerInUse = label("lblPointerInUse", QString(), {10, 560, 700, 22}, this);
+    QFont small = lblPointerInUse->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lblPointerInUse->setFont(small);
     Command1 = button<QPushButton>("Command1", tr("Save and use"), {560, 520, 150, 34}, this);
     lblLanguage = label("lblLanguage", tr("Language of Parlara"), {390, 514, 162, 18}, this);
     cboLanguage = new QComboBox(this);
@@ -289,6 +297,11 @@ void OptionsWindow::build() {
     connect(Command1, &QPushButton::clicked, this, &OptionsWindow::Command1_Click);
 }
 
+void OptionsWindow::ShowPointerInUse() {
+    lblPointerInUse->setText(PointerInUseShortText());
+    lblPointerInUse->setToolTip(PointerInUseText());
+}
+
 void OptionsWindow::Form_Load() {
     const Options& o = opts();
     loading_ = true;
@@ -322,6 +335,7 @@ void OptionsWindow::Form_Load() {
     chkChangeRes->setChecked(o.ChangeRes);
     frmAccentKeys->Load();
     cboLanguage->setCurrentIndex(std::max(0, cboLanguage->findData(LanguageChoice())));
+    ShowPointerInUse();
     loading_ = false;
     if (ItemExists(o.SavedSpeechFolder)) UpDateStoryList();
 }
@@ -361,12 +375,18 @@ bool OptionsWindow::stillBeingMade(const QString& folder) {
 
 void OptionsWindow::Command2_Click() {
     // Opens on the pupils' current font and size: choosing only another family keeps the size.
-    QFont current(opts().TypeFontName);
-    current.setPointSize(qMax(1, opts().TypeFontSize));
+    // A stored family that is not installed opens on the family really used in its place.
+    QFont stored(opts().TypeFontName);
+    stored.setPointSize(qMax(1, opts().TypeFontSize));
+    const QString used = QFontInfo(stored).family();
+    QFont current(used);
+    current.setPointSize(stored.pointSize());
     const auto chosen = dialogs().getFont(this, current);
     if (!chosen) return;
     Options& o = opts();
-    o.TypeFontName = chosen->family();
+    // The stored family changes only when the teacher picks another: OK on the stand-in keeps
+    // the one every computer of the class was set to.
+    if (chosen->family() != used) o.TypeFontName = chosen->family();
     const double size = chosen->pointSizeF() > 0 ? chosen->pointSizeF() : chosen->pointSize();
     o.TypeFontSize = static_cast<int>(RoundHalfEven(size));
     ShowFontExample();

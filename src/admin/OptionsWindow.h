@@ -34,6 +34,8 @@ QString LeftInRecordingFolder(const QString& folder);
 class OptionsWindow : public QWidget {
     Q_OBJECT
   public:
+    // Which pointer file names the admin folder (network setup may have changed it).
+    void ShowPointerInUse();
     explicit OptionsWindow(QWidget* parent = nullptr);
 
     QGroupBox* Frame1;
@@ -47,6 +49,7 @@ class OptionsWindow : public QWidget {
     QPushButton* Command3;
     QPushButton* Command4;
     QLabel* lblShowfont;
+    QLabel* lblPointerInUse;
     AccentKeyFrame* frmAccentKeys;
     QGroupBox* Frame2;
     QCheckBox* chkKbdSupport;

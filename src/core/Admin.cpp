@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
 
@@ -25,6 +24,7 @@
 #include "core/Password.h"
 #include "core/RegularFiles.h"
 #include "core/ShownText.h"
+#include "core/SystemSettings.h"
 #include "platform/Display.h"
 
 namespace parlara {
@@ -47,12 +47,12 @@ QString pointerPath() {
 
 // The user's own data folder, used when the application folder cannot be written.
 QString userDataFolder() {
-    return CleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                     "/parlara");
+    return AccountDataFolder();
 }
 
-// Copies the application folder's default data into a new administration folder, once.
-void seedDataFolder(const QString& folder) {
+}  // namespace
+
+void SeedDataFolder(const QString& folder) {
     MakeAnyDirectory(folder + "/");
     const QString source = app().ApplicationFolder;
     for (const char* name : {"parlara picture sets", "symbols", "endings"}) {
@@ -64,6 +64,8 @@ void seedDataFolder(const QString& folder) {
     const QString nopics = JoinPath(folder, "nopictures.gif");
     if (!ItemExists(nopics)) CopyRegularFile(JoinPath(source, "nopictures.gif"), nopics);
 }
+
+namespace {
 
 void warnSinglePc() {
     showWarning(QCoreApplication::translate("Admin", "Parlara"),
@@ -85,7 +87,7 @@ void useFallbackThisRun(const QString& unreachable) {
     if (fallback.size() > 1 && fallback.endsWith('/')) fallback.chop(1);
     if (!applicationWritable) {
         fallback = userDataFolder();
-        seedDataFolder(fallback);  // makes only what is missing
+        SeedDataFolder(fallback);  // makes only what is missing
     }
     s.AdminFolder = fallback;
     s.UnreachableAdminFolder = unreachable;
@@ -112,23 +114,35 @@ void guardTeacherWindowsMeanwhile() {
     o.Password = build::DefaultPasswordHash;
 }
 
+// The folder a pointer file of the application folder or of the account names; empty when it
+// yields none (missing, not a regular file, no value).
+QString pointerFolder(const QString& file) {
+    if (!OkToRead(file, true)) return {};
+    // Only a regular file is read: anything else yields no value (a FIFO would block).
+    QByteArray contents;
+    if (!ReadRegularFile(file, &contents, kSettingsReadLimit)) return {};
+    return ParsePointerFile(contents);
+}
 }  // namespace
 
 void FindAdminFolder() {
     AppState& s = app();
-    if (OkToRead(pointerPath(), true)) {
-        // Only a regular file is read: anything else yields no value (a FIFO would block).
-        QByteArray contents;
-        QString named;
-        if (ReadRegularFile(pointerPath(), &contents, kSettingsReadLimit)) {
-            named = ParsePointerFile(contents);
-        }
-        if (!named.isEmpty()) {
-            s.AdminFolder = named;
-            // A file of that name is no admin folder.
-            if (OkToRead(s.AdminFolder, true) && IsFolder(s.AdminFolder)) return;
-            return useFallbackThisRun(named);
-        }
+    // The first pointer file that names a folder wins: the application folder's, the one set for
+    // every computer of the school, the account's own.
+    const std::pair<PointerSource, QString> pointers[] = {
+        {PointerSource::Application, pointerPath()},
+        {PointerSource::System, SystemPointerFile()},
+        {PointerSource::Account, AccountPointerFile()}};
+    for (const auto& [source, file] : pointers) {
+        const QString named =
+            source == PointerSource::System ? SystemPointerFolder() : pointerFolder(file);
+        if (named.isEmpty()) continue;
+        s.Pointer = source;
+        s.PointerFile = file;
+        s.AdminFolder = named;
+        // A file of that name is no admin folder.
+        if (OkToRead(s.AdminFolder, true) && IsFolder(s.AdminFolder)) return;
+        return useFallbackThisRun(named);
     }
 
     // A system install that pupils cannot write to keeps its data in the user's own folder.
@@ -139,22 +153,27 @@ void FindAdminFolder() {
         s.AdminFolder = data;
         if (ItemExists(JoinPath(data, kOptionsFileName))) return;
         warnSinglePc();
-        seedDataFolder(data);
+        SeedDataFolder(data);
         // Said once, when the folder is first made; later starts find it without a word.
         s.DataLocationNote =
             QCoreApplication::translate("Admin",
                                         "Parlara could not write to its application folder %1, "
                                         "so it keeps its data in %2.")
                 .arg(ShownText(s.ApplicationFolder), ShownText(data));
-        DefaultStartup();
+        SetStartingOptions();
+        SaveOptions();
         return;
     }
 
     warnSinglePc();
     s.AdminFolder = CleanPath(s.ApplicationFolder);
     if (s.AdminFolder.size() > 1 && s.AdminFolder.endsWith('/')) s.AdminFolder.chop(1);
-    WriteAdminPathFile();
-    DefaultStartup();
+    if (WriteAdminPathFile()) {
+        s.Pointer = PointerSource::Application;
+        s.PointerFile = pointerPath();
+    }
+    SetStartingOptions();
+    SaveOptions();
 }
 
 void Initialise() {
@@ -169,6 +188,12 @@ void Initialise() {
     s.ExtraKeys = DefaultExtraKeys();
     if (OptionsFileFound()) {
         LoadOptions();
+    } else if (s.Pointer == PointerSource::System && s.UnreachableAdminFolder.isEmpty() &&
+               IsNewAdminFolder() && OkToWrite(s.AdminFolder, true)) {
+        // The school's new shared folder, named for every computer: its first start sets it up
+        // without a question to anyone.
+        StartWithDefaults();
+        SeedDataFolder(s.AdminFolder);
     } else if (!s.UnreachableAdminFolder.isEmpty()) {
         SetDefaultOptions();  // for this run only: this folder is not where the settings live
     } else {
@@ -209,7 +234,7 @@ bool OptionsFileFound() {
 }
 
 void StartWithDefaults() {
-    SetDefaultOptions();
+    SetStartingOptions();
     if (!IsNewAdminFolder()) return;  // the folder's own file may come back: never replaced
     QString problem = UnstorableOptionsText(opts());
     if (problem.isEmpty() && WriteNewFile(optionsPath(), SerializeOptions(opts()), &problem)) {
@@ -406,6 +431,7 @@ void CheckFolders() {
         }
     }
     if (!IsFolder(o.SavedSpeechFolder)) {
+        s.UnreachableSavedSpeechFolder = o.SavedSpeechFolder;
         o.SavedSpeechFolder = JoinPath(s.ApplicationFolder, "parlara saved speech");
         s.StartupProblems +=
             "\n" + QCoreApplication::translate("Admin",

@@ -16,6 +16,8 @@ inline constexpr const char* kPointerFileName = "stpath.stp";
 void FindAdminFolder();
 void Initialise();
 void DefaultStartup();
+// Copies the application folder's default data into an admin folder, making only what is missing.
+void SeedDataFolder(const QString& folder);
 // The defaults of DefaultStartup in memory only; no file is written.
 void SetDefaultOptions();
 // An admin folder that was never set up: it holds neither picture sets nor saved speech folder.

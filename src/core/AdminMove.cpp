@@ -20,6 +20,7 @@
 #include "core/OptionsFile.h"
 #include "core/RecordingFolder.h"
 #include "core/RegularFiles.h"
+#include "core/SystemSettings.h"
 #include "platform/DisplayModeRecord.h"
 
 namespace parlara {
@@ -200,11 +201,12 @@ void syncFolder(const QString& folder) {
     ::close(fd);
 }
 
-QString notePath() {
-    return JoinPath(app().ApplicationFolder, kMoveNoteName);
-}
 QString pointerPath() {
     return JoinPath(app().ApplicationFolder, kPointerFileName);
+}
+// The note of a move lies beside the pointer file it switches.
+QString notePath(const QString& pointer = pointerPath()) {
+    return JoinPath(QFileInfo(pointer).path(), kMoveNoteName);
 }
 
 // What a move under way keeps beside the pointer file, so that a move cut short can be undone.
@@ -339,18 +341,21 @@ AdminMoveOutcome MoveAdminFolder(const AdminMovePlan& plan,
         if (exists(plan.to + "/" + name)) note.existed << name;
     }
     QString why;
+    const QString pointer = plan.pointerFile.isEmpty() ? pointerPath() : plan.pointerFile;
+    const QString noteFile = notePath(pointer);
+    if (!plan.pointerFile.isEmpty()) MakeAnyDirectory(QFileInfo(pointer).path() + "/");
     // Written before anything is made, so that a move cut short is always undone.
-    if (!WriteFileAtomically(notePath(), note.text(), &why)) {
-        out.problem = QCoreApplication::translate(
-                          "AdminMove", "its application folder %1 cannot be written (%2)")
-                          .arg(app().ApplicationFolder, why);
+    if (!WriteFileAtomically(noteFile, note.text(), &why)) {
+        out.problem =
+            QCoreApplication::translate("AdminMove", "the folder %1 cannot be written (%2)")
+                .arg(QFileInfo(pointer).path(), why);
         return out;
     }
     step("noted");
     Copier copier(copied);
     auto failed = [&](const QString& problem) {
         undoMove(note);
-        QFile::remove(notePath());
+        QFile::remove(noteFile);
         out.problem = problem;
         return out;
     };
@@ -400,20 +405,21 @@ AdminMoveOutcome MoveAdminFolder(const AdminMovePlan& plan,
     syncFolder(plan.to);
 
     // The switch: from here on the new folder is the one in use.
-    if (!WriteFileAtomically(pointerPath(), SerializePointerFile(plan.to), &why)) {
+    if (!WriteFileAtomically(pointer, SerializePointerFile(plan.to), &why)) {
         return failed(QCoreApplication::translate("AdminMove", "the file %1 cannot be written (%2)")
-                          .arg(pointerPath(), why));
+                          .arg(pointer, why));
     }
     step("switched");
     removeEntry(note.staging);
-    QFile::remove(notePath());
+    QFile::remove(noteFile);
     out.moved = true;
     return out;
 }
 
-void TidyAfterInterruptedMove() {
+namespace {
+void tidyMoveOf(const QString& pointerFile) {
     QByteArray text;
-    if (!ReadWholeRegularFile(notePath(), 1 << 16, &text)) return;
+    if (!ReadWholeRegularFile(notePath(pointerFile), 1 << 16, &text)) return;
     const std::optional<MoveNote> note = MoveNote::parse(text);
     // A move under way (by another Parlara of this computer), or one from another computer
     // sharing the application folder, is that program's to finish or undo.
@@ -424,7 +430,7 @@ void TidyAfterInterruptedMove() {
     }
     if (note) {
         QByteArray pointer;
-        const bool switched = ReadWholeRegularFile(pointerPath(), 1 << 20, &pointer) &&
+        const bool switched = ReadWholeRegularFile(pointerFile, 1 << 20, &pointer) &&
                               withoutTrailingSlash(ParsePointerFile(pointer)) == note->target;
         // Switched: the move was whole, only its staging folder is left. Not switched: the
         // data in use is wholly where it was, and the half-made copy goes.
@@ -434,7 +440,13 @@ void TidyAfterInterruptedMove() {
             undoMove(*note);
         }
     }
-    QFile::remove(notePath());
+    QFile::remove(notePath(pointerFile));
+}
+}  // namespace
+
+void TidyAfterInterruptedMove() {
+    // The application folder's pointer, and the account's own where a move switched that one.
+    for (const QString& pointer : {pointerPath(), AccountPointerFile()}) tidyMoveOf(pointer);
 }
 
 }  // namespace parlara

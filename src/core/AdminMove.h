@@ -29,6 +29,9 @@ struct AdminMovePlan {
     Options options;    // the options as they read in the new folder
     qint64 bytes = 0;   // what the copies take
     bool made = false;  // the new folder was made for the move (and goes if the move fails)
+    // The pointer file the move switches: the application folder's when empty, else the
+    // account's own (an application folder nobody may write). The move's note lies beside it.
+    QString pointerFile;
 };
 
 // Plans the move of the data named by the options in memory. Empty text, or why the move cannot

@@ -33,6 +33,12 @@ int MyMessageBox(const QString& title, const QString& message, bool showYes, boo
     return answer;
 }
 
+QString PictureProblemForPupil(const QString& teacherLine) {
+    return QCoreApplication::translate("Dialogs",
+                                       "This picture cannot be shown. Please tell your teacher.") +
+           '\n' + teacherLine;
+}
+
 void showPlain(const QString& text, QWidget* parent) {
     dialogs().messageBox(parent, QCoreApplication::translate("Dialogs", "Parlara"), text,
                          MsgIcon::None, MsgButtons::Ok);

@@ -127,6 +127,9 @@ void showError(int number, const QString& description, const QString& procedure,
 // (0 Yes, 1 No, 2 OK), which is also returned.
 int MyMessageBox(const QString& title, const QString& message, bool showYes, bool showNo,
                  bool showOK, QWidget* parent = nullptr);
+// What a pupil's window says of a picture it cannot show or keep: one sentence the pupil
+// understands, then the line for the teacher.
+QString PictureProblemForPupil(const QString& teacherLine);
 // A plain box with an OK button and the given text.
 void showPlain(const QString& text, QWidget* parent = nullptr);
 // A warning box (exclamation icon, OK button).

@@ -38,6 +38,10 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
+// Which pointer file named the admin folder at start-up: the application folder's, the one set
+// for every computer of the school, or the account's own (read in that order).
+enum class PointerSource { None, Application, System, Account };
+
 // Run-time state shared between windows; one instance lives for the whole run.
 struct AppState {
     QString ApplicationFolder;
@@ -67,6 +71,12 @@ struct AppState {
     // The admin folder the pointer file names, while it cannot be reached this run (empty when
     // it was found): the run uses the application folder's data and writes no settings file.
     QString UnreachableAdminFolder;
+    // The pointer file that named the admin folder at start-up, and which one it was.
+    PointerSource Pointer = PointerSource::None;
+    QString PointerFile;
+    // The recordings folder the options name, while it cannot be reached and another stands in
+    // for it (empty when it was found).
+    QString UnreachableSavedSpeechFolder;
 };
 
 AppState& app();

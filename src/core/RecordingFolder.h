@@ -102,6 +102,10 @@ inline constexpr double kLongestTimingSeconds = 24 * 60 * 60;
 qint64 TimingFieldSeconds(const QString& field, FsError* error = nullptr);
 // The same field as exact seconds, read and refused by the same rules.
 double TimingFieldTime(const QString& field, FsError* error = nullptr);
+// Why the times of a timing line cannot place its pictures, in the words every reader shows;
+// empty when they can. Each time (field 1 to the one before the last) must be a time and none
+// earlier than the one before it; equal times in a row are a change noted while paused.
+QString TimingDamage(const QStringList& fields);
 
 // The picture files of a folder, as a picture set lists them.
 QStringList PictureFilesIn(const QString& folder);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/RecordingFolder.h"
+#include "core/ShownText.h"
 
 namespace parlara {
 
@@ -53,6 +54,27 @@ double TimingFieldTime(const QString& field, FsError* error) {
 
 qint64 TimingFieldSeconds(const QString& field, FsError* error) {
     return RoundHalfEven(TimingFieldTime(field, error));
+}
+
+QString TimingDamage(const QStringList& fields) {
+    double previous = 0;
+    for (qsizetype j = 1; j + 1 < fields.size(); ++j) {
+        FsError error;
+        const double time = TimingFieldTime(fields[j], &error);
+        if (error.number != 0) {
+            return QCoreApplication::translate(
+                       "TimingFile", "The timing file is damaged: \"%1\" is not a time (%2).")
+                .arg(ShownText(fields[j]), error.description);
+        }
+        if (j > 1 && time < previous) {
+            return QCoreApplication::translate(
+                       "TimingFile",
+                       "The timing file is damaged: \"%1\" comes after \"%2\" but is earlier.")
+                .arg(ShownText(fields[j]), ShownText(fields[j - 1]));
+        }
+        previous = time;
+    }
+    return {};
 }
 
 }  // namespace parlara

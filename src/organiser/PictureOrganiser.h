@@ -105,6 +105,7 @@ class PictureOrganiser : public QWidget {
     void OpenSelected();
     void OpenAll();
     // Adding pictures.
+    // One file waits on show for "Save picture"; several are all saved at once (DropSeveral).
     void DropFiles(const QStringList& paths);
     void PastePicture();
     void OpenSavePanel();
@@ -138,6 +139,8 @@ class PictureOrganiser : public QWidget {
     void buildNewSetPanel();
     void refreshPictures();
     void setSaveActive(bool active);
+    // Several files dropped at once: each saved in order under the next free name, then said.
+    void DropSeveral(const QStringList& paths);
     // When the chosen set's folder is gone: says so, reads the list again and chooses nothing.
     bool SetGone();
     void showSetPicture(int index);

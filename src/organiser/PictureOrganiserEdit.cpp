@@ -24,6 +24,7 @@
 #include "core/RegularFiles.h"
 #include "core/ShownText.h"
 #include "organiser/PictureOrganiser.h"
+#include "pictures/DroppedPictures.h"
 #include "pictures/PictureShow.h"
 #include "ui/PictureButton.h"
 
@@ -151,6 +152,7 @@ void PictureOrganiser::dropEvent(QDropEvent* e) {
 
 void PictureOrganiser::DropFiles(const QStringList& paths) {
     if (!SetChosen) return BrowsingProblem();
+    if (paths.size() > 1) return DropSeveral(paths);
     if (paths.isEmpty() || !DropAccepted(paths.first())) {
         dialogs().messageBox(this, tr(kDropTitle), tr(kDropText), MsgIcon::Exclamation,
                              MsgButtons::Ok);
@@ -161,6 +163,22 @@ void PictureOrganiser::DropFiles(const QStringList& paths) {
     LoadThisPic(paths.first());
     lblPicNumber->setText(tr("Dragged picture file - unsaved"));
     CentreMainPic();
+}
+
+void PictureOrganiser::DropSeveral(const QStringList& paths) {
+    if (SetGone()) return;
+    // Taken all at once, in the order dropped: one panel per picture would be a long way round.
+    const QList<DroppedPicture> done =
+        AddDroppedPictures(paths, CleanPath(app().CurrentPictureSetFolder), SaveAsJpg);
+    refreshPictures();
+    QString last;
+    for (const DroppedPicture& p : done) {
+        if (!p.saved.isEmpty()) last = p.saved;
+    }
+    if (const int at = int(filPics.List.indexOf(last)); at >= 0) showSetPicture(at);
+    dialogs().messageBox(
+        this, tr("Pictures dragged in"), DroppedPicturesReport(done, lblCurrentPicSet->text()),
+        last.isEmpty() ? MsgIcon::Exclamation : MsgIcon::Information, MsgButtons::Ok);
 }
 
 void PictureOrganiser::PastePicture() {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/ComputerName.h"
+
 namespace parlara::platform {
 
 namespace {
@@ -112,7 +114,9 @@ QString DisplayModeRecordPath(const QByteArray& displayName) {
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) return {};
-    return folder + "/parlara-display-mode-" + name;
+    // A runtime folder shared by computers (a home on the school's share without one of its own)
+    // must never give one computer's record to another.
+    return folder + "/parlara-display-mode-" + ComputerName() + "-" + name;
 }
 
 bool WriteDisplayModeRecord(const QString& path, const DisplayModeRecord& record) {

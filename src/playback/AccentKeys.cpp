@@ -308,11 +308,12 @@ bool AccentKeys::keyOnKey(int i, QKeyEvent* key) {
         }
         return true;
     }
-    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         type(lblAddKeys[i]->text());
         return true;
     }
-    // A letter of the keyboard, or rubbing out, is meant for the box: the pupil types on there.
+    // A letter of the keyboard, a space (a child's Space after a letter means one) or rubbing
+    // out is meant for the box: the pupil types on there.
     const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     const bool typing = plain && !key->text().isEmpty() && key->text()[0].isPrint();
     if (target_ && (typing || k == Qt::Key_Backspace || k == Qt::Key_Delete)) {

@@ -37,9 +37,9 @@ int KeyBeside(const QList<KeyPlace>& places, int from, Qt::Key direction);
 // letter. A click on a letter types it into the target box at the insertion point (over the
 // selection) without taking the focus from the box.
 // Reachable by keys, the keys are one stop of the window's Tab order (the key last used, at first
-// the first key), marked by a focus ring; the arrows move between them, Enter or Space types the
-// letter and leaves the focus on the key. Up from the top row, or a key of the keyboard that
-// types or rubs out, goes back to the box (and does its work there). While a key has the focus
+// the first key), marked by a focus ring; the arrows move between them, Enter types the letter
+// and leaves the focus on the key. Up from the top row, or a key of the keyboard that types
+// (Space too) or rubs out, goes back to the box (and does its work there). While a key has the focus
 // the box hides its own cursor, so a bar of the keys' own marks where the letter will go.
 class AccentKeys : public QWidget {
     Q_OBJECT

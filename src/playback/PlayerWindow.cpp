@@ -163,7 +163,12 @@ void PlayerWindow::LoadNewStory() {
         return;
     }
     if (!timing.ok()) {
-        showError(timing.errorNumber, timing.errorDescription, "LoadNewStory", kUnit, true, this);
+        if (timing.errorNumber != 0) {
+            showError(timing.errorNumber, timing.errorDescription, "LoadNewStory", kUnit, true,
+                      this);
+        } else {
+            showPlain(TimingDamageMessage(timing.damage), this);
+        }
         // The pupil may choose another recording or go back from the picker.
         GetStory();
         return;
@@ -208,10 +213,10 @@ void PlayerWindow::LoadMainPic(const QString& path) {
         imgMainPic, PictureHome, kPictureArea, path, [this, path](const FittedPicture& shown) {
             picGetPicSize = shown.ok() ? shown.natural : QSize();
             if (shown.ok()) return;
-            showPlain(
-                tr("%1: %2").arg(errorText(481, tr("Invalid picture"), "LoadMainPic", kUnit, true),
-                                 ShownText(path)),
-                this);
+            showPlain(PictureProblemForPupil(tr("%1: %2").arg(
+                          errorText(481, tr("Invalid picture"), "LoadMainPic", kUnit, true),
+                          ShownText(path))),
+                      this);
         });
 }
 
@@ -302,10 +307,7 @@ void PlayerWindow::soundDidNotStart() {
     Paused = false;
     ResetPlayButtons();
     showEnterHint(true);
-    MyMessageBox(tr("The sound did not start"),
-                 tr("Parlara could not play the sound. Please ask your teacher to check the "
-                    "speakers."),
-                 false, false, true, this);
+    MyMessageBox(SoundDidNotStartTitle(), SoundDidNotStartText(), false, false, true, this);
 }
 
 void PlayerWindow::Pause() {

@@ -36,12 +36,26 @@ StoryTiming ReadStoryTiming(const QString& recordingFolder) {
         result.errorDescription =
             QCoreApplication::translate("StoryFollower", "Subscript out of range");
     } else {
-        FsError field1;
-        TimingFieldSeconds(result.fields.at(1), &field1);
-        result.errorNumber = field1.number;
-        result.errorDescription = field1.description;
+        result.damage = TimingDamage(result.fields);
     }
     return result;
+}
+
+QString TimingDamageMessage(const QString& damage) {
+    return QCoreApplication::translate(
+               "TimingFile",
+               "The pictures of this recording are mixed up. Please tell your teacher.") +
+           '\n' + damage;
+}
+
+QString SoundDidNotStartTitle() {
+    return QCoreApplication::translate("SoundDidNotStart", "The sound did not start");
+}
+
+QString SoundDidNotStartText() {
+    return QCoreApplication::translate(
+        "SoundDidNotStart",
+        "Parlara could not play the sound. Please ask your teacher to check the speakers.");
 }
 
 void PictureFollower::reset(const QStringList& fields) {

@@ -19,10 +19,18 @@ struct StoryTiming {
     bool missing = false;      // no timing file
     QStringList fields;        // split at single spaces, an empty field read as "0"
     int errorNumber = 0;       // else the failure to report: 75 unreadable, 9 fewer than two
-    QString errorDescription;  // fields, 13 field 1 not a number, 6 field 1 not a time
-    bool ok() const { return !missing && errorNumber == 0; }
+    QString errorDescription;  // fields
+    QString damage;            // or why its times cannot place the pictures (TimingDamage)
+    bool ok() const { return !missing && errorNumber == 0 && damage.isEmpty(); }
 };
 StoryTiming ReadStoryTiming(const QString& recordingFolder);
+// What a pupil's window says of a damaged timing line: a sentence for the pupil, then the
+// words every reader of the file gives.
+QString TimingDamageMessage(const QString& damage);
+// What the player and the transcription window say when the sound does not start (no sound
+// server, speakers that take nothing): the recording is fine.
+QString SoundDidNotStartTitle();
+QString SoundDidNotStartText();
 
 // Follows the pictures with the sound, one change at most per tick. Field j of the timing is
 // the time of the picture at entry j of the picture list; the last field marks the end.

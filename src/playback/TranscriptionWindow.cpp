@@ -210,21 +210,24 @@ void TranscriptionWindow::ConfirmRecording(const QString& recordingFolder) {
 }
 
 void TranscriptionWindow::StoryConfirmed() {
-    LoadStoryForTyping();
+    // The window is whole before anything is loaded: a picture that cannot be shown, or what
+    // the load found wrong, is said over it with the typing box in place.
     txtTypeMe->show();
     keys->show();
     pbWhereAreWe->show();
-    txtTypeMe->setFocus();
     imgFinished->reset();
     imgFinished->show();
     shpHideBackground->hide();
+    LoadStoryForTyping();
+    txtTypeMe->setFocus();
+    reportLoad();
     putBackDraft();
 }
 
 void TranscriptionWindow::LoadStoryForTyping() {
     Recording = CleanPath(app().ChosenRecording);
     const QString sound = RecordingSoundFile(Recording);
-    GetTiming();
+    loadTimingProblem_ = GetTiming();
     filListPics = RecordingPictures(Recording);
     pictures.reset(TimingFields);
     const qint64 length = transport_.load(sound);
@@ -238,25 +241,35 @@ void TranscriptionWindow::LoadStoryForTyping() {
     showFirstPicture();
     updateBackButtons();
     // Said once at the load, so the pupil knows before typing along with nothing to hear.
-    if (sound.isEmpty()) {
-        reportStart(TypingTransport::Start::NoSoundFile);
-    } else if (length <= 1) {
-        reportStart(TypingTransport::Start::Damaged);
-    }
+    loadSoundProblem_ = sound.isEmpty() ? TypingTransport::Start::NoSoundFile
+                        : length <= 1   ? TypingTransport::Start::Damaged
+                                        : TypingTransport::Start::Nothing;
 }
 
-void TranscriptionWindow::GetTiming() {
+void TranscriptionWindow::reportLoad() {
+    if (!loadTimingProblem_.isEmpty()) showPlain(loadTimingProblem_, this);
+    if (loadSoundProblem_ != TypingTransport::Start::Nothing) reportStart(loadSoundProblem_);
+    loadTimingProblem_.clear();
+    loadSoundProblem_ = TypingTransport::Start::Nothing;
+}
+
+QString TranscriptionWindow::GetTiming() {
     const StoryTiming timing = ReadStoryTiming(Recording);
+    QString problem;
     if (timing.errorNumber == 75) {
-        showPlain(tr("Sorry - could not load that recording, please try another. %1.")
+        problem = tr("Sorry - could not load that recording, please try another. %1.")
                       .arg(errorText(timing.errorNumber, timing.errorDescription, "GetTiming",
-                                     kUnit, true)),
-                  this);
+                                     kUnit, true));
+    } else if (!timing.damage.isEmpty()) {
+        // The first picture then stays for the whole sound.
+        problem = TimingDamageMessage(timing.damage);
+        TimingFields.clear();
     } else if (!timing.missing) {
         TimingFields = timing.fields;
     }
     // Without timing (or with fewer than two fields) the first picture stays for the whole sound.
     if (TimingFields.size() < 2) TimingFields = {"0", "0"};
+    return problem;
 }
 
 void TranscriptionWindow::LoadMainPic(const QString& path) {
@@ -264,7 +277,9 @@ void TranscriptionWindow::LoadMainPic(const QString& path) {
     picPictures->markCurrent(int(filListPics.indexOf(path)));
     // Drawn away from the window's thread: a slow picture never stops the pupil's typing.
     ShowPictureIn(imgMainPic, PictureHome, PictureBox, path, [this](const FittedPicture& shown) {
-        if (!shown.ok()) showError(2, shown.error, "LoadMainPic", kUnit, true, this);
+        if (shown.ok()) return;
+        showPlain(PictureProblemForPupil(errorText(2, shown.error, "LoadMainPic", kUnit, true)),
+                  this);
     });
 }
 

@@ -81,7 +81,8 @@ class TranscriptionWindow : public QWidget {
     // Chooses the recording as the picker would, then confirms it.
     void ConfirmRecording(const QString& recordingFolder);
     void LoadStoryForTyping();
-    void GetTiming();
+    // Reads the timing; gives what to tell the pupil about it (at the load, not at every Play).
+    QString GetTiming();
     void LoadMainPic(const QString& path);
     void ResetPlayButtons();
     void HidePlayControls();
@@ -127,6 +128,8 @@ class TranscriptionWindow : public QWidget {
     // The picture at this entry is shown now, and the bar stands at its time.
     void showChosenPicture(int entry);
     void reportStart(TypingTransport::Start result);
+    // Tells what the load found wrong, once the window is whole.
+    void reportLoad();
     // Ends a wait of Play for the sound to start (Stop, close).
     void endStartWait();
     // The sound jumped (a go-back, a resume): the picture that belongs to the new position.
@@ -143,6 +146,8 @@ class TranscriptionWindow : public QWidget {
     std::optional<QString> savedText_;  // the typing as last saved
     int startWait_ = 0;  // counts Play, Stop and close, so that a waiting Play knows it was ended
     bool startWaiting_ = false;
+    QString loadTimingProblem_;  // found by the load, told by reportLoad
+    TypingTransport::Start loadSoundProblem_ = TypingTransport::Start::Nothing;
 };
 
 // Creates the transcription window (not yet shown).

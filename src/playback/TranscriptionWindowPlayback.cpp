@@ -48,11 +48,9 @@ void TranscriptionWindow::reportStart(TypingTransport::Start result) {
                          this);
             break;
         case TypingTransport::Start::DidNotStart:
+            // The recording is fine: what the player says.
             ResetPlayButtons();
-            MyMessageBox(tr(kProblemTitle),
-                         tr("The sound would not start. Please check that the speakers are "
-                            "working, then press Play again."),
-                         false, false, true, this);
+            MyMessageBox(SoundDidNotStartTitle(), SoundDidNotStartText(), false, false, true, this);
             break;
         default:
             break;

@@ -13,10 +13,14 @@ namespace parlara::drafts {
 // is no draft of ours and is not read.
 inline constexpr qint64 kLargestDraftBytes = 32 << 20;
 
-// The folder that holds them: "<XDG data home>/parlara/typing drafts".
+// The folder that holds them: "<XDG data home>/parlara/typing drafts". Each computer keeps its
+// own draft of a recording ("<key>.<computer>.txt"): a home folder on the school's share may be
+// in use on two computers at once, and neither overwrites the other's.
 QString Folder();
+// This computer's draft of the recording.
 QString PathFor(const QString& recordingFolder);
-// The draft of the recording, if there is one.
+// The draft of the recording, if there is one: this computer's, else one kept before drafts were
+// named by computer, else the newest of another computer's (the account typed there last).
 std::optional<QString> Load(const QString& recordingFolder);
 // Keeps the text (atomically); an empty text removes the draft. False when it could not be kept.
 bool Keep(const QString& recordingFolder, const QString& text);

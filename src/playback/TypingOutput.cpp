@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -36,12 +37,29 @@ QByteArray TypingFileBytes(const QString& text) {
     return (lines + "\r\n").toUtf8();
 }
 
+QString WithTextEnding(const QString& path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + ".txt" : path;
+}
+
 SaveOutcome SaveTyping(const QString& text, QWidget* parent, QString* savedPath) {
-    const QString path = dialogs().getSaveFileName(
+    const QString chosen = dialogs().getSaveFileName(
         parent, QCoreApplication::translate("TypingOutput", "Save your typing"),
         opts().SavedSpeechFolder,
         QCoreApplication::translate("TypingOutput", "Plain Text File (.txt) (*.txt)"));
-    if (path.isEmpty()) return SaveOutcome::Cancelled;
+    if (chosen.isEmpty()) return SaveOutcome::Cancelled;
+    const QString path = WithTextEnding(chosen);
+    // The dialog asked about the name typed; a file under the name with its ending is the
+    // pupil's too.
+    if (path != chosen && QFileInfo::exists(path) &&
+        dialogs().messageBox(parent,
+                             QCoreApplication::translate("TypingOutput", "Save your typing"),
+                             QCoreApplication::translate("TypingOutput",
+                                                         "%1 already exists.\nDo you want to "
+                                                         "replace it?")
+                                 .arg(ShownText(path)),
+                             MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) {
+        return SaveOutcome::Cancelled;
+    }
     if (!OkToWrite(path, false, parent)) return SaveOutcome::Refused;
     QString error;
     if (!WriteFileAtomically(path, TypingFileBytes(text), &error)) {

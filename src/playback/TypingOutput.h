@@ -21,8 +21,12 @@ QString PlainTyping(const QTextDocument& document);
 // and a final CR LF.
 QByteArray TypingFileBytes(const QString& text);
 
+// The name with the save filter's ".txt" when it has no ending of its own.
+QString WithTextEnding(const QString& path);
+
 enum class SaveOutcome { Saved, Cancelled, Refused, Failed };
-// The save dialog "Save your typing" in the saved speech folder, the folder check with its
+// The save dialog "Save your typing" in the saved speech folder, ".txt" added to a name without
+// an ending (a file of that name replaced only after a Yes), the folder check with its
 // messages, then the file (replaced atomically; a failed write is reported, the old file stays).
 SaveOutcome SaveTyping(const QString& text, QWidget* parent = nullptr,
                        QString* savedPath = nullptr);

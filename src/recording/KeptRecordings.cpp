@@ -1,6 +1,7 @@
 #include "recording/KeptRecordings.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ namespace {
 
 // The names of the kept recordings some start has listed already, one a line.
 constexpr const char* kListedFile = "listed";
+// A folder of that name in the markers' folder: that kept recording was listed.
+constexpr const char* kListedMarkers = ".listed";
 constexpr qint64 kListedReadLimit = 1 << 20;
 constexpr const char* kLocalCopies = ".being recorded";
 constexpr const char* kLocalCopySound = "sound.wav";
@@ -158,18 +161,22 @@ QStringList KeptRecordingsNotListedYet() {
     const QString kept = KeptRecordingsFolder();
     const QStringList folders = ListRecordings(kept);
     if (folders.isEmpty()) return {};
-    const QString listedPath = JoinPath(kept, kListedFile);
+    // Listed before markers were used.
     QByteArray contents;
-    ReadRegularFile(listedPath, &contents, kListedReadLimit);
-    QStringList listed = QString::fromUtf8(contents).split('\n', Qt::SkipEmptyParts);
+    ReadRegularFile(JoinPath(kept, kListedFile), &contents, kListedReadLimit);
+    const QStringList listed = QString::fromUtf8(contents).split('\n', Qt::SkipEmptyParts);
+    // Each recording is listed by whichever start makes its marker folder first: a home folder on
+    // the school's share may be in use on two computers at once, and a list read and written
+    // again by both would lose one's entries.
+    const QString markers = JoinPath(kept, kListedMarkers);
+    QDir().mkpath(markers);
     QStringList fresh;
     for (const QString& folder : folders) {
         const QString folderName = QFileInfo(folder).fileName();
         if (listed.contains(folderName)) continue;
-        fresh << folder;
-        listed << folderName;
+        const QByteArray marker = QFile::encodeName(JoinPath(markers, folderName));
+        if (::mkdir(marker.constData(), 0700) == 0) fresh << folder;
     }
-    if (!fresh.isEmpty()) WriteFileAtomically(listedPath, listed.join('\n').toUtf8() + '\n');
     return fresh;
 }
 

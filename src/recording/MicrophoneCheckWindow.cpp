@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QVBoxLayout>
 
 #include "core/Files.h"
 #include "core/Globals.h"
@@ -58,7 +59,10 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
         "QPushButton { background: #3DBE4C; color: white; border: 3px solid #23812F;"
         "  border-radius: 16px; }"
         "QPushButton:hover { background: #4CD35B; }"
-        "QPushButton:pressed { background: #2A9A37; }"
+        "QPushButton:pressed, QPushButton:checked { background: #2A9A37; }"
+        "QPushButton:checked { border: 3px solid #17561F; padding-top: 4px; }"
+        "QLabel#lblRecordingSign { background: #EF5350; color: #2B3A55; border: 2px solid "
+        "  #2B3A55; border-radius: 12px; padding: 0 10px; }"
         "QPushButton:focus { border-color: #F2B705; }"
         "QPushButton:disabled { background: #A7C9AA; border-color: #8AA88D; }");
 
@@ -68,6 +72,16 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     Command3 = greenButton(this, "Command3", tr("Check speakers"));
     Label1 = text(this, "Label1", tr("Press the record button and say a few words."));
     Command1 = greenButton(this, "Command1", tr("Record"));
+    Command1->setCheckable(true);
+    // As the recording window's sign: a red label with a blinking dot, its word translatable.
+    lblRecordingSign = new QLabel(this);
+    lblRecordingSign->setObjectName("lblRecordingSign");
+    lblRecordingSign->setFont(NamedFont("Comic Sans MS", 11, true));
+    lblRecordingSign->setFixedHeight(28);
+    QSizePolicy keepPlace = lblRecordingSign->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    lblRecordingSign->setSizePolicy(keepPlace);
+    lblRecordingSign->hide();
     Label2 = text(this, "Label2", tr("Press the play button to listen back to what you recorded."));
     Command2 = greenButton(this, "Command2", tr("Play"));
     levelMeter = new LevelMeterBar(this);
@@ -88,7 +102,11 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     grid->setVerticalSpacing(10);
     grid->addWidget(Label3, 0, 0);
     grid->addWidget(Command3, 0, 1, Qt::AlignVCenter);
-    grid->addWidget(Label1, 1, 0);
+    auto* recordColumn = new QVBoxLayout;
+    recordColumn->setSpacing(4);
+    recordColumn->addWidget(Label1);
+    recordColumn->addWidget(lblRecordingSign, 0, Qt::AlignLeft);
+    grid->addLayout(recordColumn, 1, 0);
     grid->addWidget(Command1, 1, 1, Qt::AlignVCenter);
     grid->addWidget(levelMeter, 2, 0, 1, 2);
     grid->addWidget(Label2, 3, 0);
@@ -109,6 +127,10 @@ MicrophoneCheckWindow::MicrophoneCheckWindow(QWidget* parent)
     timPlayWatch->setObjectName("timPlayWatch");
     timPlayWatch->setInterval(kPlayWatchMs);
     connect(timPlayWatch, &QTimer::timeout, this, &MicrophoneCheckWindow::watchPlaying);
+    timSign = new QTimer(this);
+    timSign->setObjectName("timSign");
+    timSign->setInterval(1000);  // the recording window's sign blinks once a second
+    connect(timSign, &QTimer::timeout, this, &MicrophoneCheckWindow::blinkSign);
     connect(&capture_, &Capture::interrupted, this, &MicrophoneCheckWindow::recordingInterrupted);
     clock_.start();
     capture_.setSampleTap([this](const int16_t* samples, qint64 frames, int channels) {
@@ -163,10 +185,36 @@ void MicrophoneCheckWindow::Command3_Click() {
 void MicrophoneCheckWindow::Command1_Click() {
     say("");
     timPlayWatch->stop();
+    if (capture_.state() == Capture::State::Recording) {
+        // A second press stops, as a child expects; Play then plays what was said.
+        capture_.PauseCapture();
+        capture_.StopCapture();
+        stopMeter();
+        return;
+    }
     capture_.CloseCapture();
     capture_.StartCapture(opts().RecordQuality);
     ballistics_.reset();
     timLevel->start();
+    showRecording(capture_.state() == Capture::State::Recording);
+}
+
+void MicrophoneCheckWindow::showRecording(bool recording) {
+    Command1->setChecked(recording);
+    Command1->setToolTip(recording ? tr("Press again to stop recording") : QString());
+    signLit_ = true;
+    blinkSign();
+    lblRecordingSign->setVisible(recording);
+    if (recording) {
+        timSign->start();
+    } else {
+        timSign->stop();
+    }
+}
+
+void MicrophoneCheckWindow::blinkSign() {
+    lblRecordingSign->setText(QString(QChar(signLit_ ? 0x25CF : 0x25CB)) + ' ' + tr("Recording"));
+    signLit_ = !signLit_;
 }
 
 void MicrophoneCheckWindow::Command2_Click() {
@@ -224,6 +272,7 @@ void MicrophoneCheckWindow::showLevel() {
 }
 
 void MicrophoneCheckWindow::stopMeter() {
+    showRecording(false);
     timLevel->stop();
     ballistics_.reset();
     levelMeter->setLevels(kSilenceDbfs, kSilenceDbfs);

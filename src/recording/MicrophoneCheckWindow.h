@@ -37,7 +37,8 @@ class MicrophoneCheckWindow : public QWidget {
     QLabel* Label3;
     QPushButton* Command3;
     QLabel* Label1;
-    QPushButton* Command1;
+    QPushButton* Command1;     // stays down while it records; a second press stops
+    QLabel* lblRecordingSign;  // blinks while the test recording grows
     QLabel* Label2;
     QPushButton* Command2;
     LevelMeterBar* levelMeter;
@@ -45,6 +46,7 @@ class MicrophoneCheckWindow : public QWidget {
     PictureButton* imgFinished;
     QTimer* timLevel;
     QTimer* timPlayWatch;
+    QTimer* timSign;
     MediaPlayer* MMControlPlayOnly;
 
     // How long a test recording may grow (tests shorten it).
@@ -76,6 +78,9 @@ class MicrophoneCheckWindow : public QWidget {
     void onSamples(const int16_t* samples, qint64 frames, int channels);
     void showLevel();
     void stopMeter();
+    // Shows whether the test recording is growing: Record's look and the sign.
+    void showRecording(bool recording);
+    void blinkSign();
     void say(const char* line);
     void recordingInterrupted();
     void watchPlaying();
@@ -85,6 +90,7 @@ class MicrophoneCheckWindow : public QWidget {
     QElapsedTimer clock_;
     bool playingTestSound_ = false;
     bool closeWhenDone_ = false;
+    bool signLit_ = true;
     QPointer<QWidget> movedMenu_;
     QPoint menuHome_, menuMovedTo_;
 };

@@ -90,10 +90,11 @@ void RecordingWindow::pictureCopyFailed(const QString& target, const FsError& er
     if (leaving_ || saved_) return;
     if (recordingFolderGoneNow()) return endKeptOnThisComputer();
     showPlain(
-        //: %1 is a technical error line, %2 and %3 are file paths; for the teacher.
-        tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
-            .arg(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true),
-                 CurrentPicture, target),
+        PictureProblemForPupil(
+            //: %1 is a technical error line, %2 and %3 are file paths; for the teacher.
+            tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
+                .arg(errorText(error.number, error.description, "SaveCurrentPicture", kUnit, true),
+                     ShownText(CurrentPicture), ShownText(target))),
         this);
 }
 

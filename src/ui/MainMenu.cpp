@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +14,9 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
+#include "core/Files.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "ui/FolderProblemsWindow.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
@@ -206,12 +209,36 @@ void MainMenu::imgStartTelling_Click() {
     hide();
 }
 
+namespace {
+
+// The recordings folder that cannot be reached now (a drive pulled, a share gone), whose
+// recordings may well be there: the one in use, the one another stands in for, or the admin
+// folder this run could not reach. Empty when none.
+QString RecordingsOutOfReach() {
+    const QFileInfo folder(opts().SavedSpeechFolder);
+    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable()) {
+        return opts().SavedSpeechFolder;
+    }
+    // Only while the stand-in is still in use and the folder still gone.
+    const QString& gone = app().UnreachableSavedSpeechFolder;
+    const QString standIn = JoinPath(app().ApplicationFolder, "parlara saved speech");
+    if (!gone.isEmpty() && opts().SavedSpeechFolder == standIn && !IsFolder(gone)) return gone;
+    return app().UnreachableAdminFolder;
+}
+
+}  // namespace
+
 void MainMenu::OpenRecordingScreen(const QString& screen) {
     CountRecordings();
     if (RecordingCount > 0) {
         app().ChosenRecording.clear();
         OpenScreen(screen);
         close();
+    } else if (const QString out = RecordingsOutOfReach(); !out.isEmpty()) {
+        MyMessageBox(tr("Recordings cannot be reached"),
+                     tr("The recordings folder cannot be reached. Please tell your teacher.") +
+                         '\n' + ShownText(out),
+                     false, false, true, this);
     } else {
         MyMessageBox(tr("No Recordings!"), tr("You haven't saved any recordings yet"), false, false,
                      true, this);

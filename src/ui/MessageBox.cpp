@@ -10,6 +10,7 @@
 
 #include "core/Globals.h"
 #include "ui/Fonts.h"
+#include "ui/KeyCap.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/PictureButton.h"
 #include "ui/WindowPlacement.h"
@@ -21,6 +22,8 @@ constexpr int kWidth = 480;
 constexpr int kMargin = 24;
 constexpr int kButtonWidth = 91;
 constexpr int kButtonHeight = 47;
+constexpr int kKeyGap = 4;  // between a button and its key picture
+constexpr int kKeyHeight = 30;
 const char* const kAccessible[3] = {QT_TRANSLATE_NOOP("parlara::MessageBox", "Yes"),
                                     QT_TRANSLATE_NOOP("parlara::MessageBox", "No"),
                                     QT_TRANSLATE_NOOP("parlara::MessageBox", "OK")};
@@ -57,6 +60,10 @@ MessageBox::MessageBox(QWidget* parent)
                               imgButton_Down[i], tr(kAccessible[i]), this);
         imgButton[i]->hide();
         connect(imgButton[i], &PictureButton::clicked, this, [this, i] { imgButton_Click(i); });
+        imgKey[i] = new QLabel(this);
+        imgKey[i]->setObjectName(QString("imgKey(%1)").arg(i));
+        imgKey[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        imgKey[i]->hide();
     }
     setMessage(QString(), QString(), false, false, false);
 }
@@ -71,6 +78,12 @@ void MessageBox::setMessage(const QString& title, const QString& message, bool s
     for (int i = 0; i < 3; ++i) {
         imgButton[i]->reset();
         imgButton[i]->setVisible(show[i]);
+        // Drawn afresh each time: the interface language may have changed.
+        const QString key = keyText(i);
+        imgKey[i]->setPixmap(KeyCapPicture(key, devicePixelRatioF()));
+        imgKey[i]->setAccessibleName(key);
+        imgKey[i]->adjustSize();
+        imgKey[i]->setVisible(show[i] && opts().KbdSupport);
     }
     answer_ = -1;
     answering_ = false;
@@ -88,8 +101,28 @@ void MessageBox::layOut() {
     y += messageHeight + 20;
     const int xs[3] = {kMargin + 8, (kWidth - kButtonWidth) / 2,
                        kWidth - kMargin - 8 - kButtonWidth};
-    for (int i = 0; i < 3; ++i) imgButton[i]->move(xs[i], y);
-    setFixedSize(kWidth, y + kButtonHeight + kMargin);
+    bool keys = false;
+    for (int i = 0; i < 3; ++i) {
+        imgButton[i]->move(xs[i], y);
+        imgKey[i]->move(xs[i] + (kButtonWidth - imgKey[i]->width()) / 2,
+                        y + kButtonHeight + kKeyGap);
+        keys = keys || !imgKey[i]->isHidden();
+    }
+    setFixedSize(kWidth, y + kButtonHeight + (keys ? kKeyGap + kKeyHeight : 0) + kMargin);
+}
+
+QString MessageBox::keyText(int index) {
+    switch (index) {
+        case 0:
+            //: The key that answers Yes: the first letter of the translated word "Yes".
+            return tr("Y");
+        case 1:
+            //: The key that answers No: the first letter of the translated word "No".
+            return tr("N");
+        default:
+            //: The Enter key, as keyboards of the language label it.
+            return tr("Enter");
+    }
 }
 
 void MessageBox::showEvent(QShowEvent* e) {
@@ -133,9 +166,13 @@ void MessageBox::keyPressEvent(QKeyEvent* e) {
     e->accept();
     if (!opts().KbdSupport || e->isAutoRepeat()) return;
     const auto shown = [this](int i) { return !imgButton[i]->isHidden(); };
-    if (e->key() == Qt::Key_Y && shown(0)) {
+    // Y and N always; the letters of another language too.
+    const auto typed = [e](int i) {
+        return !e->text().isEmpty() && e->text().compare(keyText(i), Qt::CaseInsensitive) == 0;
+    };
+    if ((e->key() == Qt::Key_Y || typed(0)) && shown(0)) {
         imgButton_Click(0);
-    } else if (e->key() == Qt::Key_N && shown(1)) {
+    } else if ((e->key() == Qt::Key_N || typed(1)) && shown(1)) {
         imgButton_Click(1);
     } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && shown(2)) {
         imgButton_Click(2);

@@ -12,7 +12,8 @@ class PictureButton;
 
 // The program's own message box for pupils: a large title, a message and up to three big
 // picture buttons (Yes left, No middle, OK right), also answered with Y, N and Enter when
-// keyboard support is on. It cannot be closed without an answer.
+// keyboard support is on, each button then showing its key under it (the letters follow the
+// interface language; Y and N answer whatever it is). It cannot be closed without an answer.
 class MessageBox : public QDialog {
     Q_OBJECT
   public:
@@ -27,6 +28,8 @@ class MessageBox : public QDialog {
     QLabel* lblTitle;
     QLabel* lblMessage;
     std::array<PictureButton*, 3> imgButton;
+    // The key of each button as a small key picture, shown with keyboard support.
+    std::array<QLabel*, 3> imgKey;
     // The pressed pictures of the three buttons (pictures of the image store).
     const std::array<QString, 3> imgButton_Down = {"imgButton_Down(0)", "imgButton_Down(1)",
                                                    "imgButton_Down(2)"};
@@ -44,6 +47,8 @@ class MessageBox : public QDialog {
     void reject() override;
 
   private:
+    // The text on the key picture of a button (0 Yes, 1 No, 2 OK), from translation.
+    static QString keyText(int index);
     void imgButton_Click(int index);
     void layOut();
     int answer_ = -1;

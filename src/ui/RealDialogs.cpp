@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <memory>
 
 #include "core/Admin.h"
@@ -101,7 +102,16 @@ class RealDialogs : public DialogSeam {
     }
     QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                             const QString& filter) override {
-        return QFileDialog::getSaveFileName(BoxOwner(parent), caption, dir, filter);
+        // As desktop programs do: a name without an ending gets the filter's, and the
+        // question whether to replace a file asks about the name with it.
+        QFileDialog dialog(BoxOwner(parent), caption, dir, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)\\s*$"));
+        if (const auto m = single.match(filter); m.hasMatch()) {
+            dialog.setDefaultSuffix(m.captured(1));
+        }
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().first();
     }
     QString getExistingDirectory(QWidget* parent, const QString& caption,
                                  const QString& dir) override {

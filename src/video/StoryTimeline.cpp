@@ -30,18 +30,12 @@ Timeline BuildTimeline(const std::optional<QStringList>& timingFields, int pictu
     if (!timingFields) return timeline;
     // Field 0 stands for picture 1 and the last field only marks the end.
     const QStringList& fields = *timingFields;
+    timeline.error = TimingDamage(fields);
+    if (!timeline.error.isEmpty()) return timeline;
     const qsizetype lastTime = std::min<qsizetype>(fields.size() - 2, pictureCount - 1);
     double previous = 0;
     for (qsizetype j = 1; j <= lastTime; ++j) {
-        FsError error;
-        const double time = TimingFieldTime(fields[j], &error);
-        if (error.number != 0) {
-            timeline.error =
-                QCoreApplication::translate(
-                    "StoryTimeline", "The timing file is damaged: \"%1\" is not a time (%2).")
-                    .arg(fields[j], error.description);
-            return timeline;
-        }
+        const double time = TimingFieldTime(fields[j]);
         const double start = std::max(time, previous);
         if (start >= soundSeconds) {
             // Later pictures wait for this one, as they do in the player.

@@ -23,10 +23,9 @@ struct Timeline {
 
 // The shots of a recording: picture 1 from the start and picture j + 1 from timing field j, as
 // far as there are pictures; picture 1 throughout without a timing file; the stand-in without
-// pictures. Times are exact (not rounded to whole seconds like the player's timer); a time
-// earlier than the one before it waits for it, and pictures due after the sound's end are left
-// out with a note (with every later one, which waits for it). A field that is not a time is an
-// error.
+// pictures. Times are exact (not rounded to whole seconds like the player's timer); pictures due
+// after the sound's end are left out with a note (with every later one, which waits for it). A
+// damaged timing line (TimingDamage) is an error, in the words the player's windows give.
 Timeline BuildTimeline(const std::optional<QStringList>& timingFields, int pictureCount,
                        double soundSeconds);
 

@@ -7,12 +7,15 @@
 #include <QTimer>
 
 #include "core/Globals.h"
+#include "core/SystemSettings.h"
 
 namespace parlara::test {
 
 TempAppFolder::TempAppFolder(bool withDefaults) {
     resetAppState();
     app().ApplicationFolder = dir_.path();
+    // The machine's own system settings never reach a test.
+    SetSystemSettingsFolderForTests(systemFolder());
     if (withDefaults) {
         for (const char* name :
              {"parlara picture sets", "parlara saved speech", "symbols", "endings"}) {

@@ -16,9 +16,12 @@ class TempAppFolder {
     // Writes a file (creating folders along the way); contents as given.
     void write(const QString& name, const QByteArray& contents) const;
     QByteArray read(const QString& name) const;
+    // Stands for "/etc/parlara" while the folder lives: absent until a test makes it.
+    QString systemFolder() const { return system_.path() + "/etc-parlara"; }
 
   private:
     QTemporaryDir dir_;
+    QTemporaryDir system_;
 };
 
 // Makes `admin` the administration folder, with the options' folders at their usual places in it.

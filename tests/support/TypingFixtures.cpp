@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "core/Admin.h"
@@ -9,6 +10,7 @@
 #include "playback/TranscriptionWindow.h"
 #include "support/SoundFixtures.h"
 #include "support/TestEnv.h"
+#include "ui/PictureButton.h"
 
 namespace parlara::test {
 
@@ -51,6 +53,25 @@ QString makeRecording(const QString& savedSpeechFolder, const QString& name, int
     }
     if (timingLine) writeFile(folder + "/timing", QByteArray(timingLine) + "\r\n");
     return folder;
+}
+
+void WholeWindowSeam::check(const QString& text) {
+    for (auto* w : QApplication::topLevelWidgets()) {
+        auto* t = qobject_cast<TranscriptionWindow*>(w);
+        if (t && (!t->txtTypeMe->isVisible() || !t->imgFinished->isVisible())) halfDrawn << text;
+    }
+}
+
+MsgAnswer WholeWindowSeam::messageBox(QWidget* parent, const QString& title, const QString& text,
+                                      MsgIcon icon, MsgButtons buttons) {
+    check(text);
+    return ScriptedDialogs::messageBox(parent, title, text, icon, buttons);
+}
+
+int WholeWindowSeam::myMessageBox(QWidget* parent, const QString& title, const QString& text,
+                                  bool yes, bool no, bool ok) {
+    check(text);
+    return ScriptedDialogs::myMessageBox(parent, title, text, yes, no, ok);
 }
 
 }  // namespace parlara::test

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "core/Dialogs.h"
 #include "support/TestEnv.h"
 
 namespace parlara {
@@ -36,6 +38,17 @@ class TranscriptionFixture {
 // and the timing line (no timing file when it is null). Returns the recording's folder.
 QString makeRecording(const QString& savedSpeechFolder, const QString& name, int seconds,
                       int pictures, const char* timingLine);
+
+// A scripted seam that notes every message that came up over a transcription window not yet
+// whole (its typing box or finish button not shown).
+struct WholeWindowSeam : ScriptedDialogs {
+    QStringList halfDrawn;
+    void check(const QString& text);
+    MsgAnswer messageBox(QWidget* parent, const QString& title, const QString& text, MsgIcon icon,
+                         MsgButtons buttons) override;
+    int myMessageBox(QWidget* parent, const QString& title, const QString& text, bool yes, bool no,
+                     bool ok) override;
+};
 
 // The colour of picture n (from 1) as makeRecording draws it.
 unsigned pictureColour(int n);

@@ -1,5 +1,6 @@
 // Shows one window of the menu subsystem so that it can be photographed under a virtual
-// display: "menu", "password", "box1", "box2" or "box3" (message boxes with 1 to 3 buttons).
+// display: "menu", "password", "box1", "box2" or "box3" (message boxes with 1 to 3 buttons),
+// then "keys" for keyboard support.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
     parlara::app().ApplicationFolder = folder.path();
     parlara::opts().PictureSetsFolder = folder.path() + "/parlara picture sets";
     parlara::opts().SavedSpeechFolder = folder.path() + "/parlara saved speech";
+    // "keys" after the window: with keyboard support (the boxes show their keys).
+    parlara::opts().KbdSupport = argc > 2 && QString::fromLocal8Bit(argv[2]) == "keys";
 
     if (what == "password") {
         auto* prompt = new parlara::PasswordPrompt();
