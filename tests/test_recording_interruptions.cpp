@@ -264,27 +264,31 @@ class TestRecordingInterruptions : public QObject {
             pull();
         }
         QTRY_VERIFY_WITH_TIMEOUT(d->titles().contains("Your recording was kept"), 5000);
-        // Named as the pupil typed it, when the drive went during the naming.
-        const QString name = whileNaming ? QString("Lost drive") : slice;
-        const QString kept = dataHome.path() + "/parlara/kept recordings/" + name + ".story";
+        // Named as the pupil typed it, when the drive went during the naming, and apart from the
+        // recording that the pulled drive still holds (and said so).
+        const QString keptName = KeptName(whileNaming ? QString("Lost drive") : slice);
+        QVERIFY(keptName != slice);
+        const QString kept = dataHome.path() + "/parlara/kept recordings/" + keptName + ".story";
         const ShownMessage& m = d->shown.back();
         QCOMPARE(m.title, QString("Your recording was kept"));
         QCOMPARE(m.text, "Your recording was kept on this computer in " + kept +
-                             ". Please tell your teacher.");
+                             ". Please tell your teacher. The recordings folder may also still "
+                             "hold it, as \"" +
+                             slice + "\".");
         for (const QString& title : d->titles())
             QVERIFY2(!title.startsWith("Error"), qPrintable(title));
         for (const QString& text : d->texts()) QVERIFY2(!text.contains("Error "), qPrintable(text));
         QTRY_VERIFY(!alive || !alive->isVisible());
         QVERIFY(test::visibleWindow("frmSplash"));
 
-        QStringList expected{"picture set.txt", "picture01.gif", "picture02.jpg", name + ".wav",
-                             "timing"};
+        QStringList expected{"picture set.txt", "picture01.gif", "picture02.jpg",
+                             keptName + ".wav", "timing"};
         expected.sort();
         QCOMPARE(test::entries(kept), expected);
-        const test::SoundInfo info = test::soundInfo(kept + "/" + name + ".wav");
+        const test::SoundInfo info = test::soundInfo(kept + "/" + keptName + ".wav");
         QVERIFY(info.ok);
         QVERIFY2(info.lengthMs() > 2000, qPrintable(QString::number(info.lengthMs())));
-        QVERIFY(test::rms(test::readMono(kept + "/" + name + ".wav")) > 0.05);
+        QVERIFY(test::rms(test::readMono(kept + "/" + keptName + ".wav")) > 0.05);
         const QStringList fields = ReadTimingFields(kept).value_or(QStringList());
         QCOMPARE(fields.size(), 3);
         QVERIFY(TimingFieldSeconds(fields[1]) >= 1);

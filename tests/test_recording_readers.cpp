@@ -113,7 +113,7 @@ class TestRecordingReaders : public QObject {
         const KeptRecording kept =
             KeepRecordingOnThisComputer(FolderHandle(folder), "Zoe", {"0", "0.5", ""}, {});
         QVERIFY2(kept.sound, qPrintable(kept.why));
-        QCOMPARE(secondsOf(kept.folder + "/Zoe.wav"), kStorySeconds);
+        QCOMPARE(secondsOf(kept.folder + "/" + KeptName("Zoe") + ".wav"), kStorySeconds);
         QCOMPARE(RecordingPictures(kept.folder).size(), 2);
         QDir(kept.folder).removeRecursively();
     }

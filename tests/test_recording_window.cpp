@@ -207,7 +207,12 @@ class TestRecordingWindow : public QObject {
         QCOMPARE(w->PictureOrder, (QStringList{"a.gif", "b.jpg", "c.bmp"}));
         const QString rec = recordingFolder();
         QVERIFY(rec.startsWith(saved + "/") && rec.endsWith(".story/"));
-        QCOMPARE(entries(rec), (QStringList{"picture set.txt", "picture01.gif"}));
+        // The folder's lease tells every computer that it is being made.
+        const QStringList files = entries(rec);
+        QCOMPARE(files.size(), 3);
+        QVERIFY2(files.at(0).startsWith("capture-") && files.at(0).endsWith(".lease"),
+                 qPrintable(files.join(", ")));
+        QCOMPARE(files.mid(1), (QStringList{"picture set.txt", "picture01.gif"}));
         // The set's name, for the teacher's class list.
         QCOMPARE(readFile(rec + "picture set.txt"), QByteArray("Park\r\n"));
         QCOMPARE(readFile(rec + "picture01.gif"), readFile(sets + "/Park.storypics/a.gif"));
@@ -501,9 +506,11 @@ class TestRecordingWindow : public QObject {
         QVERIFY(w->imgFinishedStoryMessage->isVisible());
         QVERIFY(w->imgSpace->isVisible());
         QCOMPARE(w->TimingList.size(), 3);
-        // The sound streams into the recording folder beside the copies.
+        // The sound streams into the recording folder beside the copies (written away from the
+        // window's thread once the recording is under way).
+        QTRY_COMPARE(entries(recordingFolder()).filter(".jpg"),
+                     (QStringList{"picture01.jpg", "picture02.jpg"}));
         QStringList files = entries(recordingFolder());
-        QCOMPARE(files.filter(".jpg"), (QStringList{"picture01.jpg", "picture02.jpg"}));
         QCOMPARE(files.filter(QRegularExpression("^capture-.*\\.wav$")).size(), 1);
         // The record button is always the way on, also without the pause button.
         QVERIFY(w->ImgRecord->isVisible());
@@ -569,7 +576,9 @@ class TestRecordingWindow : public QObject {
         auto* w = openWindow();
         choose(w, "Park");
         clickButton(w->imgOK_new_story);
-        QCOMPARE(entries(recordingFolder()), (QStringList{"picture set.txt", "picture01.jpg"}));
+        // Beside the folder's lease (the recording is being made).
+        QCOMPARE(entries(recordingFolder()).filter(QRegularExpression("^(?!capture-.*\\.lease$)")),
+                 (QStringList{"picture set.txt", "picture01.jpg"}));
         QCOMPARE(QImage(recordingFolder() + "picture01.jpg").size(), kPictureArea);
         QVERIFY(d->shown.empty());
     }

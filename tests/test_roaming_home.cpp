@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "recording/KeptRecordings.h"
 #include "support/SmbShare.h"
 #include "support/TestEnv.h"
 
@@ -81,9 +82,10 @@ class TestRoamingHome : public QObject {
         QVERIFY(kept[0] != kept[1]);
         for (int i = 0; i < 2; ++i) {
             const QString onServer = share_->serverFolder() + kept[i].mid(share_->path().size());
-            QCOMPARE(test::readFile(onServer + "/Sam.wav").left(5), QByteArray("RIFF "));
-            QCOMPARE(test::readFile(onServer + "/Sam.wav").mid(5),
-                     QByteArray(i == 0 ? "first" : "second"));
+            // The sound is named after its kept folder ("Sam kept on <computer>").
+            const QString sound = onServer + "/" + parlara::KeptName("Sam") + ".wav";
+            QCOMPARE(test::readFile(sound).left(5), QByteArray("RIFF "));
+            QCOMPARE(test::readFile(sound).mid(5), QByteArray(i == 0 ? "first" : "second"));
         }
         const QString when = soon();
         auto listOne = actor(1, {"list", when});

@@ -254,6 +254,10 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
         <source>cannot save %1 (%2); the sound is kept in %3</source>
         <translation>%1 kann nicht gespeichert werden (%2); der Ton ist in %3 aufbewahrt</translation>
     </message>
+    <message>
+        <source>the network share does not answer</source>
+        <translation>die Netzwerkfreigabe antwortet nicht</translation>
+    </message>
 </context>
 <context>
     <name>ClassList</name>
@@ -537,8 +541,20 @@ Parlara schreibt nie in %7.
         <translation>es wurde kein Ton gefunden</translation>
     </message>
     <message>
-        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it).</source>
-        <translation>Eine Aufnahme wurde auf diesem Computer aufbewahrt, weil ihr Aufnahmeordner nicht erreichbar war: %1 (kopieren Sie sie in den Aufnahmeordner, um sie anzuhören).</translation>
+        <source>%1 kept on %2</source>
+        <translation>%1 aufbewahrt auf %2</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>diesem Computer</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it; the recordings folder may also hold what was recorded there, under its first name).</source>
+        <translation>Eine Aufnahme wurde auf diesem Computer aufbewahrt, weil ihr Aufnahmeordner nicht erreichbar war: %1 (kopieren Sie sie in den Aufnahmeordner, um sie anzuhören; der Aufnahmeordner kann auch enthalten, was dort aufgenommen wurde, unter ihrem ersten Namen).</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
+        <translation>Eine Aufnahme wurde auf diesem Computer aufbewahrt, weil ihr Aufnahmeordner nicht erreichbar war: %1 (ihr Ton ist nicht dabei: er blieb im Aufnahmeordner, unter dem ersten Namen der Aufnahme).</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2025,14 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
         <source>Every recording of the class in one list, to sort, filter and find</source>
         <translation>Alle Aufnahmen der Klasse in einer Liste, zum Sortieren, Filtern und Suchen</translation>
     </message>
+    <message>
+        <source>Still being recorded</source>
+        <translation>Wird noch aufgenommen</translation>
+    </message>
+    <message>
+        <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
+        <translation>Ein Kind nimmt das noch auf. Sie können die Aufnahme verwenden, sobald sie einen Namen hat.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -2456,10 +2480,6 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
         <translation>Deine Aufnahme ist auf diesem Computer in %1 aufbewahrt. Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
     </message>
     <message>
-        <source>Your recording was kept on this computer in %1. Please tell your teacher. Its sound could not be saved.</source>
-        <translation>Deine Aufnahme ist auf diesem Computer in %1 aufbewahrt. Bitte sag es deiner Lehrerin oder deinem Lehrer. Ihr Ton konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>Here&apos;s where you record things</source>
         <translation>Hier nimmst du auf</translation>
     </message>
@@ -2542,6 +2562,18 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
     <message>
         <source>The sound could not be saved</source>
         <translation>Der Ton ließ sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>The school network is not answering. Keep talking: your recording goes on, on this computer.</source>
+        <translation>Das Schulnetz antwortet nicht. Sprich weiter: deine Aufnahme geht weiter, auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source> The recordings folder may also still hold it, as &quot;%1&quot;.</source>
+        <translation> Der Aufnahmeordner kann sie auch noch enthalten, als „%1“.</translation>
+    </message>
+    <message>
+        <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
+        <translation> Ihr Ton konnte hier nicht aufbewahrt werden: was aufgenommen wurde, ist im Aufnahmeordner, als „%1“.</translation>
     </message>
 </context>
 <context>

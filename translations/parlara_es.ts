@@ -254,6 +254,10 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
         <source>cannot save %1 (%2); the sound is kept in %3</source>
         <translation>no se puede guardar %1 (%2); el sonido se guarda en %3</translation>
     </message>
+    <message>
+        <source>the network share does not answer</source>
+        <translation>la carpeta de red no responde</translation>
+    </message>
 </context>
 <context>
     <name>ClassList</name>
@@ -537,8 +541,20 @@ Parlara nunca escribe en %7.
         <translation>no se encontró sonido</translation>
     </message>
     <message>
-        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it).</source>
-        <translation>Se guardó una grabación en este ordenador porque no se podía llegar a su carpeta de grabaciones: %1 (cópiela a la carpeta de grabaciones para escucharla).</translation>
+        <source>%1 kept on %2</source>
+        <translation>%1 guardada en %2</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>este ordenador</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it; the recordings folder may also hold what was recorded there, under its first name).</source>
+        <translation>Una grabación se guardó en este ordenador porque no se pudo llegar a su carpeta de grabaciones: %1 (cópiela en la carpeta de grabaciones para escucharla; la carpeta de grabaciones también puede tener lo que se grabó allí, con su primer nombre).</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
+        <translation>Una grabación se guardó en este ordenador porque no se pudo llegar a su carpeta de grabaciones: %1 (su sonido no está ahí: se quedó en la carpeta de grabaciones, con el primer nombre de la grabación).</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2025,14 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
         <source>Every recording of the class in one list, to sort, filter and find</source>
         <translation>Todas las grabaciones de la clase en una lista, para ordenar, filtrar y buscar</translation>
     </message>
+    <message>
+        <source>Still being recorded</source>
+        <translation>Todavía se está grabando</translation>
+    </message>
+    <message>
+        <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
+        <translation>Un alumno todavía está haciendo esa grabación. Se podrá usar cuando tenga nombre.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -2456,10 +2480,6 @@ Parlara solo mueve imágenes a la carpeta «hidden» propia del grupo, así que 
         <translation>Tu grabación se ha guardado en este ordenador en %1. Díselo a tu profe.</translation>
     </message>
     <message>
-        <source>Your recording was kept on this computer in %1. Please tell your teacher. Its sound could not be saved.</source>
-        <translation>Tu grabación se ha guardado en este ordenador en %1. Díselo a tu profe. Su sonido no se pudo guardar.</translation>
-    </message>
-    <message>
         <source>Here&apos;s where you record things</source>
         <translation>Aquí grabas</translation>
     </message>
@@ -2542,6 +2562,18 @@ Parlara solo mueve imágenes a la carpeta «hidden» propia del grupo, así que 
     <message>
         <source>The sound could not be saved</source>
         <translation>No se pudo guardar el sonido</translation>
+    </message>
+    <message>
+        <source>The school network is not answering. Keep talking: your recording goes on, on this computer.</source>
+        <translation>La red del colegio no responde. Sigue hablando: tu grabación continúa, en este ordenador.</translation>
+    </message>
+    <message>
+        <source> The recordings folder may also still hold it, as &quot;%1&quot;.</source>
+        <translation> La carpeta de grabaciones también puede tenerla todavía, como «%1».</translation>
+    </message>
+    <message>
+        <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
+        <translation> Su sonido no se pudo guardar aquí: lo grabado está en la carpeta de grabaciones, como «%1».</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,10 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
         <source>cannot save %1 (%2); the sound is kept in %3</source>
         <translation>impossible d’enregistrer %1 (%2) ; le son est gardé dans %3</translation>
     </message>
+    <message>
+        <source>the network share does not answer</source>
+        <translation>le partage réseau ne répond pas</translation>
+    </message>
 </context>
 <context>
     <name>ClassList</name>
@@ -537,8 +541,20 @@ Parlara n’écrit jamais dans %7.
         <translation>aucun son trouvé</translation>
     </message>
     <message>
-        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it).</source>
-        <translation>Un enregistrement a été gardé sur cet ordinateur, car son dossier d’enregistrements était injoignable : %1 (copiez-le dans le dossier des enregistrements pour l’écouter).</translation>
+        <source>%1 kept on %2</source>
+        <translation>%1 gardé sur %2</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>cet ordinateur</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it; the recordings folder may also hold what was recorded there, under its first name).</source>
+        <translation>Un enregistrement a été gardé sur cet ordinateur car son dossier d’enregistrements était inaccessible : %1 (copiez-le dans le dossier d’enregistrements pour l’écouter ; ce dossier peut aussi contenir ce qui y a été enregistré, sous son premier nom).</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
+        <translation>Un enregistrement a été gardé sur cet ordinateur car son dossier d’enregistrements était inaccessible : %1 (son son n’y est pas : il est resté dans le dossier d’enregistrements, sous le premier nom de l’enregistrement).</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2025,14 @@ Réinstaller Parlara le remet en place.</translation>
         <source>Every recording of the class in one list, to sort, filter and find</source>
         <translation>Tous les enregistrements de la classe dans une liste, pour trier, filtrer et chercher</translation>
     </message>
+    <message>
+        <source>Still being recorded</source>
+        <translation>Encore en cours d’enregistrement</translation>
+    </message>
+    <message>
+        <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
+        <translation>Un élève est encore en train de faire cet enregistrement. Il pourra être utilisé dès qu’il aura un nom.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -2456,10 +2480,6 @@ Parlara range les images seulement dans le dossier « hidden » de la série, do
         <translation>Ton enregistrement a été gardé sur cet ordinateur dans %1. Dis-le à ton enseignant.</translation>
     </message>
     <message>
-        <source>Your recording was kept on this computer in %1. Please tell your teacher. Its sound could not be saved.</source>
-        <translation>Ton enregistrement a été gardé sur cet ordinateur dans %1. Dis-le à ton enseignant. Son son n’a pas pu être enregistré.</translation>
-    </message>
-    <message>
         <source>Here&apos;s where you record things</source>
         <translation>Ici, tu enregistres</translation>
     </message>
@@ -2542,6 +2562,18 @@ Parlara range les images seulement dans le dossier « hidden » de la série, do
     <message>
         <source>The sound could not be saved</source>
         <translation>Le son n’a pas pu être enregistré</translation>
+    </message>
+    <message>
+        <source>The school network is not answering. Keep talking: your recording goes on, on this computer.</source>
+        <translation>Le réseau de l’école ne répond pas. Continue de parler : ton enregistrement continue, sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source> The recordings folder may also still hold it, as &quot;%1&quot;.</source>
+        <translation> Le dossier d’enregistrements peut aussi encore le contenir, sous « %1 ».</translation>
+    </message>
+    <message>
+        <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
+        <translation> Son son n’a pas pu être gardé ici : ce qui a été enregistré est dans le dossier d’enregistrements, sous « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,10 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
         <source>cannot save %1 (%2); the sound is kept in %3</source>
         <translation>non si può salvare %1 (%2); il suono è conservato in %3</translation>
     </message>
+    <message>
+        <source>the network share does not answer</source>
+        <translation>la cartella di rete non risponde</translation>
+    </message>
 </context>
 <context>
     <name>ClassList</name>
@@ -537,8 +541,20 @@ Parlara non scrive mai in %7.
         <translation>nessun suono trovato</translation>
     </message>
     <message>
-        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it).</source>
-        <translation>Una registrazione è stata conservata su questo computer perché la sua cartella delle registrazioni non era raggiungibile: %1 (copiatela nella cartella delle registrazioni per ascoltarla).</translation>
+        <source>%1 kept on %2</source>
+        <translation>%1 conservata su %2</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>questo computer</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it; the recordings folder may also hold what was recorded there, under its first name).</source>
+        <translation>Una registrazione è stata conservata su questo computer perché la sua cartella delle registrazioni non era raggiungibile: %1 (copiala nella cartella delle registrazioni per ascoltarla; la cartella può anche contenere ciò che vi è stato registrato, con il suo primo nome).</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
+        <translation>Una registrazione è stata conservata su questo computer perché la sua cartella delle registrazioni non era raggiungibile: %1 (il suo suono non c’è: è rimasto nella cartella delle registrazioni, con il primo nome della registrazione).</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2025,14 @@ Reinstallando Parlara torna al suo posto.</translation>
         <source>Every recording of the class in one list, to sort, filter and find</source>
         <translation>Tutte le registrazioni della classe in un elenco, da ordinare, filtrare e cercare</translation>
     </message>
+    <message>
+        <source>Still being recorded</source>
+        <translation>Ancora in registrazione</translation>
+    </message>
+    <message>
+        <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
+        <translation>Un alunno sta ancora facendo quella registrazione. Si potrà usare quando avrà un nome.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -2456,10 +2480,6 @@ Parlara sposta le immagini solo nella cartella «hidden» del gruppo, quindi non
         <translation>La tua registrazione è stata conservata su questo computer in %1. Dillo alla maestra o al maestro.</translation>
     </message>
     <message>
-        <source>Your recording was kept on this computer in %1. Please tell your teacher. Its sound could not be saved.</source>
-        <translation>La tua registrazione è stata conservata su questo computer in %1. Dillo alla maestra o al maestro. Il suo suono non si è potuto salvare.</translation>
-    </message>
-    <message>
         <source>Here&apos;s where you record things</source>
         <translation>Qui registri</translation>
     </message>
@@ -2542,6 +2562,18 @@ Parlara sposta le immagini solo nella cartella «hidden» del gruppo, quindi non
     <message>
         <source>The sound could not be saved</source>
         <translation>Non è stato possibile salvare il suono</translation>
+    </message>
+    <message>
+        <source>The school network is not answering. Keep talking: your recording goes on, on this computer.</source>
+        <translation>La rete della scuola non risponde. Continua a parlare: la tua registrazione va avanti, su questo computer.</translation>
+    </message>
+    <message>
+        <source> The recordings folder may also still hold it, as &quot;%1&quot;.</source>
+        <translation> Anche la cartella delle registrazioni può ancora contenerla, come «%1».</translation>
+    </message>
+    <message>
+        <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
+        <translation> Il suo suono non si è potuto conservare qui: ciò che è stato registrato è nella cartella delle registrazioni, come «%1».</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,10 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
         <source>cannot save %1 (%2); the sound is kept in %3</source>
         <translation>%1 kan niet worden bewaard (%2); het geluid is bewaard in %3</translation>
     </message>
+    <message>
+        <source>the network share does not answer</source>
+        <translation>de netwerkmap antwoordt niet</translation>
+    </message>
 </context>
 <context>
     <name>ClassList</name>
@@ -537,8 +541,20 @@ Parlara schrijft nooit in %7.
         <translation>er is geen geluid gevonden</translation>
     </message>
     <message>
-        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it).</source>
-        <translation>Een opname is op deze computer bewaard, omdat de opnamemap niet bereikbaar was: %1 (kopieer hem naar de opnamemap om hem te beluisteren).</translation>
+        <source>%1 kept on %2</source>
+        <translation>%1 bewaard op %2</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>deze computer</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it; the recordings folder may also hold what was recorded there, under its first name).</source>
+        <translation>Een opname is op deze computer bewaard omdat de opnamemap niet bereikbaar was: %1 (kopieer ze naar de opnamemap om ze te beluisteren; de opnamemap kan ook bevatten wat daar werd opgenomen, onder de eerste naam).</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
+        <translation>Een opname is op deze computer bewaard omdat de opnamemap niet bereikbaar was: %1 (het geluid zit er niet bij: het bleef in de opnamemap, onder de eerste naam van de opname).</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2025,14 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
         <source>Every recording of the class in one list, to sort, filter and find</source>
         <translation>Alle opnames van de klas in één lijst, om te sorteren, te filteren en te zoeken</translation>
     </message>
+    <message>
+        <source>Still being recorded</source>
+        <translation>Wordt nog opgenomen</translation>
+    </message>
+    <message>
+        <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
+        <translation>Een leerling maakt die opname nog. Ze kan gebruikt worden zodra ze een naam heeft.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -2456,10 +2480,6 @@ Parlara zet plaatjes alleen in de eigen map ‘hidden’ van een reeks, dus er i
         <translation>Je opname is op deze computer bewaard in %1. Zeg het tegen de juf of meester.</translation>
     </message>
     <message>
-        <source>Your recording was kept on this computer in %1. Please tell your teacher. Its sound could not be saved.</source>
-        <translation>Je opname is op deze computer bewaard in %1. Zeg het tegen de juf of meester. Het geluid kon niet worden bewaard.</translation>
-    </message>
-    <message>
         <source>Here&apos;s where you record things</source>
         <translation>Hier neem je op</translation>
     </message>
@@ -2542,6 +2562,18 @@ Parlara zet plaatjes alleen in de eigen map ‘hidden’ van een reeks, dus er i
     <message>
         <source>The sound could not be saved</source>
         <translation>Het geluid kon niet worden bewaard</translation>
+    </message>
+    <message>
+        <source>The school network is not answering. Keep talking: your recording goes on, on this computer.</source>
+        <translation>Het schoolnetwerk antwoordt niet. Praat maar door: je opname gaat verder, op deze computer.</translation>
+    </message>
+    <message>
+        <source> The recordings folder may also still hold it, as &quot;%1&quot;.</source>
+        <translation> De opnamemap kan haar ook nog bevatten, als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
+        <translation> Het geluid kon hier niet bewaard worden: wat werd opgenomen staat in de opnamemap, als &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,10 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
         <source>cannot save %1 (%2); the sound is kept in %3</source>
         <translation>nie można zapisać %1 (%2); dźwięk jest zachowany w %3</translation>
     </message>
+    <message>
+        <source>the network share does not answer</source>
+        <translation>udział sieciowy nie odpowiada</translation>
+    </message>
 </context>
 <context>
     <name>ClassList</name>
@@ -539,8 +543,20 @@ Parlara nigdy nie zapisuje w %7.
         <translation>nie znaleziono dźwięku</translation>
     </message>
     <message>
-        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it).</source>
-        <translation>Nagranie zostało zachowane na tym komputerze, bo jego folder nagrań był niedostępny: %1 (skopiuj je do folderu nagrań, żeby go posłuchać).</translation>
+        <source>%1 kept on %2</source>
+        <translation>%1 zachowane na %2</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>tym komputerze</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it; the recordings folder may also hold what was recorded there, under its first name).</source>
+        <translation>Nagranie zachowano na tym komputerze, ponieważ jego folder nagrań był niedostępny: %1 (skopiuj je do folderu nagrań, aby je odsłuchać; folder nagrań może też zawierać to, co tam nagrano, pod pierwszą nazwą).</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
+        <translation>Nagranie zachowano na tym komputerze, ponieważ jego folder nagrań był niedostępny: %1 (nie ma w nim dźwięku: został w folderze nagrań, pod pierwszą nazwą nagrania).</translation>
     </message>
 </context>
 <context>
@@ -2012,6 +2028,14 @@ Ponowna instalacja Parlary przywróci go.</translation>
         <source>Every recording of the class in one list, to sort, filter and find</source>
         <translation>Wszystkie nagrania klasy na jednej liście, do sortowania, filtrowania i szukania</translation>
     </message>
+    <message>
+        <source>Still being recorded</source>
+        <translation>Nagrywanie trwa</translation>
+    </message>
+    <message>
+        <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
+        <translation>Uczeń wciąż nagrywa to nagranie. Można go użyć, gdy dostanie nazwę.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -2459,10 +2483,6 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
         <translation>Twoje nagranie jest zachowane na tym komputerze w %1. Powiedz o tym nauczycielowi.</translation>
     </message>
     <message>
-        <source>Your recording was kept on this computer in %1. Please tell your teacher. Its sound could not be saved.</source>
-        <translation>Twoje nagranie jest zachowane na tym komputerze w %1. Powiedz o tym nauczycielowi. Nie udało się zapisać jego dźwięku.</translation>
-    </message>
-    <message>
         <source>Here&apos;s where you record things</source>
         <translation>Tutaj nagrywasz</translation>
     </message>
@@ -2545,6 +2565,18 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
     <message>
         <source>The sound could not be saved</source>
         <translation>Nie udało się zapisać dźwięku</translation>
+    </message>
+    <message>
+        <source>The school network is not answering. Keep talking: your recording goes on, on this computer.</source>
+        <translation>Sieć szkolna nie odpowiada. Mów dalej: twoje nagranie trwa, na tym komputerze.</translation>
+    </message>
+    <message>
+        <source> The recordings folder may also still hold it, as &quot;%1&quot;.</source>
+        <translation> Folder nagrań może też nadal je zawierać, jako „%1”.</translation>
+    </message>
+    <message>
+        <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
+        <translation> Jego dźwięku nie dało się tu zachować: to, co nagrano, jest w folderze nagrań, jako „%1”.</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,10 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
         <source>cannot save %1 (%2); the sound is kept in %3</source>
         <translation>não é possível guardar %1 (%2); o som está guardado em %3</translation>
     </message>
+    <message>
+        <source>the network share does not answer</source>
+        <translation>a pasta de rede não responde</translation>
+    </message>
 </context>
 <context>
     <name>ClassList</name>
@@ -537,8 +541,20 @@ O Parlara nunca escreve em %7.
         <translation>não foi encontrado som</translation>
     </message>
     <message>
-        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it).</source>
-        <translation>Uma gravação foi guardada neste computador porque não se conseguiu chegar à sua pasta de gravações: %1 (copie-a para a pasta de gravações para a ouvir).</translation>
+        <source>%1 kept on %2</source>
+        <translation>%1 guardada em %2</translation>
+    </message>
+    <message>
+        <source>this computer</source>
+        <translation>este computador</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it; the recordings folder may also hold what was recorded there, under its first name).</source>
+        <translation>Uma gravação foi guardada neste computador porque a sua pasta de gravações não estava acessível: %1 (copie-a para a pasta de gravações para a ouvir; a pasta de gravações também pode ter o que lá foi gravado, com o primeiro nome).</translation>
+    </message>
+    <message>
+        <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
+        <translation>Uma gravação foi guardada neste computador porque a sua pasta de gravações não estava acessível: %1 (o som não está lá: ficou na pasta de gravações, com o primeiro nome da gravação).</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2025,14 @@ Se instalar o Parlara de novo, ele volta.</translation>
         <source>Every recording of the class in one list, to sort, filter and find</source>
         <translation>Todas as gravações da turma numa lista, para ordenar, filtrar e procurar</translation>
     </message>
+    <message>
+        <source>Still being recorded</source>
+        <translation>Ainda a ser gravada</translation>
+    </message>
+    <message>
+        <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
+        <translation>Um aluno ainda está a fazer essa gravação. Pode ser usada quando tiver um nome.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>
@@ -2456,10 +2480,6 @@ O Parlara só põe imagens na pasta «hidden» do próprio grupo, por isso nada 
         <translation>A tua gravação foi guardada neste computador em %1. Diz ao teu professor.</translation>
     </message>
     <message>
-        <source>Your recording was kept on this computer in %1. Please tell your teacher. Its sound could not be saved.</source>
-        <translation>A tua gravação foi guardada neste computador em %1. Diz ao teu professor. O som dela não pôde ser guardado.</translation>
-    </message>
-    <message>
         <source>Here&apos;s where you record things</source>
         <translation>Aqui gravas</translation>
     </message>
@@ -2542,6 +2562,18 @@ O Parlara só põe imagens na pasta «hidden» do próprio grupo, por isso nada 
     <message>
         <source>The sound could not be saved</source>
         <translation>Não foi possível guardar o som</translation>
+    </message>
+    <message>
+        <source>The school network is not answering. Keep talking: your recording goes on, on this computer.</source>
+        <translation>A rede da escola não responde. Continua a falar: a tua gravação continua, neste computador.</translation>
+    </message>
+    <message>
+        <source> The recordings folder may also still hold it, as &quot;%1&quot;.</source>
+        <translation> A pasta de gravações também pode ainda tê-la, como «%1».</translation>
+    </message>
+    <message>
+        <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
+        <translation> O som não pôde ser guardado aqui: o que foi gravado está na pasta de gravações, como «%1».</translation>
     </message>
 </context>
 <context>

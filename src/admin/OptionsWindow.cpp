@@ -33,6 +33,7 @@
 #include "core/RecordingFolder.h"
 #include "core/ShownText.h"
 #include "core/SystemSettings.h"
+#include "sound/Recovery.h"
 #include "ui/MainMenu.h"
 #include "ui/Screens.h"
 #include "ui/WindowPlacement.h"
@@ -360,8 +361,22 @@ void OptionsWindow::UpDateStoryList() {
     lstGetStory->clear();
     const QString folder = opts().SavedSpeechFolder;
     if (!ItemExists(folder)) return;
-    for (const QString& path : ListRecordings(folder)) lstGetStory->addItem(RecordingName(path));
+    // A recording still being made (here or on another computer) is no recording yet.
+    for (const QString& path : WithoutRecordingsBeingMade(ListRecordings(folder))) {
+        lstGetStory->addItem(RecordingName(path));
+    }
     app().ChosenRecording.clear();
+}
+
+bool OptionsWindow::stillBeingMade(const QString& folder) {
+    // Asked again at the moment itself: a list may be older than a recording started since.
+    if (!RecordingBeingMade(folder)) return false;
+    MyMessageBox(tr("Still being recorded"),
+                 tr("A pupil is still making that recording. It can be used once it has been "
+                    "given a name."),
+                 false, false, true, this);
+    UpDateStoryList();
+    return true;
 }
 
 void OptionsWindow::Command2_Click() {
@@ -416,7 +431,7 @@ void OptionsWindow::comDeleteStory_Click() {
         return;
     }
     const QString folder = recordingFolder(name);
-    if (!ItemExists(folder)) return;
+    if (!ItemExists(folder) || stillBeingMade(folder)) return;
     int number = 0;
     QString description;
     if (!DeleteRecordingFolder(folder, &number, &description)) {
@@ -440,6 +455,7 @@ void OptionsWindow::comOpenStory_Click() {
                      false, false, true, this);
         return;
     }
+    if (stillBeingMade(recordingFolder(selected->text()))) return;
     OpenFolderOrSay(recordingFolder(selected->text()), this, shellOpen);
 }
 
@@ -455,6 +471,7 @@ void OptionsWindow::comSaveVideo_Click() {
                      false, true, this);
         return;
     }
+    if (stillBeingMade(recordingFolder(selected->text()))) return;
     SaveRecordingAsVideo(recordingFolder(selected->text()), this);
 }
 

@@ -97,6 +97,8 @@ class OptionsWindow : public QWidget {
     void Command5_Click();
     void Command1_Click();
     QString recordingFolder(const QString& name) const;
+    // The recording is being made: says so (and lists again); true then.
+    bool stillBeingMade(const QString& folder);
 
     bool loading_ = false;
     bool leaving_ = false;

@@ -1,5 +1,7 @@
 #include "core/Admin.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -266,6 +268,16 @@ void SetDefaultOptions() {
 
 namespace {
 
+// The moment another computer renames a new options file over the old one: the name stands for
+// no file, a busy one, or one that went while it was opened ("Not a regular file" although a
+// regular file has the name).
+bool momentOfReplace(int number) {
+    if (number == ENOENT || number == EBUSY) return true;
+    struct stat st {};
+    return number == EINVAL &&
+           (::stat(QFile::encodeName(optionsPath()).constData(), &st) != 0 || S_ISREG(st.st_mode));
+}
+
 // Reads the options file. Missing for a moment is a file being replaced by another computer (a
 // share deletes the old file before the new one takes its name): it is read again.
 bool readOptionsFile(QByteArray* contents, int* number, QString* text) {
@@ -273,7 +285,7 @@ bool readOptionsFile(QByteArray* contents, int* number, QString* text) {
     clock.start();
     for (;;) {
         if (ReadRegularFile(optionsPath(), contents, kSettingsReadLimit, number, text)) return true;
-        if ((*number != ENOENT && *number != EBUSY) || clock.elapsed() >= kOptionsReappearMs) {
+        if (!momentOfReplace(*number) || clock.elapsed() >= kOptionsReappearMs) {
             return false;
         }
         QThread::msleep(kOptionsLookAgainMs);

@@ -134,14 +134,11 @@ bool OkToWrite(const QString& path, bool quiet, QWidget* parent) {
                      .arg(ShownText(path)));
         return false;
     }
-    QString probe = TempFileName(folder, "tto");
-    bool ok = false;
-    if (!probe.isEmpty()) {
-        QFile f(probe);
-        ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.close();
-        QFile::remove(probe);
-    }
+    // Made and closed at once, then removed while the share still calls it busy: a probe left
+    // behind would sit among the recordings (a later start clears one that was).
+    const QString probe = CreateUniqueFile(CleanPath(folder + "/" + kWriteProbePrefix + "XXXXXX"));
+    const bool ok = !probe.isEmpty();
+    if (ok) RemoveRetrying(probe);
     if (!ok) {
         if (!quiet)
             warn(parent, QCoreApplication::translate(
@@ -404,6 +401,15 @@ bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes,
         if (n == 0) break;
         contents->append(buf, n);
     }
+    ::close(fd);
+    return true;
+}
+
+bool FolderReachable(const QString& path) {
+    if (!IsFolder(path)) return false;
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
     ::close(fd);
     return true;
 }

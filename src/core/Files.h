@@ -21,6 +21,9 @@ QString DriveList();
 // The mount point that holds the path (its "drive").
 QString DriveOf(const QString& path);
 
+// The write check's probe: an empty file "ttoXXXXXX", removed at once.
+inline constexpr const char* kWriteProbePrefix = "tto";
+
 bool OkToRead(const QString& path, bool quiet, QWidget* parent = nullptr);
 bool OkToWrite(const QString& path, bool quiet, QWidget* parent = nullptr);
 // Creates every folder along the path up to its last "/" (so "a/b/" makes a and b, "a/b" only a).
@@ -75,6 +78,9 @@ bool ReadRegularFile(const QString& path, QByteArray* contents, qint64 maxBytes,
                      int* errorNumber = nullptr, QString* errorText = nullptr);
 // A folder (following links), not a file of that name.
 bool IsFolder(const QString& path);
+// A folder that can be opened now: a share whose client has gone refuses that, although a stat
+// may still be answered from what the system remembers of it.
+bool FolderReachable(const QString& path);
 // Renames or moves without ever replacing an existing file or folder (tried again while busy). On
 // failure returns false and sets errorText and the system's error number.
 bool RenameNoReplace(const QString& from, const QString& to, QString* errorText = nullptr,

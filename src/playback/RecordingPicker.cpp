@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/NameOrder.h"
 #include "core/ShownText.h"
+#include "sound/Recovery.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 
@@ -150,6 +151,11 @@ void RecordingPicker::UpDateStoryList() {
         return;
     }
     QStringList names = StoryListNames(listing_);
+    // A recording still being made (here or on another computer) is no recording yet.
+    QDateTime shareNow;
+    names.removeIf([&](const QString& name) {
+        return RecordingBeingMade(ChosenRecordingPath(folder_, name), &shareNow);
+    });
     SortInLanguageOrder(names);
     lstGetStory->addItems(names);
     // No row is current, so that the list getting the focus chooses nothing (it would make its

@@ -1,12 +1,15 @@
 #include "recording/KeptRecordings.h"
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include "core/Files.h"
 #include "core/FolderHandle.h"
@@ -14,6 +17,7 @@
 #include "core/RecordingFolder.h"
 #include "core/ShownText.h"
 #include "pictures/PictureShow.h"
+#include "recording/NamingRules.h"
 #include "sound/Recovery.h"
 #include "ui/FolderProblemsWindow.h"
 
@@ -26,6 +30,12 @@ constexpr const char* kListedFile = "listed";
 // A folder of that name in the markers' folder: that kept recording was listed.
 constexpr const char* kListedMarkers = ".listed";
 constexpr qint64 kListedReadLimit = 1 << 20;
+constexpr const char* kLocalCopies = ".being recorded";
+constexpr const char* kLocalCopySound = "sound.wav";
+
+QString localCopiesFolder() {
+    return JoinPath(KeptRecordingsFolder(), kLocalCopies);
+}
 
 bool isPictureName(const QString& name) {
     const QString lower = name.toLower();
@@ -72,20 +82,63 @@ QString KeptRecordingsFolder() {
                      "/parlara/kept recordings");
 }
 
+QString MakeLocalCopyFolder(const QString& name) {
+    const QString folder =
+        JoinPath(localCopiesFolder(), QString("%1-%2").arg(name).arg(::getpid()));
+    QDir(folder).removeRecursively();  // a process number given again
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+void RemoveLocalCopyFolder(const QString& folder) {
+    if (!folder.isEmpty() && folder.startsWith(localCopiesFolder() + "/")) {
+        QDir(folder).removeRecursively();
+    }
+}
+
+void RemoveLeftOverLocalCopies() {
+    const QDir dir(localCopiesFolder());
+    for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const qint64 pid = entry.section('-', -1).toLongLong();
+        if (pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) == 0) continue;  // recording
+        QDir(dir.filePath(entry)).removeRecursively();
+    }
+}
+
+QString LocalCopySound(const QString& localCopyFolder) {
+    return localCopyFolder.isEmpty() ? QString() : JoinPath(localCopyFolder, kLocalCopySound);
+}
+
+QString KeptName(const QString& name) {
+    const QString computer = CleanRecordingName(QSysInfo::machineHostName()).trimmed();
+    return QCoreApplication::translate("KeptRecordings", "%1 kept on %2")
+        .arg(name, computer.isEmpty()
+                       ? QCoreApplication::translate("KeptRecordings", "this computer")
+                       : computer);
+}
+
 KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const QString& name,
                                           const QStringList& timing,
-                                          const QList<ShownPicture>& shown) {
+                                          const QList<ShownPicture>& shown,
+                                          const QString& localCopy, bool sourcesReadable) {
     KeptRecording kept;
-    kept.folder = newKeptFolder(name, &kept.why);
+    const QString keptName = KeptName(name);
+    kept.folder = newKeptFolder(keptName, &kept.why);
     if (kept.folder.isEmpty()) return kept;
     const QStringList files = recording.files();
     const QString sound = soundToKeep(files);
-    if (!sound.isEmpty()) {
-        const QString target = JoinPath(kept.folder, name + ".wav");
-        kept.sound = recording.copyOut(sound, target, &kept.why);
-        // A stream's header may lag behind its data, or not have reached the drive at all.
-        if (kept.sound) RepairWavHeader(target);
-    } else {
+    const QString target = JoinPath(kept.folder, keptName + ".wav");
+    if (!sound.isEmpty()) kept.sound = recording.copyOut(sound, target, &kept.why);
+    const QString copied = LocalCopySound(localCopy);
+    if (!kept.sound && !copied.isEmpty() && QFileInfo(copied).size() > 0) {
+        // The folder cannot be read (its share's client is gone): the copy made here meanwhile.
+        QFile::remove(target);
+        kept.sound = QFile::copy(copied, target);
+    }
+    // A stream's header may lag behind its data, or not have reached the drive at all.
+    if (kept.sound) {
+        RepairWavHeader(target);
+        kept.why.clear();
+    } else if (kept.why.isEmpty()) {
         kept.why = QCoreApplication::translate("KeptRecordings", "no sound was found");
     }
     for (const QString& file : files) {
@@ -94,10 +147,14 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
         }
     }
     for (const ShownPicture& picture : shown) {
-        const QString copy = JoinPath(kept.folder, PictureCopyName(picture.number, picture.source));
+        const QString name = PictureCopyName(picture.number, picture.source);
+        const QString copy = JoinPath(kept.folder, name);
+        if (QFileInfo::exists(copy)) continue;
+        if (!localCopy.isEmpty() && QFile::copy(JoinPath(localCopy, name), copy)) continue;
         // Never one the program would not show (its stand-in came with the recording's files).
-        if (!QFileInfo::exists(copy) && PictureRefusal(picture.source).isEmpty())
+        if (sourcesReadable && PictureRefusal(picture.source).isEmpty()) {
             SaveCurrentPicture(picture.source, kept.folder, picture.number);
+        }
     }
     WriteTimingFile(kept.folder, timing);
     return kept;
@@ -127,16 +184,27 @@ QStringList KeptRecordingsNotListedYet() {
 }
 
 void ListKeptRecordingsOnce() {
+    RemoveLeftOverLocalCopies();
     const QStringList fresh = KeptRecordingsNotListedYet();
     if (fresh.isEmpty()) return;
     AppState& s = app();
     for (const QString& folder : fresh) {
+        // Said as it is: a kept folder without sound holds nothing to hear.
+        const bool sound = !RecordingSoundFile(folder).isEmpty();
         s.StartupProblems +=
-            "\n" + QCoreApplication::translate("KeptRecordings",
-                                               "A recording was kept on this computer because its "
-                                               "recordings folder could not be reached: %1 (copy "
-                                               "it into the recordings folder to hear it).")
-                       .arg(ShownText(folder));
+            "\n" +
+            (sound ? QCoreApplication::translate(
+                         "KeptRecordings",
+                         "A recording was kept on this computer because its recordings folder "
+                         "could not be reached: %1 (copy it into the recordings folder to hear "
+                         "it; the recordings folder may also hold what was recorded there, under "
+                         "its first name).")
+                   : QCoreApplication::translate(
+                         "KeptRecordings",
+                         "A recording was kept on this computer because its recordings folder "
+                         "could not be reached: %1 (its sound is not there: it stayed in the "
+                         "recordings folder, under the recording's first name)."))
+                .arg(ShownText(folder));
     }
     ShowFolderProblems();
 }

@@ -3,14 +3,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 
 #include "core/Files.h"
+#include "sound/Recovery.h"
 
 namespace parlara {
 
@@ -49,6 +53,67 @@ bool removeEntry(const QString& path) {
 int claimFolder(const QString& path) {
     return ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? 0 : errno;
 }
+
+// Names that differ only by letter case are one name, as the share takes them when it opens one.
+QString nameKey(const QString& folderName) {
+    return folderName.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+// Another folder whose name differs from "<name>.story" only by letter case; empty when none.
+QString caseTwin(const QString& savedSpeechFolder, const QString& name) {
+    const QString own = name + kRecordingSuffix;
+    const QString key = nameKey(own);
+    for (const QString& entry :
+         QDir(savedSpeechFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry != own && nameKey(entry) == key) return JoinPath(savedSpeechFolder, entry);
+    }
+    return QString();
+}
+
+// While a name is being claimed, no other computer claims the same name in another letter case:
+// the share creates "Joël" and "joël" side by side when both come at the same moment. The lock is
+// a folder named after the case-folded name (made atomically, also on a share).
+constexpr int kStaleClaimSeconds = 30;
+class NameLock {
+  public:
+    NameLock(const QString& savedSpeechFolder, const QString& name) {
+        const QByteArray key = QCryptographicHash::hash(nameKey(name + kRecordingSuffix).toUtf8(),
+                                                        QCryptographicHash::Sha1);
+        path_ = JoinPath(savedSpeechFolder, ".claim-" + key.toHex().left(20));
+        QElapsedTimer clock;
+        clock.start();
+        bool staleChecked = false;
+        for (;;) {
+            if (claimFolder(path_) == 0) {
+                held_ = true;
+                return;
+            }
+            if (errno != EEXIST) return;  // no lock to be had: the claim alone decides
+            if (clock.elapsed() >= kBusyRetryMs) {
+                // Left by a program that ended while naming: taken away once it is old.
+                const QDateTime made = QFileInfo(path_).lastModified().toUTC();
+                if (staleChecked || !made.isValid() ||
+                    made.secsTo(ShareClockNow(savedSpeechFolder)) < kStaleClaimSeconds) {
+                    return;
+                }
+                staleChecked = true;
+                RemoveRetrying(path_);
+                clock.restart();
+                continue;
+            }
+            QThread::msleep(20);
+        }
+    }
+    ~NameLock() {
+        if (held_) RemoveRetrying(path_);
+    }
+    NameLock(const NameLock&) = delete;
+    NameLock& operator=(const NameLock&) = delete;
+
+  private:
+    QString path_;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -89,6 +154,14 @@ QString RecordingTarget(const QString& savedSpeechFolder, const QString& name) {
     return CleanPath(savedSpeechFolder + "/" + name + kRecordingSuffix);
 }
 
+bool NameSoundAfterFolder(const QString& recordingFolder) {
+    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
+    const QString named = JoinPath(folder, RecordingName(folder) + ".wav");
+    const QString sound = JoinPath(folder, kStorySoundName);
+    if (QFileInfo::exists(sound)) return RenameNoReplace(sound, named);
+    return QFileInfo::exists(named);
+}
+
 SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString& savedSpeechFolder,
                                    const QString& name, bool replace) {
     SaveOutcome out;
@@ -121,9 +194,13 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
     }
 
     // 1. The name is claimed by making its folder, which fails where it exists (on a network
-    // share too): two pupils choosing one name at once never both get it.
+    // share too): two pupils choosing one name at once never both get it. A name that differs
+    // only by letter case is the same name.
+    const NameLock lock(savedSpeechFolder, name);
     QString aside;
-    int claim = claimFolder(target);
+    QString existing = caseTwin(savedSpeechFolder, name);
+    int claim = existing.isEmpty() ? claimFolder(target) : EEXIST;
+    if (existing.isEmpty()) existing = target;
     if (claim == EEXIST) {
         if (!replace) {
             out.taken = true;  // the pupil is asked first; nothing has changed
@@ -134,7 +211,7 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
         const QString tag = QString::number(QRandomGenerator::global()->generate(), 36);
         aside = JoinPath(savedSpeechFolder, ".replaced-" + tag);
         FsError moved;
-        if (!renameKeep(target, aside, &moved)) {
+        if (!renameKeep(existing, aside, &moved)) {
             if (moved.number != ENOENT) {
                 out.error = moved;
                 return out;
@@ -154,7 +231,7 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
     auto undo = [&](const FsError& error) {
         out.error = error;
         RemoveRetrying(target);  // only the empty claim: a folder with anything in it stays
-        if (!aside.isEmpty()) renameKeep(aside, target, nullptr);
+        if (!aside.isEmpty()) renameKeep(aside, existing, nullptr);
         return out;
     };
     if (claim != 0) return undo({claim, QString::fromLocal8Bit(std::strerror(claim))});

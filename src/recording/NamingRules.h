@@ -18,6 +18,10 @@ QString FitRecordingName(const QString& name, int maxBytes);
 // "<saved speech folder>/<name>.story", cleaned.
 QString RecordingTarget(const QString& savedSpeechFolder, const QString& name);
 
+// Names the finished sound ("story.wav") after its folder, as every kept recording has it:
+// "<slice>.story" gets "<slice>.wav". True when the folder's sound has that name now.
+bool NameSoundAfterFolder(const QString& recordingFolder);
+
 struct SaveOutcome {
     bool ok = false;
     bool taken = false;     // another recording has the name: nothing was changed

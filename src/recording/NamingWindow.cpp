@@ -117,13 +117,20 @@ bool NamingWindow::AgreesToReplace() {
 void NamingWindow::DoSave(const QString& name) {
     // The save claims the name itself: the question comes when the name is found taken, also by
     // a pupil on another computer a moment ago, and nothing is replaced without a Yes.
+    auto hold = [this](bool held) {
+        if (holdFolder) holdFolder(held);
+    };
+    hold(false);
     SaveOutcome out =
         SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name);
     while (out.taken) {
+        hold(true);
         if (!AgreesToReplace()) return;
+        hold(false);
         out = SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name,
                                      true);
     }
+    if (!out.ok) hold(true);
     if (!out.ok) {
         if (keepElsewhere && !IsFolder(app().CurrentRecordingFolder)) {
             keepElsewhere(name);
@@ -162,10 +169,7 @@ void NamingWindow::keepUnderTemporaryName() {
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     app().ChosenRecording = folder;
     // Its sound is named after the folder, as in every recording.
-    const QString sound = JoinPath(folder, kStorySoundName);
-    if (QFileInfo::exists(sound)) {
-        RenameNoReplace(sound, JoinPath(folder, RecordingName(folder) + ".wav"));
-    }
+    NameSoundAfterFolder(folder);
     savedWithSound_ = !RecordingSoundFile(folder).isEmpty();
     MyMessageBox(tr("Your recording is safe"),
                  tr("Parlara could not give your recording that name, so it has been kept as "

@@ -34,6 +34,9 @@ class NamingWindow : public QDialog {
     // the name the pupil typed and says where; true when it did. The window then closes instead
     // of asking again.
     std::function<bool(const QString& name)> keepElsewhere;
+    // Lets go of the recording's folder before it is renamed (false) and takes it again when the
+    // name was not given (true): until it has its name, no other computer may take it.
+    std::function<void(bool)> holdFolder;
 
   public slots:
     void reject() override;

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include "core/Admin.h"
@@ -33,25 +32,6 @@ QPixmap art(const QString& name, QSize size) {
     QPainter p(&pixmap);
     QSvgRenderer(":/art/recording/" + name + ".svg").render(&p, QRectF(QPointF(), QSizeF(size)));
     return pixmap;
-}
-
-// A picture the program will not show is not copied (a huge sparse file would fill the shared
-// folder): the recording keeps the stand-in in its place, and later pictures keep their numbers.
-bool saveStandIn(const QString& folder, int number, QString* target, FsError* error) {
-    *target = JoinPath(folder, PictureCopyName(number, "stand-in.jpg"));
-    // Without its words: a picture in a recording holds none (they would stay in one language).
-    QImage image(kPictureArea, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QSvgRenderer stand(QString(":/art/recording/pictureMissing.svg"));
-    QPainter painter(&image);
-    painter.scale(kPictureArea.width() / stand.viewBoxF().width(),
-                  kPictureArea.height() / stand.viewBoxF().height());
-    stand.render(&painter, "picture", stand.boundsOnElement("picture"));
-    painter.end();
-    QSaveFile file(*target);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPG") && file.commit()) return true;
-    *error = {75, file.errorString()};
-    return false;
 }
 
 // A picture that only shows: it lets the mouse through to what lies beneath.
@@ -127,6 +107,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
         for (QLabel* hint : {imgUpArrow, ImgDownArrow, imgEnter, imgEsc}) hint->show();
     }
     connect(&capture_, &Capture::interrupted, this, &RecordingWindow::CaptureInterrupted);
+    connect(&capture_, &Capture::shareStalled, this, &RecordingWindow::ShareNotAnswering);
     PictureHome = imgMainPic->pos();
     CentreOnScreen(this);
     FillPictureSetList();
@@ -135,6 +116,7 @@ RecordingWindow::RecordingWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
 RecordingWindow::~RecordingWindow() {
     capture_.CloseCapture();
+    RemoveLocalCopyFolder(localCopy_);
 }
 
 void RecordingWindow::buildRecordingControls() {
@@ -220,23 +202,8 @@ void RecordingWindow::ShowNextPicture() {
     const QString path = JoinPath(filePictureFolder.Path, PictureOrder.value(PictureNumber - 1));
     ShowPicture(path);
     app().PictureNumber = PictureNumber;
-    QString target;
-    FsError error;
-    const bool copied =
-        PictureRefusal(CurrentPicture).isEmpty()
-            ? SaveCurrentPicture(CurrentPicture, app().CurrentRecordingFolder, PictureNumber,
-                                 &target, &error)
-            : saveStandIn(app().CurrentRecordingFolder, PictureNumber, &target, &error);
-    if (!copied) {
-        if (recordingFolderGone()) return endKeptOnThisComputer();
-        showPlain(PictureProblemForPupil(
-                      //: %1 is a technical error line, %2 and %3 are file paths; for the teacher.
-                      tr("%1.    Current Picture Displayed:%2     Tried to save as: %3")
-                          .arg(errorText(error.number, error.description, "SaveCurrentPicture",
-                                         kUnit, true),
-                               ShownText(CurrentPicture), ShownText(target))),
-                  this);
-    }
+    savePictureCopies(PictureNumber);
+    if (leaving_) return;
     if (IsEndingPicture(CurrentPicture, opts().EndingsFolder)) MarkFinished();
     ++PictureNumber;
     app().PictureNumber = PictureNumber;
@@ -281,8 +248,13 @@ void RecordingWindow::TakeNextPicture() {
     if (recordingFolderGone()) return endKeptOnThisComputer();
     capture_.PauseCapture();
     NotePictureTime(TimingList, capture_.CapturePosition());
-    // Kept current, so a recording cut short by a crash still places its pictures.
-    WriteTimingFile(app().CurrentRecordingFolder, TimingList);
+    // Kept current, so a recording cut short by a crash still places its pictures; written away
+    // from the window's thread.
+    if (!capture_.shareLost()) {
+        shareJobs_->post([folder = app().CurrentRecordingFolder, timing = TimingList] {
+            WriteTimingFile(folder, timing);
+        });
+    }
     imgNextPicMessage->hide();
     imgAnimateRecording->hide();
     imgPause->hide();
@@ -377,7 +349,10 @@ void RecordingWindow::closeEvent(QCloseEvent* e) {
             e->ignore();
             return;
         }
-        if (!visible(picChoosePicSet)) DiscardRecordingFolder(app().CurrentRecordingFolder);
+        if (!visible(picChoosePicSet)) {
+            folderLease_.release();
+            DiscardRecordingFolder(app().CurrentRecordingFolder);
+        }
         ShowMainMenu();
     } else if (recording && !finishing_) {
         keepUnfinishedRecording();
@@ -385,72 +360,10 @@ void RecordingWindow::closeEvent(QCloseEvent* e) {
     timerRecord->stop();
     timStage->stop();
     capture_.CloseCapture();
+    folderLease_.release(!capture_.shareLost());
+    RemoveLocalCopyFolder(localCopy_);
+    localCopy_.clear();
     QWidget::closeEvent(e);
-}
-
-void RecordingWindow::keepUnfinishedRecording() {
-    // The program is ending while the pupil talks: what was said stays under the temporary
-    // name, complete with its timing, for the teacher to find; its sound is named after the
-    // folder, as in every kept recording.
-    capture_.PauseCapture();
-    const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
-    capture_.SaveCapture(JoinPath(folder, RecordingName(folder) + ".wav"));
-    WriteTimingFile(app().CurrentRecordingFolder, TimingList);
-    saved_ = true;
-}
-
-bool RecordingWindow::recordingFolderGone() const {
-    const QString folder = app().CurrentRecordingFolder;
-    return !folder.isEmpty() && !IsFolder(folder);
-}
-
-QList<ShownPicture> RecordingWindow::picturesShown() const {
-    QList<ShownPicture> shown;
-    for (int number = 1; number < PictureNumber && number <= PictureOrder.size(); ++number) {
-        shown.append({number, JoinPath(filePictureFolder.Path, PictureOrder.value(number - 1))});
-    }
-    return shown;
-}
-
-bool RecordingWindow::keepOnThisComputer(const QString& name) {
-    timStage->stop();
-    timerRecord->stop();
-    // Nothing on the window may say it still records or offers a next picture.
-    const std::initializer_list<QWidget*> signs = {imgNextPicMessage, imgFinishedStoryMessage,
-                                                   imgAnimateRecording, imgAnimatePaused, imgSpace};
-    for (QWidget* sign : signs) sign->hide();
-    // The sound stays in the file it was recorded into, which the folder's handle still reaches.
-    capture_.PauseCapture();
-    capture_.CloseCapture();
-    saved_ = true;
-    const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
-    // The name the pupil typed, else the temporary one.
-    const KeptRecording kept = KeepRecordingOnThisComputer(
-        folderHandle_, name.isEmpty() ? RecordingName(folder) : name, TimingList, picturesShown());
-    folderHandle_.close();
-    app().ChosenRecording.clear();
-    if (kept.folder.isEmpty()) {
-        MyMessageBox(tr("Your recording could not be kept"),
-                     tr("The place your recording was being saved to has gone, and Parlara could "
-                        "not keep it on this computer either (%1). Please tell your teacher.")
-                         .arg(ShownText(kept.why)),
-                     false, false, true, this);
-        return false;
-    }
-    MyMessageBox(tr("Your recording was kept"),
-                 (kept.sound ? tr("Your recording was kept on this computer in %1. Please tell "
-                                  "your teacher.")
-                             : tr("Your recording was kept on this computer in %1. Please tell "
-                                  "your teacher. Its sound could not be saved."))
-                     .arg(ShownText(kept.folder)),
-                 false, false, true, this);
-    return true;
-}
-
-void RecordingWindow::endKeptOnThisComputer() {
-    if (leaving_) return;
-    keepOnThisComputer();
-    leaveToMenu();
 }
 
 QWidget* CreateRecordingWindow() {

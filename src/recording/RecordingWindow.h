@@ -6,12 +6,16 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <memory>
 
 #include "core/FolderHandle.h"
 #include "core/RecordingFolder.h"
+#include "core/SerialWorker.h"
 #include "recording/KeptRecordings.h"
 #include "recording/RecordingKeys.h"
 #include "sound/Capture.h"
+#include "sound/Recovery.h"
 #include "ui/ClickLabel.h"
 
 class QListWidget;
@@ -125,8 +129,13 @@ class RecordingWindow : public QWidget {
     void leaveToMenu();
     // Keeps the sound and timing of a recording left without finishing.
     void keepUnfinishedRecording();
-    // The recording's folder has gone (a drive pulled out, the network lost).
+    // The recording's folder has gone (a drive pulled out, the share's client gone), as the last
+    // look found it; each call starts another look, away from the window's thread.
     bool recordingFolderGone() const;
+    // The same, looked at now.
+    bool recordingFolderGoneNow() const;
+    // The share has stopped answering: the recording goes on on this computer, and says so.
+    void ShareNotAnswering();
     // Keeps what the pupil has recorded on this computer and says where; true when kept.
     bool keepOnThisComputer(const QString& name = {});
     // Keeps it so and goes back to the main menu: the pupil is never left stuck.
@@ -138,6 +147,25 @@ class RecordingWindow : public QWidget {
     // Open on the recording's folder while it is made: what it holds stays reachable through it
     // when the folder's path goes away.
     FolderHandle folderHandle_;
+    // Shows every computer that the recording's folder is in use until it is named.
+    FolderLease folderLease_;
+    // The recording's sound and pictures also on this computer while it is made (see
+    // MakeLocalCopyFolder).
+    QString localCopy_;
+    struct FolderLook {
+        std::atomic<bool> looking{false};
+        std::atomic<bool> gone{false};
+    };
+    std::shared_ptr<FolderLook> folderLook_ = std::make_shared<FolderLook>();
+    QLabel* lblShareLost = nullptr;
+    // The share's writes of the recording once it is under way (timing, picture copies), one
+    // after another away from the window's thread.
+    std::unique_ptr<SerialWorker> shareJobs_ = std::make_unique<SerialWorker>();
+    // Copies the picture shown into the recording's folder and the local copy.
+    void savePictureCopies(int number);
+    void pictureCopyFailed(const QString& target, const FsError& error);
+    // Waits for those writes to end; false (the share counted lost) when they did not in time.
+    bool drainShareJobs();
     QPixmap background_;
     bool leaving_ = false;
     bool finishing_ = false;

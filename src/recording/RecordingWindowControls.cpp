@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "pictures/PictureSets.h"
 #include "pictures/PictureShow.h"
+#include "recording/NamingRules.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
 #include "ui/ImageStore.h"
@@ -177,6 +178,10 @@ void RecordingWindow::PrepareRecording() {
         return;
     }
     folderHandle_ = FolderHandle(app().CurrentRecordingFolder);
+    folderLook_ = std::make_shared<FolderLook>();
+    folderLease_.take(app().CurrentRecordingFolder);
+    RemoveLocalCopyFolder(localCopy_);
+    localCopy_ = MakeLocalCopyFolder(RecordingName(app().CurrentRecordingFolder));
     // For the teacher's class list; a recording without it shows its set as unknown.
     WritePictureSetNote(app().CurrentRecordingFolder, lblChoseThisStory->text());
     imgStartMessage->show();
@@ -212,6 +217,7 @@ void RecordingWindow::StartRecording() {
         imgR->setVisible(o.KbdSupport);
     }
     capture_.setKeepUnsaved(true);
+    capture_.setLocalCopy(LocalCopySound(localCopy_));
     capture_.StartCapture(o.RecordQuality, app().CurrentRecordingFolder);
     WriteTimingFile(app().CurrentRecordingFolder, TimingList);
     imgStartMessage->hide();
@@ -283,6 +289,10 @@ void RecordingWindow::ResumeRecording() {
 }
 
 void RecordingWindow::SignTick() {
+    // The share's writes waiting for seconds: it does not answer.
+    if (!NotStarted && !saved_ && shareJobs_->stuck(Capture::kShareStallMs)) {
+        capture_.markShareLost();
+    }
     if (!NotStarted && !finishing_ && !saved_ && recordingFolderGone()) {
         return endKeptOnThisComputer();
     }
@@ -295,6 +305,7 @@ void RecordingWindow::SignTick() {
 void RecordingWindow::EndNow() {
     if (visible(picChoosePicSet) || finishing_) return;
     if (visible(imgStartMessage)) {
+        folderLease_.release();
         DiscardRecordingFolder(app().CurrentRecordingFolder);
         leaveToMenu();
         return;
@@ -314,7 +325,7 @@ void RecordingWindow::EndNow() {
 void RecordingWindow::CaptureInterrupted() {
     if (NotStarted || finishing_ || saved_) return;
     // A drive pulled out stops the sound too: that is no full disk, and nothing is lost.
-    if (recordingFolderGone()) return endKeptOnThisComputer();
+    if (capture_.shareLost() || recordingFolderGoneNow()) return endKeptOnThisComputer();
     if (!Paused) pauseAction();
     timStage->stop();
     imgNextPicMessage->hide();
@@ -332,7 +343,7 @@ void RecordingWindow::CaptureInterrupted() {
 
 void RecordingWindow::FinishRecording() {
     if (NotStarted || finishing_ || saved_) return;
-    if (recordingFolderGone()) return endKeptOnThisComputer();
+    if (!drainShareJobs() || recordingFolderGone()) return endKeptOnThisComputer();
     finishing_ = true;
     imgFinishedStoryMessage->hide();
     imgSpace->hide();
@@ -342,6 +353,8 @@ void RecordingWindow::FinishRecording() {
     FsError failure;
     capture_.PauseCapture();
     const bool soundSaved = capture_.SaveCapture(JoinPath(folder, kStorySoundName));
+    // The share stopped answering as the sound was saved: it is kept here instead.
+    if (capture_.shareLost()) return endKeptOnThisComputer();
     if (!soundSaved) {
         failure = {5, capture_.lastError().isEmpty() ? tr("The sound could not be saved")
                                                      : capture_.lastError()};
@@ -358,7 +371,22 @@ void RecordingWindow::FinishRecording() {
     naming.setSoundIncomplete(!soundSaved);
     // Its folder gone while the pupil types the name: the recording stays on this computer.
     naming.keepElsewhere = [this](const QString& name) { return keepOnThisComputer(name); };
+    naming.holdFolder = [this, folder](bool held) {
+        if (!held) {
+            folderLease_.release();
+        } else if (IsFolder(folder)) {
+            folderLease_.take(folder);
+        }
+    };
     dialogs().execDialog(&naming);
+    if (ProgramIsEnding()) {
+        // Told to end while the name was typed: the recording stays whole under its temporary
+        // name, its sound named after the folder, and nothing more is asked.
+        if (naming.result() != QDialog::Accepted) NameSoundAfterFolder(folder);
+        leaving_ = true;
+        close();
+        return;
+    }
     if (failure.number != 0) {
         showError(failure.number, failure.description, "imgFinishedStoryMessage_Click", kUnit, true,
                   this);

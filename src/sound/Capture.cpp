@@ -116,15 +116,27 @@ Capture::Capture(QObject* parent)
     : QObject(parent), input_(std::make_unique<platform::PulseRecord>()) {
     leaseTimer_.setInterval(kLeaseRenewMs);
     connect(&leaseTimer_, &QTimer::timeout, this, [this] {
-        if (!streamPath_.isEmpty()) RenewLease(streamPath_);
+        if (streamPath_.isEmpty() || shareLost_ || !shareWriter_) return;
+        shareWriter_->post([path = streamPath_] { RenewLease(path); });
     });
     connect(&pumpTimer_, &QTimer::timeout, this, [this] {
         pump();
         if (++ticksSinceFlush_ * pumpTimer_.interval() < kFlushMs) return;
         ticksSinceFlush_ = 0;
-        writer_.flush();
+        localCopy_.flush();
+        if (!shareLost_ && shareWriter_) {
+            shareWriter_->post([w = writer_, failed = writeError_] {
+                errno = 0;
+                w->flush();
+                if (w->failed() && *failed == 0) *failed = errno != 0 ? errno : -1;
+            });
+            if (shareWriter_->stuck(kShareStallMs)) {
+                shareLost_ = true;
+                emit shareStalled();
+            }
+        }
         // Buffered sound meets a full disk only here.
-        if (writer_.failed()) interrupt(Interruption::DiskFull);
+        writeTrouble();
     });
 }
 
@@ -178,13 +190,23 @@ bool Capture::RecordCapture() {
     streamPath_ = MakeLeasedStreamFile(folder_);
     if (streamPath_.isEmpty()) streamPath_ = MakeLeasedStreamFile(QDir::tempPath());
     QString why;
+    // A writer of its own for each recording: one left waiting on a share keeps the old ones.
+    shareWriter_ = std::make_unique<SerialWorker>();
+    writer_ = std::make_shared<WavStreamWriter>();
+    writeError_ = std::make_shared<std::atomic<int>>(0);
+    frames_ = 0;
+    shareLost_ = false;
     if (streamPath_.isEmpty() ||
-        !writer_.open(streamPath_, {format_.samplesPerSec, format_.channels, format_.bits}, &why)) {
+        !writer_->open(streamPath_, {format_.samplesPerSec, format_.channels, format_.bits},
+                       &why)) {
         error_ = QCoreApplication::translate("Capture", "cannot write the sound file: %1").arg(why);
         removeStream();
         return false;
     }
     leaseTimer_.start();
+    if (!localCopyPath_.isEmpty()) {
+        localCopy_.open(localCopyPath_, {format_.samplesPerSec, format_.channels, format_.bits});
+    }
 
     // The server's notices are acted on here, on the window's thread; a notice of a stream
     // ended since is dropped.
@@ -209,7 +231,7 @@ bool Capture::RecordCapture() {
                      ? QCoreApplication::translate("Capture",
                                                    "no microphone (is the sound server running?)")
                      : input_->error();
-        writer_.close();
+        writer_->close();
         removeStream();
         return false;
     }
@@ -232,14 +254,36 @@ void Capture::pump() {
     const int frameBytes = 2 * format_.channels;
     const qint64 frames = carry_.size() / frameBytes;
     if (frames > 0) {
-        const bool written =
-            writer_.write(reinterpret_cast<const int16_t*>(carry_.constData()), frames);
+        const auto* samples = reinterpret_cast<const int16_t*>(carry_.constData());
+        const bool copied = !localCopy_.isOpen() || localCopy_.write(samples, frames);
+        if (!shareLost_) {
+            shareWriter_->post([w = writer_, failed = writeError_,
+                                block = QByteArray(carry_.constData(), int(frames * frameBytes)),
+                                frames] {
+                errno = 0;
+                if (!w->write(reinterpret_cast<const int16_t*>(block.constData()), frames) &&
+                    *failed == 0) {
+                    *failed = errno != 0 ? errno : -1;
+                }
+            });
+        }
+        frames_ += frames;
+        // With the share lost, the local copy is all there is.
+        const bool written = shareLost_ ? copied : *writeError_ == 0;
         if (tap_)
             tap_(reinterpret_cast<const int16_t*>(carry_.constData()), frames, format_.channels);
         carry_.remove(0, static_cast<int>(frames * frameBytes));
         if (!written) {
             QMetaObject::invokeMethod(
-                this, [this] { interrupt(Interruption::DiskFull); }, Qt::QueuedConnection);
+                this,
+                [this, copied] {
+                    if (shareLost_ && !copied) {
+                        interrupt(Interruption::DiskFull);
+                    } else {
+                        writeTrouble();
+                    }
+                },
+                Qt::QueuedConnection);
         }
     }
 }
@@ -260,7 +304,8 @@ void Capture::interrupt(Interruption why) {
     ++inputNumber_;
     input_->release();
     carry_.clear();
-    writer_.flush();
+    if (!shareLost_) shareWriter_->post([w = writer_] { w->flush(); });
+    localCopy_.flush();
     state_ = State::Paused;
     emit interrupted();
 }
@@ -275,7 +320,8 @@ bool Capture::PauseCapture() {
     if (!inputFailed_) input_->setPaused(true);
     pump();  // what arrived before the server stopped sending belongs before the pause
     state_ = State::Paused;
-    writer_.flush();
+    if (!shareLost_ && shareWriter_) shareWriter_->post([w = writer_] { w->flush(); });
+    localCopy_.flush();
     return true;
 }
 
@@ -297,7 +343,7 @@ bool Capture::ResumeCapture() {
 qint64 Capture::CapturePosition() {
     pump();
     if (state_ == State::Closed || state_ == State::Open || format_.samplesPerSec <= 0) return 0;
-    return writer_.framesWritten() * 1000 / format_.samplesPerSec;
+    return frames_ * 1000 / format_.samplesPerSec;
 }
 
 void Capture::releaseSource() {
@@ -305,7 +351,7 @@ void Capture::releaseSource() {
     if (input_->streaming()) {
         input_->stop();
         // Whatever is still waiting, even after a pause, belongs at the end of the sound.
-        if (writer_.isOpen() && !inputFailed_) {
+        if (writer_->isOpen() && !inputFailed_) {
             const State was = state_;
             state_ = State::Recording;
             pump();
@@ -328,8 +374,10 @@ bool Capture::StopCapture() {
         return false;
     }
     releaseSource();
-    if (!writer_.close())
+    localCopy_.close();
+    if (!drainShare() || !writer_->close()) {
         error_ = QCoreApplication::translate("Capture", "the disk refused part of the sound");
+    }
     state_ = State::Stopped;
     return true;
 }
@@ -368,8 +416,18 @@ bool Capture::SaveCapture(const QString& path) {
     }
     if (player_) player_->Command("close");
     releaseSource();
-    writer_.close();
-    const bool complete = !writer_.failed();
+    localCopy_.close();
+    if (!drainShare()) {
+        // Its writes wait on a share that does not answer: the sound stays where it is.
+        error_ = QCoreApplication::translate("Capture", "the network share does not answer");
+        keepStream_ = true;
+        const QString kept = streamPath_;
+        CloseCapture();
+        streamPath_ = kept;
+        return false;
+    }
+    writer_->close();
+    const bool complete = !writer_->failed();
     if (!complete) {
         // The header may not match what reached the disk: the sound kept is what is there.
         RepairWavHeader(streamPath_);
@@ -404,6 +462,36 @@ bool Capture::SaveCapture(const QString& path) {
     return moved && complete;
 }
 
+void Capture::markShareLost() {
+    if (shareLost_ || state_ == State::Closed) return;
+    shareLost_ = true;
+    emit shareStalled();
+}
+
+void Capture::writeTrouble() {
+    const int err = *writeError_;
+    if (err == 0 || shareLost_) return;
+    // A share whose server has gone quiet fails its writes: that is no full disk, and with a copy
+    // here the recording goes on into it. A full disk, or a folder gone, stops the recording.
+    if (localCopy_.isOpen() && err > 0 && err != ENOSPC && err != EDQUOT && err != ENOTCONN &&
+        err != ENOENT) {
+        shareLost_ = true;
+        emit shareStalled();
+        return;
+    }
+    interrupt(Interruption::DiskFull);
+}
+
+bool Capture::drainShare() {
+    if (!shareWriter_) return true;
+    if (!shareLost_ && shareWriter_->drain(kShareStallMs)) return true;
+    if (!shareLost_) {
+        shareLost_ = true;
+        emit shareStalled();
+    }
+    return false;
+}
+
 void Capture::removeStream() {
     leaseTimer_.stop();
     if (streamPath_.isEmpty()) return;
@@ -417,8 +505,19 @@ bool Capture::CloseCapture() {
     if (player_) player_->Command("close");
     player_.reset();
     releaseSource();
-    writer_.close();
-    const bool keep = keepStream_ || (keepUnsaved_ && writer_.framesWritten() > 0);
+    localCopy_.close();
+    if (wasOpen && !drainShare()) {
+        // Never waited for: the stream is finished there once its share answers again.
+        if (shareWriter_) shareWriter_->post([w = writer_] { w->close(); });
+        shareWriter_.reset();  // lets its thread go
+        leaseTimer_.stop();
+        streamPath_.clear();
+        carry_.clear();
+        state_ = State::Closed;
+        return wasOpen;
+    }
+    writer_->close();
+    const bool keep = keepStream_ || (keepUnsaved_ && frames_ > 0);
     if (wasOpen && !streamPath_.isEmpty()) {
         if (keep) {
             // Kept for the next start's repair: no program writes it any more.

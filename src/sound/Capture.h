@@ -4,10 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "core/SerialWorker.h"
 #include "sound/WavStreamWriter.h"
 
 namespace parlara {
@@ -106,20 +108,32 @@ class Capture : public QObject {
 
     // Keep the stream file of a recording that is closed without being saved.
     void setKeepUnsaved(bool keep) { keepUnsaved_ = keep; }
+    // Writes the same sound also into this file on this computer (from the next recording on),
+    // for when the stream's folder (a network share) can no longer be reached. Empty for none.
+    void setLocalCopy(const QString& path) { localCopyPath_ = path; }
 
     State state() const { return state_; }
     const CaptureFormat& format() const { return format_; }
     // The stream file of the recording (empty when none was made).
     QString streamFile() const { return streamPath_; }
     QString lastError() const { return error_; }
-    // Frames written to the file so far.
-    qint64 framesWritten() const { return writer_.framesWritten(); }
+    // Frames recorded into the file so far (handed to its writer).
+    qint64 framesWritten() const { return frames_; }
+    // The stream's folder (a network share) has not answered a write for a few seconds: nothing
+    // more is written there, and the sound goes on into the local copy alone.
+    bool shareLost() const { return shareLost_; }
+    // Another writer found the share not answering: the same as when the stream's writes do.
+    void markShareLost();
+    // How long a write may take before the share counts as not answering.
+    static constexpr int kShareStallMs = 3000;
     // The player used by PlayCaptureFromStart (nullptr when not playing).
     MediaPlayer* player() const { return player_.get(); }
 
   signals:
     // Sent once when the recording stops by itself (see interruption()).
     void interrupted();
+    // Sent once when the share stops answering (see shareLost()).
+    void shareStalled();
 
   private:
     void pump();
@@ -137,7 +151,21 @@ class Capture : public QObject {
     QTimer leaseTimer_;  // renews the stream's lease while it is written (see Recovery.h)
     bool keepStream_ = false;
     bool keepUnsaved_ = false;
-    WavStreamWriter writer_;
+    // Waits for the stream's writes to end; false (and the share counted lost) when they did not
+    // within kShareStallMs.
+    bool drainShare();
+    // The stream is written on a thread of its own: the window's thread never waits on a share.
+    std::shared_ptr<WavStreamWriter> writer_ = std::make_shared<WavStreamWriter>();
+    std::unique_ptr<SerialWorker> shareWriter_;
+    // The error of the first write the share refused (-1 when it gave none), 0 while none was.
+    std::shared_ptr<std::atomic<int>> writeError_ = std::make_shared<std::atomic<int>>(0);
+    // A write was refused: the disk is full, or the share stopped answering (then the recording
+    // goes on into the local copy).
+    void writeTrouble();
+    qint64 frames_ = 0;
+    bool shareLost_ = false;
+    QString localCopyPath_;
+    WavStreamWriter localCopy_;
     // The microphone's stream on the sound server; its notices come on the server connection's
     // thread and are acted on here.
     std::unique_ptr<platform::PulseRecord> input_;

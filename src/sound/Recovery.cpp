@@ -1,14 +1,17 @@
 #include "sound/Recovery.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QThreadPool>
 #include <QtEndian>
+#include <thread>
 
 #include "core/Dialogs.h"
 #include "core/Files.h"
@@ -59,12 +62,27 @@ QByteArray leaseText(const LeaseHolder& h) {
 }
 
 // Writes the lease through one short-lived handle, closed at once (the share refuses to delete
-// a file that is held open).
+// a file that is held open). Never makes the file: a renewal that comes after the lease was
+// dropped leaves it dropped.
 bool writeLease(const QString& leasePath) {
-    QFile f(leasePath);
+    const int fd = ::open(QFile::encodeName(leasePath).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
     const QByteArray text = leaseText(ThisProgram());
-    return f.open(QIODevice::ReadWrite) && f.write(text) == text.size() && f.flush() &&
-           f.resize(text.size());
+    const bool ok = ::write(fd, text.constData(), size_t(text.size())) == text.size() &&
+                    ::ftruncate(fd, text.size()) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// A lease of its own in the folder: "capture-XXXXXX.lease", written.
+QString makeLease(const QString& folder) {
+    const QString leasePath = CreateUniqueFile(folder + "/capture-XXXXXX.lease", 6);
+    if (leasePath.isEmpty()) return QString();
+    SetUsualPermissions(leasePath);
+    if (!writeLease(leasePath)) {
+        RemoveRetrying(leasePath);
+        return QString();
+    }
+    return leasePath;
 }
 
 }  // namespace
@@ -78,13 +96,8 @@ QString LeaseFileOf(const QString& streamPath) {
 QString MakeLeasedStreamFile(const QString& folder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) return QString();
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const QString leasePath = CreateUniqueFile(folder + "/capture-XXXXXX.lease", 6);
+        const QString leasePath = makeLease(folder);
         if (leasePath.isEmpty()) return QString();
-        SetUsualPermissions(leasePath);
-        if (!writeLease(leasePath)) {
-            RemoveRetrying(leasePath);
-            return QString();
-        }
         const QString stream = streamOfLease(leasePath);
         QFile file(stream);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -153,13 +166,78 @@ QDateTime ShareClockNow(const QString& folder) {
     return now.isValid() ? now : QDateTime::currentDateTimeUtc();
 }
 
-bool StreamMayBeLive(const QString& streamPath, const QDateTime& shareNow) {
-    const QString leasePath = LeaseFileOf(streamPath);
+bool LeaseMayBeLive(const QString& leasePath, const QDateTime& shareNow) {
     QByteArray contents;
     if (!ReadRegularFile(leasePath, &contents, kLeaseReadLimit)) return false;  // gone
     if (KnownDeadHere(ReadLease(contents))) return false;
     const QDateTime renewed = QFileInfo(leasePath).lastModified().toUTC();
-    return renewed.isValid() && renewed.secsTo(shareNow) < kLeaseStaleSeconds;
+    if (!renewed.isValid()) return false;
+    const qint64 age = renewed.secsTo(shareNow);
+    return age < kLeaseStaleSeconds && age > -kLeaseStaleSeconds;
+}
+
+bool StreamMayBeLive(const QString& streamPath, const QDateTime& shareNow) {
+    return LeaseMayBeLive(LeaseFileOf(streamPath), shareNow);
+}
+
+bool IsTemporaryRecordingName(const QString& name) {
+    static const QString pool = QString::fromLatin1(kTemporaryNamePool);
+    return name.size() >= 5 && name.size() <= 10 && pool.contains(name);
+}
+
+bool RecordingBeingMade(const QString& recordingFolder, QDateTime* shareNow) {
+    const QString folder = CleanPath(recordingFolder + "/").chopped(1);
+    // Only a folder under a temporary name is ever written: named ones cost no look inside.
+    if (!IsTemporaryRecordingName(RecordingName(folder))) return false;
+    const QStringList leases = QDir(folder).entryList({kLeaseFilePattern}, QDir::Files);
+    if (leases.isEmpty()) return false;
+    QDateTime now;
+    if (!shareNow) shareNow = &now;
+    if (!shareNow->isValid()) *shareNow = ShareClockNow(QFileInfo(folder).path());
+    for (const QString& lease : leases) {
+        if (LeaseMayBeLive(JoinPath(folder, lease), *shareNow)) return true;
+    }
+    return false;
+}
+
+QStringList WithoutRecordingsBeingMade(const QStringList& recordingFolders) {
+    QStringList out;
+    QDateTime shareNow;
+    for (const QString& folder : recordingFolders) {
+        if (!RecordingBeingMade(folder, &shareNow)) out << folder;
+    }
+    return out;
+}
+
+bool FolderLease::take(const QString& folder) {
+    release();
+    path_ = folder.isEmpty() ? QString() : makeLease(CleanPath(folder + "/").chopped(1));
+    if (path_.isEmpty()) return false;
+    timer_.setInterval(kLeaseRenewMs);
+    QObject::disconnect(&timer_, nullptr, nullptr, nullptr);
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+        // One renewal at a time, on a thread of the pool: a share that does not answer never
+        // stops the window.
+        if (renewing_->exchange(true)) return;
+        // Not the global pool: the program's end never waits for a share.
+        std::thread([path = path_, busy = renewing_] {
+            writeLease(path);
+            busy->store(false);
+        }).detach();
+    });
+    timer_.start();
+    return true;
+}
+
+void FolderLease::release(bool wait) {
+    timer_.stop();
+    if (path_.isEmpty()) return;
+    if (wait) {
+        RemoveRetrying(path_);
+    } else {
+        std::thread([path = path_] { RemoveRetrying(path); }).detach();
+    }
+    path_.clear();
 }
 
 bool RepairWavHeader(const QString& path, QString* why) {
@@ -215,15 +293,13 @@ bool RepairWavHeader(const QString& path, QString* why) {
 }
 
 QStringList TemporaryRecordingFolders(const QString& savedSpeechFolder) {
-    const QString pool = QString::fromLatin1(kTemporaryNamePool);
     QStringList folders;
     // One listing of the saved speech folder, however many recordings it holds.
     const QStringList entries =
         QDir(savedSpeechFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries) {
         if (!IsRecordingFolderName(entry)) continue;
-        const QString name = entry.chopped(int(qstrlen(kRecordingSuffix)));
-        if (name.size() >= 5 && name.size() <= 10 && pool.contains(name)) {
+        if (IsTemporaryRecordingName(entry.chopped(int(qstrlen(kRecordingSuffix))))) {
             folders << JoinPath(savedSpeechFolder, entry);
         }
     }
@@ -287,6 +363,26 @@ QStringList RecoverUnfinishedRecordings(const QString& savedSpeechFolder) {
     return kept;
 }
 
+int RemoveStaleWriteProbes(const QString& folder) {
+    static const QRegularExpression probeName(QString("^%1[A-Za-z0-9]{6}$").arg(kWriteProbePrefix));
+    QDateTime shareNow;
+    int removed = 0;
+    for (const QFileInfo& file :
+         QDir(folder).entryInfoList({QString(kWriteProbePrefix) + "??????"}, QDir::Files)) {
+        // Only what the check makes: another program's file of that name has something in it.
+        if (!probeName.match(file.fileName()).hasMatch() || file.isSymLink() || file.size() != 0) {
+            continue;
+        }
+        if (!shareNow.isValid()) shareNow = ShareClockNow(folder);
+        const QDateTime made = file.lastModified().toUTC();
+        if (made.isValid() && made.secsTo(shareNow) >= kLeaseStaleSeconds &&
+            RemoveRetrying(file.filePath())) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 QString RecoveryMessage(const QStringList& names) {
     QStringList lines;
     for (const QString& name : names) {
@@ -299,6 +395,7 @@ QString RecoveryMessage(const QStringList& names) {
 }
 
 void KeepUnfinishedRecordings() {
+    RemoveStaleWriteProbes(opts().SavedSpeechFolder);
     tellKept(RecoverUnfinishedRecordings(opts().SavedSpeechFolder));
 }
 
@@ -306,6 +403,7 @@ void KeepUnfinishedRecordingsInBackground() {
     const QString saved = opts().SavedSpeechFolder;
     // The global pool is waited for when the application ends: a repair is never cut off.
     QThreadPool::globalInstance()->start([saved] {
+        RemoveStaleWriteProbes(saved);
         const QStringList kept = RecoverUnfinishedRecordings(saved);
         QCoreApplication* application = QCoreApplication::instance();
         if (kept.isEmpty() || !application) return;

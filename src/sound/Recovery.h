@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 namespace parlara {
 
@@ -48,9 +52,39 @@ bool KnownDeadHere(const LeaseHolder& holder);
 // The time on the share's own clock (a file's modification time is set by the share), or this
 // computer's clock where no file can be made there.
 QDateTime ShareClockNow(const QString& folder);
-// The stream may still be written: its lease is there, renewed within a minute of `shareNow`,
-// and does not name a dead program of this computer.
+// The lease is held: it is there, renewed within a minute of `shareNow` (a lease dated more
+// than a minute ahead of the share's clock is junk, as stale as an old one), and does not name a
+// dead program of this computer.
+bool LeaseMayBeLive(const QString& leasePath, const QDateTime& shareNow);
+// The stream may still be written: its lease is held.
 bool StreamMayBeLive(const QString& streamPath, const QDateTime& shareNow);
+
+// A name of the temporary name pool ("rxznvplml"), as a recording has it until it is named.
+bool IsTemporaryRecordingName(const QString& name);
+// A recording that is being made, here or on another computer: a folder under a temporary name
+// holding a held lease. Lists leave it out, and it is never deleted, opened or exported. The
+// share's clock is asked once per `shareNow` (pass the same one for a whole list).
+bool RecordingBeingMade(const QString& recordingFolder, QDateTime* shareNow = nullptr);
+// The recordings of a list that are not being made.
+QStringList WithoutRecordingsBeingMade(const QStringList& recordingFolders);
+
+// Holds a lease on a recording's folder from its making until it is named, renewed away from the
+// window's thread: every computer then knows that the folder is in use.
+class FolderLease : public QObject {
+  public:
+    FolderLease() = default;
+    ~FolderLease() override { release(); }
+    // Takes a lease in the folder (releasing any held before); false when none could be made.
+    bool take(const QString& folder);
+    // Removes the lease; without `wait`, on a thread of its own (a share that does not answer).
+    void release(bool wait = true);
+    bool held() const { return !path_.isEmpty(); }
+
+  private:
+    QString path_;
+    QTimer timer_;
+    std::shared_ptr<std::atomic<bool>> renewing_ = std::make_shared<std::atomic<bool>>(false);
+};
 
 // Brings the RIFF, "fact" and "data" sizes of a WAV file in line with the data actually in it
 // (a partial last frame or block is cut off). False with a reason when it is no WAV file.
@@ -67,6 +101,10 @@ QStringList TemporaryRecordingFolders(const QString& savedSpeechFolder);
 // the names of the recordings this call repaired (a stream another computer repaired first, or
 // one that could not be renamed, is not among them).
 QStringList RecoverUnfinishedRecordings(const QString& savedSpeechFolder);
+
+// Removes the write check's probes that a share refused to let go ("ttoXXXXXX", empty, older
+// than a minute by the share's clock) from the folder; how many went.
+int RemoveStaleWriteProbes(const QString& folder);
 
 // "Parlara found a recording that was not finished and kept it as "<name>"." (one line each).
 QString RecoveryMessage(const QStringList& names);

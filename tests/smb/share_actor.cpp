@@ -6,28 +6,41 @@
 //
 //   share_actor <application folder> start
 //   share_actor <application folder> pupil <name> <seconds> [<enter at, ms since epoch>]
+//               (the name "-" ends the program by SIGTERM while the naming window is open)
 //   share_actor <application folder> teacher <saves> <pause ms>
 //   share_actor <application folder> load-options <times>
 //   share_actor <application folder> capture <folder> <seconds>
 //   share_actor <application folder> claim <temporary recording folder> <name> <at, epoch ms>
+//               [replace]
 //   share_actor <application folder> room <folder>
+//   share_actor <application folder> write-check <folder> <times>
+//   share_actor <application folder> manage [<name of a recording to delete, open and export>]
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QtTest>
 #include <cstdio>
 #include <functional>
 
+#include "admin/OptionsWindow.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
+#include "platform/TerminationSignals.h"
+#include "playback/RecordingPicker.h"
 #include "recording/NamingRules.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
@@ -126,17 +139,51 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
     say("RECORDING " + app().CurrentRecordingFolder);
     QElapsedTimer talking;
     talking.start();
+    // The window may end the recording itself (its folder gone): it closes, the pupil is done.
+    QPointer<RecordingWindow> alive(w);
+    // It says that the window answers (ALIVE, from a timer of the window's thread, so a handler
+    // that waits shows as a gap) and what the window tells of the network (NOTICE).
+    QTimer signsOfLife;
+    bool noticed = false;
+    QObject::connect(&signsOfLife, &QTimer::timeout, [&] {
+        if (!alive) return;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        say(QString("ALIVE %1").arg(now));
+        const auto* notice = alive->findChild<QLabel*>("lblShareLost");
+        if (!noticed && notice && notice->isVisible()) {
+            say(QString("NOTICE %1 %2").arg(now).arg(notice->text()));
+            noticed = true;
+            // For looking at it: PARLARA_SHARE_SHOT=<file.png>.
+            const QString shot = qEnvironmentVariable("PARLARA_SHARE_SHOT");
+            if (!shot.isEmpty()) alive->grab().save(shot);
+        }
+    });
+    signsOfLife.start(250);
+    auto left = [&] { return !alive || !alive->isVisible(); };
     while (talking.elapsed() < seconds * 1000) {
-        runFor(int(std::min<qint64>(3000, seconds * 1000 - talking.elapsed())));
+        const qint64 rest = std::min<qint64>(3000, seconds * 1000 - talking.elapsed());
+        waitFor(left, int(rest));
+        if (left()) {
+            say("LEFT");
+            return 0;
+        }
         if (talking.elapsed() >= seconds * 1000 || !w->imgNextPicMessage->isVisible()) continue;
         QTest::mouseClick(w->imgNextPicMessage, Qt::LeftButton);  // paused at the new picture
         runFor(100);
         click(w->ImgRecord);
     }
+    signsOfLife.stop();  // the recording's part ends here
     say(QString("POSITION %1").arg(w->capture().CapturePosition()));
     seam()->naming = [name, enterAt](QDialog* dialog) {
         auto* naming = qobject_cast<NamingWindow*>(dialog);
         naming->show();
+        if (name == "-") {
+            // Its own loop, as the program runs it: the signal comes while it waits for a name.
+            QTimer::singleShot(500, [] { ::kill(::getpid(), SIGTERM); });
+            const int result = naming->QDialog::exec();
+            say(QString("ENDED %1").arg(ProgramIsEnding() ? "yes" : "no"));
+            return result;
+        }
         QTest::keyClicks(naming->txtStoryName, name);
         if (enterAt > 0) waitUntil(enterAt);
         QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
@@ -199,10 +246,46 @@ int capture(const QString& folder, int seconds) {
     return 0;
 }
 
-int claim(const QString& recording, const QString& name, qint64 at) {
+QStringList listed(const QListWidget* list) {
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
+    return names;
+}
+
+// A teacher manages the recordings while pupils record: what the options window and a pupil's
+// picker list; then `name` is deleted, opened and saved as a video from a list shown since before
+// its recording began.
+int manage(const QString& name) {
+    startProgram();
+    auto* options = new OptionsWindow;
+    options->shellOpen = [](const QString& path) {
+        say("OPENED " + path);
+        return true;
+    };
+    options->show();
+    say("OPTIONS " + listed(options->lstGetStory).join('|'));
+    RecordingPicker picker(PlayerPickerLook(false), nullptr);
+    picker.PointAt(opts().SavedSpeechFolder);
+    picker.UpDateStoryList();
+    say("PICKER " + listed(picker.lstGetStory).join('|'));
+    if (name.isEmpty()) return 0;
+    for (QPushButton* button :
+         {options->comDeleteStory, options->comOpenStory, options->comSaveVideo}) {
+        if (options->lstGetStory->findItems(name, Qt::MatchExactly).isEmpty()) {
+            options->lstGetStory->addItem(name);
+        }
+        auto* item = options->lstGetStory->findItems(name, Qt::MatchExactly).first();
+        options->lstGetStory->setCurrentItem(item);
+        item->setSelected(true);
+        button->click();
+    }
+    return 0;
+}
+
+int claim(const QString& recording, const QString& name, qint64 at, bool replace) {
     const QString saved = QFileInfo(recording).path();
     waitUntil(at);
-    const SaveOutcome out = SaveRecordingUnderName(recording, saved, name);
+    const SaveOutcome out = SaveRecordingUnderName(recording, saved, name, replace);
     say(out.ok      ? "RESULT saved"
         : out.taken ? "RESULT taken"
                     : "RESULT error " + out.error.description);
@@ -217,6 +300,7 @@ int main(int argc, char* argv[]) {
     if (args.size() < 3) return 64;
     app().ApplicationFolder = args.at(1);
     setDialogs(seam());
+    platform::OnTerminationSignals([] { ExitProgram(); });
     const QString part = args.at(2);
     int rc = 64;
     if (part == "start") {
@@ -231,8 +315,15 @@ int main(int argc, char* argv[]) {
         rc = loadOptions(args.at(3).toInt());
     } else if (part == "capture" && args.size() == 5) {
         rc = capture(args.at(3), args.at(4).toInt());
-    } else if (part == "claim" && args.size() == 6) {
-        rc = claim(args.at(3), args.at(4), args.at(5).toLongLong());
+    } else if (part == "claim" && args.size() >= 6) {
+        rc = claim(args.at(3), args.at(4), args.at(5).toLongLong(), args.value(6) == "replace");
+    } else if (part == "write-check" && args.size() == 5) {
+        int writable = 0;
+        for (int i = 0; i < args.at(4).toInt(); ++i) writable += OkToWrite(args.at(3), true);
+        say(QString("WRITABLE %1").arg(writable));
+        rc = 0;
+    } else if (part == "manage") {
+        rc = manage(args.value(3));
     } else if (part == "room" && args.size() == 4) {
         say(QString("ROOM %1").arg(RoomToRecord(args.at(3), 1) ? "yes" : "no"));
         rc = 0;

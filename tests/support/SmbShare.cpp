@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -273,6 +275,15 @@ bool SmbShare::startComputer(int n) {
         return false;
     }
 
+    return startClient(n);
+}
+
+bool SmbShare::startClient(int n) {
+    Computer& c = computers_[size_t(n - 1)];
+    const QString home = scratch(QString("computer-%1").arg(n));
+    const QString nsenter = tool("nsenter");
+    const QString ns = QString::number(c.namespacePid);
+    QElapsedTimer clock;
     const QString config = home + "/.smb/smbnetfs.conf";
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -299,6 +310,118 @@ bool SmbShare::startComputer(int n) {
     fail(
         QString("computer %1 does not see the share: %2").arg(n).arg(tail(c.client->objectName())));
     return false;
+}
+
+std::vector<pid_t> SmbShare::clientFamily(int n) const {
+    const Computer& c = computers_.at(size_t(n - 1));
+    if (!c.client) return {};
+    // nsenter forks into the process namespace: the client itself is its descendant.
+    std::vector<pid_t> family{pid_t(c.client->processId())};
+    // The client's own workers are children of any of its threads.
+    for (size_t i = 0; i < family.size(); ++i) {
+        const QDir tasks(QString("/proc/%1/task").arg(family[i]));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile children(tasks.filePath(task) + "/children");
+            if (!children.open(QIODevice::ReadOnly)) continue;
+            for (const QByteArray& child : children.readAll().trimmed().split(' ')) {
+                if (child.toInt() > 0) family.push_back(pid_t(child.toInt()));
+            }
+        }
+    }
+    return family;
+}
+
+void SmbShare::killClient(int n) {
+    const std::vector<pid_t> family = clientFamily(n);
+    for (auto it = family.rbegin(); it != family.rend(); ++it) ::kill(*it, SIGKILL);
+    if (computers_.at(size_t(n - 1)).client)
+        computers_.at(size_t(n - 1)).client->waitForFinished(5000);
+}
+
+namespace {
+
+// The socket inodes a process holds.
+QSet<QByteArray> socketsOf(pid_t pid) {
+    QSet<QByteArray> found;
+    const QDir fds(QString("/proc/%1/fd").arg(pid));
+    for (const QString& fd :
+         fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.contains("socket:[")) {
+            found << target.section('[', 1).section(']', 0, 0).toLatin1();
+        }
+    }
+    return found;
+}
+
+struct TcpLink {
+    int localPort = 0;
+    int remotePort = 0;
+};
+
+// The TCP connections of the room's network, by socket inode.
+QHash<QByteArray, TcpLink> tcpLinks(pid_t inRoom) {
+    QHash<QByteArray, TcpLink> links;
+    for (const char* table : {"tcp", "tcp6"}) {
+        QFile f(QString("/proc/%1/net/%2").arg(inRoom).arg(table));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        for (const QByteArray& line : lines.mid(1)) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() < 10) continue;
+            TcpLink link;
+            link.localPort = fields.at(1).split(':').value(1).toInt(nullptr, 16);
+            link.remotePort = fields.at(2).split(':').value(1).toInt(nullptr, 16);
+            links.insert(fields.at(9), link);
+        }
+    }
+    return links;
+}
+
+}  // namespace
+
+std::vector<pid_t> SmbShare::serversOf(int n) const {
+    const std::vector<pid_t> family = clientFamily(n);
+    if (family.empty()) return {};
+    const QHash<QByteArray, TcpLink> links = tcpLinks(family.back());
+    QSet<int> clientPorts;
+    for (pid_t pid : family) {
+        for (const QByteArray& inode : socketsOf(pid)) {
+            const auto it = links.find(inode);
+            if (it != links.end() && it->remotePort == 445) clientPorts << it->localPort;
+        }
+    }
+    std::vector<pid_t> servers;
+    const QByteArray room = namespaceOf(roomPid_, "net");
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        const pid_t pid = pid_t(entry.toInt());
+        if (pid <= 0 || namespaceOf(pid, "net") != room) continue;
+        QFile comm(QString("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "smbd") continue;
+        for (const QByteArray& inode : socketsOf(pid)) {
+            const auto it = links.find(inode);
+            if (it != links.end() && it->localPort == 445 && clientPorts.contains(it->remotePort)) {
+                servers.push_back(pid);
+                break;
+            }
+        }
+    }
+    return servers;
+}
+
+void SmbShare::cutLink(int n) {
+    for (pid_t server : serversOf(n)) ::kill(server, SIGSTOP);
+}
+
+void SmbShare::restoreLink(int n) {
+    for (pid_t server : serversOf(n)) ::kill(server, SIGCONT);
+}
+
+bool SmbShare::restartClient(int n) {
+    Computer& c = computers_.at(size_t(n - 1));
+    QProcess::execute(tool("nsenter"), {"-t", QString::number(c.namespacePid), "-m", "--",
+                                        tool("fusermount"), "-u", "-z", scratch("mnt")});
+    return startClient(n);
 }
 
 std::unique_ptr<QProcess> SmbShare::start(int n, const QString& program,

@@ -49,6 +49,15 @@ class SmbShare {
     int run(int n, const QString& program, const QStringList& arguments,
             QByteArray* output = nullptr, int timeoutMs = 60000) const;
 
+    // The computer's SMB client dies (killed), as a client process can: the share's mount point
+    // then refuses everything there. restartClient() mounts it again.
+    void killClient(int n);
+    bool restartClient(int n);
+    // The computer's link to the server stops carrying anything (the server's processes for its
+    // connections are stopped), as a network cable pulled out; restoreLink() puts it back.
+    void cutLink(int n);
+    void restoreLink(int n);
+
   private:
     struct Computer {
         std::unique_ptr<QProcess> holder;  // nsenter, whose child holds the mount namespace
@@ -58,8 +67,12 @@ class SmbShare {
     bool startRoom();
     bool startServer();
     bool startComputer(int n);
+    bool startClient(int n);
     std::unique_ptr<QProcess> launch(const QStringList& command) const;
     void fail(const QString& why);
+    // The server's processes that serve computer n's connections.
+    std::vector<pid_t> serversOf(int n) const;
+    std::vector<pid_t> clientFamily(int n) const;
 
     QTemporaryDir dir_;
     QString unavailable_;

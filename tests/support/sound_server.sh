@@ -16,6 +16,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 export XDG_RUNTIME_DIR=$dir/xdg PULSE_RUNTIME_PATH=$dir/xdg/pulse
 mkdir -p "$XDG_RUNTIME_DIR" "$dir/home"
 chmod 700 "$XDG_RUNTIME_DIR"
+# Made before any server or client starts: pipewire-pulse looks for it and then makes it, and
+# fails for good ("File exists") when a client (the pactl below) makes it in between.
+mkdir -p -m 700 "$PULSE_RUNTIME_PATH"
 unset PULSE_SERVER
 servers=()
 stop() {
