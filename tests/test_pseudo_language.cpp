@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "admin/AdministratorWords.h"
 #include "admin/GuideWindow.h"
 #include "admin/NetworkSetupWindow.h"
 #include "admin/OptionsWindow.h"
@@ -23,6 +24,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "organiser/PictureOrganiser.h"
+#include "playback/ClassRecordingsWindow.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
 #include "recording/MicrophoneCheckWindow.h"
@@ -53,6 +55,9 @@ const QSet<QString> kDataControls = {
     "lblChoseThisStory", "lblShowfont",       "lblVersion", "lblCurrentPicSet", "lblPicName",
     "lblBasePath",       "lblSavedStoryPath", "lblSpeed",   "drvAdminFolder",   "drvStories",
 };
+
+// Lists whose first entry alone is a text of the program's own.
+const QSet<QString> kFirstEntryOnly = {"cboLanguage", "cboSet", "cboDay"};
 
 struct Problem {
     QString window;
@@ -111,8 +116,9 @@ void check(const QString& window, QWidget* w, QList<Problem>* out) {
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (kDataControls.contains(w->objectName())) return;  // the drives
-        // The languages are each named in their own language; only the desktop's is a text.
-        const int texts = w->objectName() == "cboLanguage" ? 1 : combo->count();
+        // The languages are each named in their own language, and the sets and days are the
+        // class's: only the first entry (the desktop's language, all sets, all days) is a text.
+        const int texts = kFirstEntryOnly.contains(w->objectName()) ? 1 : combo->count();
         for (int i = 0; i < texts; ++i) english(combo->itemText(i));
         tooWide(combo->fontMetrics().horizontalAdvance(combo->currentText()) + 30, combo->width(),
                 combo->currentText());
@@ -192,6 +198,14 @@ class TestPseudoLanguage : public QObject {
         QTest::newRow("network setup") << Open([] {
             auto* options = static_cast<OptionsWindow*>(CreateOptionsWindow());
             (new NetworkSetupWindow(options))->show();
+        });
+        QTest::newRow("class recordings") << Open([] { CreateClassRecordingsWindow()->show(); });
+        QTest::newRow("words for the administrator") << Open([] {
+            const QString intro = QCoreApplication::translate(
+                "parlara::NetworkSetupWindow",
+                "Nothing has been changed: the admin folder is still %1.");
+            (new AdministratorWordsDialog(nullptr, intro.arg("/srv/parlara"), "/srv/parlara"))
+                ->show();
         });
         QTest::newRow("picture organiser") << Open([] { (new PictureOrganiser)->show(); });
         QTest::newRow("teacher's guide") << Open([] { (new GuideWindow)->show(); });

@@ -192,12 +192,12 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
         <translation>dort ist nicht genug Platz: die Daten brauchen %1, frei sind %2.</translation>
     </message>
     <message>
-        <source>its application folder %1 cannot be written (%2)</source>
-        <translation>in seinen Programmordner %1 kann nicht geschrieben werden (%2)</translation>
-    </message>
-    <message>
         <source>the file %1 cannot be written (%2)</source>
         <translation>die Datei %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,76 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>kein Ton</translation>
+    </message>
+    <message>
+        <source>being recorded</source>
+        <translation>wird aufgenommen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes (%n words)</source>
+        <extracomment>In the column &quot;Typed out&quot;: the recording was typed out, in so many words.</extracomment>
+        <translation>
+            <numerusform>Ja (%n Wort)</numerusform>
+            <numerusform>Ja (%n Wörter)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <extracomment>Column heading: the day and time the recording was made.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>Column heading: how long the recording is.</extracomment>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Picture set</source>
+        <extracomment>Column heading: the recording&apos;s picture set (a narrow column: keep it short).</extracomment>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>Column heading: how many pictures the recording has.</extracomment>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Typed out</source>
+        <extracomment>Column heading: whether the recording was typed out.</extracomment>
+        <translation>Abgetippt</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <extracomment>Column heading: whether the teacher ticked the recording as heard.</extracomment>
+        <translation>Angehört</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>Column heading: whether the teacher answered the recording.</extracomment>
+        <translation>Beantwortet</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -274,6 +344,10 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>This picture cannot be shown. Please tell your teacher.</source>
+        <translation>Dieses Bild kann nicht gezeigt werden. Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +367,42 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     <message>
         <source>The graphics mode is not supported</source>
         <translation>Diese Bildschirmeinstellung wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>DroppedPictures</name>
+    <message>
+        <source>it is not a picture file Parlara can use (.bmp, .gif, .jpg).</source>
+        <translation>das ist keine Bilddatei, die Parlara benutzen kann (.bmp, .gif, .jpg).</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>sie kann nicht als Bild gelesen werden</translation>
+    </message>
+    <message>
+        <source>it could not be saved (%1).</source>
+        <translation>sie konnte nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <extracomment>A picture file the teacher dragged in (%1) and the name it was saved under (%2).</extracomment>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <source>1 picture was added to %1:</source>
+        <translation>1 Bild wurde zu %1 hinzugefügt:</translation>
+    </message>
+    <message>
+        <source>Not taken:</source>
+        <translation>Nicht übernommen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures were added to %1:</source>
+        <extracomment>%n pictures (never 1: that has a text of its own) the teacher dragged into the picture set %1; the list of them follows.</extracomment>
+        <translation>
+            <numerusform>%n Bild wurde zu %1 hinzugefügt:</numerusform>
+            <numerusform>%n Bilder wurden zu %1 hinzugefügt:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -371,6 +481,49 @@ No file manager seems to be installed. You can open the folder yourself with any
         <translation>Parlara konnte diesen Ordner nicht in der Dateiverwaltung öffnen:
 %1
 Es scheint keine Dateiverwaltung installiert zu sein. Sie können den Ordner selbst mit einem Programm öffnen, das Dateien zeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Usage: parlara
+       parlara --export-video FOLDER.story OUT.mp4
+       parlara --help
+
+Speaking practice with pictures for language classrooms.
+
+Files Parlara reads at start-up, in this order; the first pointer file that names a folder wins:
+  1. %1
+     names the admin folder for this copy of Parlara
+  2. %2
+     names the admin folder for every account of this computer
+  3. %3
+     names the admin folder for this account only
+  4. parlara.options in the admin folder: the options
+  5. %6, only for an admin folder without options yet:
+     the options its first start writes there
+Without a pointer file the admin folder is %4 when it can be written, else %5.
+Parlara never writes into %7.
+</source>
+        <translation>Aufruf: parlara
+       parlara --export-video ORDNER.story AUSGABE.mp4
+       parlara --help
+
+Sprechen üben mit Bildern, für den Sprachunterricht.
+
+Dateien, die Parlara beim Start liest, in dieser Reihenfolge; die erste Verweisdatei, die einen Ordner nennt, gilt:
+  1. %1
+     nennt den Admin-Ordner für diese Kopie von Parlara
+  2. %2
+     nennt den Admin-Ordner für jedes Konto dieses Computers
+  3. %3
+     nennt den Admin-Ordner nur für dieses Konto
+  4. parlara.options im Admin-Ordner: die Einstellungen
+  5. %6, nur für einen Admin-Ordner noch ohne Einstellungen:
+     die Einstellungen, die sein erster Start dort schreibt
+Ohne Verweisdatei ist der Admin-Ordner %4, wenn er beschreibbar ist, sonst %5.
+Parlara schreibt nie in %7.
+</translation>
     </message>
 </context>
 <context>
@@ -846,6 +999,17 @@ Es scheint keine Dateiverwaltung installiert zu sein. Sie können den Ordner sel
     </message>
 </context>
 <context>
+    <name>SoundDidNotStart</name>
+    <message>
+        <source>The sound did not start</source>
+        <translation>Der Ton hat nicht angefangen</translation>
+    </message>
+    <message>
+        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
+        <translation>Parlara konnte den Ton nicht abspielen. Bitte frag deine Lehrerin oder deinen Lehrer, ob die Lautsprecher gehen.</translation>
+    </message>
+</context>
+<context>
     <name>StoryFollower</name>
     <message>
         <source>Path/File access error</source>
@@ -858,10 +1022,6 @@ Es scheint keine Dateiverwaltung installiert zu sein. Sie können den Ordner sel
 </context>
 <context>
     <name>StoryTimeline</name>
-    <message>
-        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
-        <translation>Die Zeitdatei ist beschädigt: „%1“ ist keine Zeit (%2).</translation>
-    </message>
     <message>
         <source>leaves it out</source>
         <translation>lässt es weg</translation>
@@ -907,6 +1067,73 @@ Es scheint keine Dateiverwaltung installiert zu sein. Sie können den Ordner sel
     </message>
 </context>
 <context>
+    <name>SystemSettings</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara could not use the file %1, which is set for every computer of the school (%2). %3 Please tell whoever looks after the school&apos;s computers.</source>
+        <translation>Parlara konnte die Datei %1 nicht verwenden, die für alle Computer der Schule gilt (%2). %3 Bitte sagen Sie es der Person, die die Computer der Schule betreut.</translation>
+    </message>
+    <message>
+        <source>Parlara goes on as if it were not there.</source>
+        <translation>Parlara macht weiter, als gäbe es sie nicht.</translation>
+    </message>
+    <message>
+        <source>it names no folder</source>
+        <translation>sie nennt keinen Ordner</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Parlara starts with its built-in settings.</source>
+        <translation>Parlara startet mit seinen eingebauten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, in Parlara&apos;s application folder.</source>
+        <translation>Der Admin-Ordner wird von %1 genannt, im Programmordner von Parlara.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, set for every computer of the school.</source>
+        <translation>Der Admin-Ordner wird von %1 genannt, das für alle Computer der Schule gilt.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, for this account only.</source>
+        <translation>Der Admin-Ordner wird von %1 genannt, nur für dieses Konto.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps this account&apos;s data in its own folder %1.</source>
+        <translation>Keine Datei nennt den Admin-Ordner: Parlara bewahrt die Daten dieses Kontos in einem eigenen Ordner auf, %1.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps its data in %1.</source>
+        <translation>Keine Datei nennt den Admin-Ordner: Parlara bewahrt seine Daten in %1 auf.</translation>
+    </message>
+    <message>
+        <source>Admin folder named in the application folder: %1</source>
+        <translation>Admin-Ordner im Programmordner genannt: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for every computer of the school: %1</source>
+        <translation>Admin-Ordner für alle Computer der Schule festgelegt: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for this account only: %1</source>
+        <translation>Admin-Ordner nur für dieses Konto festgelegt: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder: this account&apos;s own</source>
+        <translation>Admin-Ordner: der eigene dieses Kontos</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder</source>
+        <translation>Keine Datei nennt den Admin-Ordner</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -915,6 +1142,21 @@ Es scheint keine Dateiverwaltung installiert zu sein. Sie können den Ordner sel
     <message>
         <source>Overflow</source>
         <translation>Überlauf</translation>
+    </message>
+</context>
+<context>
+    <name>TimingFile</name>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
+        <translation>Die Zeitdatei ist beschädigt: „%1“ ist keine Zeit (%2).</translation>
+    </message>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; comes after &quot;%2&quot; but is earlier.</source>
+        <translation>Die Zeitdatei ist beschädigt: „%1“ kommt nach „%2“, ist aber früher.</translation>
+    </message>
+    <message>
+        <source>The pictures of this recording are mixed up. Please tell your teacher.</source>
+        <translation>Die Bilder dieser Aufnahme sind durcheinander. Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1191,12 @@ Er ist noch da: versuch bitte einen anderen Namen oder Ordner.</translation>
         <source>Your typing was sent to the printer %1.</source>
         <translation>Dein Text wurde an den Drucker %1 geschickt.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 gibt es schon.
+Möchtest du die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>WavStreamWriter</name>
@@ -982,6 +1230,97 @@ Er ist noch da: versuch bitte einen anderen Namen oder Ordner.</translation>
         <source>Type %1</source>
         <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
         <translation>%1 tippen</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AdministratorWordsDialog</name>
+    <message>
+        <source>For the school&apos;s administrator: every account keeps its Parlara data in a folder of its own as long as %1 does not exist on the computer. To give every computer and account one shared admin folder instead, put the file %1 on every computer, holding one line: the folder&apos;s full path between double quotes.</source>
+        <translation>Für die Administration der Schule: Jedes Konto bewahrt seine Parlara-Daten in einem eigenen Ordner auf, solange es %1 auf dem Computer nicht gibt. Um stattdessen allen Computern und Konten einen gemeinsamen Admin-Ordner zu geben, legen Sie die Datei %1 auf jeden Computer, mit einer einzigen Zeile: dem vollen Pfad des Ordners in geraden Anführungszeichen (&quot;).</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator: to give every computer and every account the admin folder %1 from its first start on, put the file %2 on every computer (the Parlara package makes the folder %3), holding this one line:
+
+%4
+
+Pupils need to be able to read the admin folder and teachers to write it; pupils also need to write the folder their recordings go to. Parlara reads the file when its application folder %5 holds no stpath.stp of its own, and never writes into %3.</source>
+        <translation>Für die Administration der Schule: Um jedem Computer und jedem Konto vom ersten Start an den Admin-Ordner %1 zu geben, legen Sie die Datei %2 auf jeden Computer (das Parlara-Paket legt den Ordner %3 an), mit dieser einen Zeile:
+
+%4
+
+Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können; Schüler müssen außerdem in den Ordner schreiben können, in den ihre Aufnahmen kommen. Parlara liest die Datei, wenn sein Programmordner %5 keine eigene stpath.stp enthält, und schreibt nie in %3.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator</source>
+        <translation>Für die Administration der Schule</translation>
+    </message>
+    <message>
+        <source>The line for %1:</source>
+        <translation>Die Zeile für %1:</translation>
+    </message>
+    <message>
+        <source>Copy these words</source>
+        <translation>Diesen Text kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassRecordingsWindow</name>
+    <message>
+        <source>Class recordings</source>
+        <translation>Aufnahmen der Klasse</translation>
+    </message>
+    <message>
+        <source>Type part of a name</source>
+        <extracomment>Shown in the empty search field, which is narrow: keep it short.</extracomment>
+        <translation>Teil eines Namens</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;set:</source>
+        <translation>&amp;Bildergruppe:</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Tag:</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>Sortieren &amp;nach:</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse order</source>
+        <translation>&amp;Umgekehrt</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>All picture sets</source>
+        <translation>Alle Bildergruppen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Alle Tage</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1</source>
+        <extracomment>%n recordings are shown, out of the %1 of the class (the others are filtered out).</extracomment>
+        <translation>
+            <numerusform>%n von %1 Aufnahmen gezeigt</numerusform>
+            <numerusform>%n von %1 Aufnahmen gezeigt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1359,10 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
     <message>
         <source>Close the guide</source>
         <translation>Handbuch schließen</translation>
+    </message>
+    <message>
+        <source>On this computer: %1</source>
+        <translation>Auf diesem Computer: %1</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1425,14 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
         <source>You haven&apos;t saved any recordings yet</source>
         <translation>Du hast noch keine Aufnahmen gespeichert</translation>
     </message>
+    <message>
+        <source>Recordings cannot be reached</source>
+        <translation>Die Aufnahmen sind nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>The recordings folder cannot be reached. Please tell your teacher.</source>
+        <translation>Parlara kommt nicht an den Ordner mit den Aufnahmen. Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::MessageBox</name>
@@ -1100,6 +1451,21 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that answers Yes: the first letter of the translated word &quot;Yes&quot;.</extracomment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The key that answers No: the first letter of the translated word &quot;No&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as keyboards of the language label it.</extracomment>
+        <translation>Eingabe</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1513,14 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
     <message>
         <source>That was a minute, so the test recording has stopped. Press Play to hear it.</source>
         <translation>Das war eine Minute, deshalb hat die Testaufnahme aufgehört. Drück auf Abspielen, um sie zu hören.</translation>
+    </message>
+    <message>
+        <source>Press again to stop recording</source>
+        <translation>Drück noch einmal, um aufzuhören</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1705,6 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
         <translation>In den gewählten Ordner kann nicht geschrieben werden. Der neue Pfad wurde nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder%2. Nothing has been changed: the admin folder is still %3.</source>
-        <translation>Parlara kann nicht in seinen Programmordner %1 schreiben, wo die Datei liegt, die seinen Admin-Ordner nennt%2. Nichts wurde geändert: der Admin-Ordner ist weiter %3.</translation>
-    </message>
-    <message>
         <source>Created Directory: %1</source>
         <translation>Ordner angelegt: %1</translation>
     </message>
@@ -1389,6 +1759,46 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
     <message>
         <source>Parlara was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Parlara screen.</source>
         <translation>Parlara konnte den Speicherort nicht prüfen, weil Sie nicht als Schüler angemeldet sind. Melden Sie sich zum Prüfen als Schüler an und probieren Sie Parlara aus.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is set for every computer of the school in %1, which only the school&apos;s administrator can change.</source>
+        <translation>Der Admin-Ordner dieses Computers ist für alle Computer der Schule in %1 festgelegt, was nur die Administration der Schule ändern kann.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is named in %1, which is read before this account&apos;s own and which only the school&apos;s administrator can change.</source>
+        <translation>Der Admin-Ordner dieses Computers wird in %1 genannt; diese Datei wird vor der dieses Kontos gelesen, und nur die Administration der Schule kann sie ändern.</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s application folder %1 cannot be written by this account, so it keeps this account&apos;s data in a folder of its own, %2.</source>
+        <translation>Dieses Konto kann nicht in den Programmordner von Parlara %1 schreiben; Parlara bewahrt die Daten dieses Kontos deshalb in einem eigenen Ordner auf, %2.</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed: the admin folder is still %1.</source>
+        <translation>Nichts wurde geändert: der Admin-Ordner ist weiter %1.</translation>
+    </message>
+    <message>
+        <source>Use that folder as the admin folder for this account?</source>
+        <translation>Diesen Ordner als Admin-Ordner für dieses Konto nehmen?</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t remove the file %1, which names this account&apos;s admin folder. %2</source>
+        <translation>Parlara konnte die Datei %1 nicht entfernen, die den Admin-Ordner dieses Kontos nennt. %2</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account.</source>
+        <translation>%1 ist jetzt der Admin-Ordner dieses Kontos.</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder for every account%2.</source>
+        <translation>Parlara kann nicht in seinen Programmordner %1 schreiben, wo die Datei liegt, die seinen Admin-Ordner für alle Konten nennt%2.</translation>
+    </message>
+    <message>
+        <source>Use %1 as the admin folder for this account? Parlara keeps that in %2; other accounts keep theirs.</source>
+        <translation>%1 als Admin-Ordner für dieses Konto nehmen? Parlara hält das in %2 fest; andere Konten behalten ihren.</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account (named in %2).</source>
+        <translation>%1 ist jetzt der Admin-Ordner dieses Kontos (genannt in %2).</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +2016,14 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
     <message>
         <source>Left in %1:</source>
         <translation>In %1 geblieben:</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Aufnahmen der Klasse</translation>
+    </message>
+    <message>
+        <source>Every recording of the class in one list, to sort, filter and find</source>
+        <translation>Alle Aufnahmen der Klasse in einer Liste, zum Sortieren, Filtern und Suchen</translation>
     </message>
     <message>
         <source>Still being recorded</source>
@@ -1922,6 +2340,10 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
         <source>Parlara could not create the picture set folder %1. Try another name, or check that the picture sets folder can be written.</source>
         <translation>Parlara konnte den Ordner %1 für die Bildergruppe nicht anlegen. Versuchen Sie einen anderen Namen, oder prüfen Sie, ob in den Ordner der Bildergruppen geschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>Pictures dragged in</source>
+        <translation>Hereingezogene Bilder</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PlayerWindow</name>
@@ -1969,14 +2391,6 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
     <message>
         <source>The sound file is damaged.</source>
         <translation>Die Tondatei ist kaputt.</translation>
-    </message>
-    <message>
-        <source>The sound did not start</source>
-        <translation>Der Ton hat nicht angefangen</translation>
-    </message>
-    <message>
-        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
-        <translation>Parlara konnte den Ton nicht abspielen. Bitte frag deine Lehrerin oder deinen Lehrer, ob die Lautsprecher gehen.</translation>
     </message>
     <message>
         <source>Listen to what you said</source>
@@ -2263,10 +2677,6 @@ Tab: zu den Buchstaben, Pfeile: wandern, Enter: tippen.</translation>
     <message>
         <source>The sound file is damaged.</source>
         <translation>Die Tondatei ist kaputt.</translation>
-    </message>
-    <message>
-        <source>The sound would not start. Please check that the speakers are working, then press Play again.</source>
-        <translation>Der Ton hat nicht angefangen. Bitte prüf, ob die Lautsprecher gehen, und drück dann noch einmal auf Abspielen.</translation>
     </message>
     <message>
         <source>Type your story here</source>

@@ -192,12 +192,12 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
         <translation>no hay bastante espacio: los datos necesitan %1 y hay %2 libres.</translation>
     </message>
     <message>
-        <source>its application folder %1 cannot be written (%2)</source>
-        <translation>no se puede escribir en su carpeta de programa %1 (%2)</translation>
-    </message>
-    <message>
         <source>the file %1 cannot be written (%2)</source>
         <translation>no se puede escribir el archivo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,76 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>sin sonido</translation>
+    </message>
+    <message>
+        <source>being recorded</source>
+        <translation>grabándose</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes (%n words)</source>
+        <extracomment>In the column &quot;Typed out&quot;: the recording was typed out, in so many words.</extracomment>
+        <translation>
+            <numerusform>Sí (%n palabra)</numerusform>
+            <numerusform>Sí (%n palabras)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <extracomment>Column heading: the day and time the recording was made.</extracomment>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>Column heading: how long the recording is.</extracomment>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Picture set</source>
+        <extracomment>Column heading: the recording&apos;s picture set (a narrow column: keep it short).</extracomment>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>Column heading: how many pictures the recording has.</extracomment>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Typed out</source>
+        <extracomment>Column heading: whether the recording was typed out.</extracomment>
+        <translation>Escrita</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <extracomment>Column heading: whether the teacher ticked the recording as heard.</extracomment>
+        <translation>Escuchada</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>Column heading: whether the teacher answered the recording.</extracomment>
+        <translation>Respondida</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -274,6 +344,10 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>This picture cannot be shown. Please tell your teacher.</source>
+        <translation>Esta imagen no se puede ver. Díselo a tu profe.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +367,42 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     <message>
         <source>The graphics mode is not supported</source>
         <translation>Este modo de pantalla no se admite</translation>
+    </message>
+</context>
+<context>
+    <name>DroppedPictures</name>
+    <message>
+        <source>it is not a picture file Parlara can use (.bmp, .gif, .jpg).</source>
+        <translation>no es un archivo de imagen que Parlara pueda usar (.bmp, .gif, .jpg).</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>no se puede leer como imagen</translation>
+    </message>
+    <message>
+        <source>it could not be saved (%1).</source>
+        <translation>no se pudo guardar (%1).</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <extracomment>A picture file the teacher dragged in (%1) and the name it was saved under (%2).</extracomment>
+        <translation>%1 como %2</translation>
+    </message>
+    <message>
+        <source>1 picture was added to %1:</source>
+        <translation>Se ha añadido 1 imagen a %1:</translation>
+    </message>
+    <message>
+        <source>Not taken:</source>
+        <translation>No añadidas:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures were added to %1:</source>
+        <extracomment>%n pictures (never 1: that has a text of its own) the teacher dragged into the picture set %1; the list of them follows.</extracomment>
+        <translation>
+            <numerusform>Se ha añadido %n imagen a %1:</numerusform>
+            <numerusform>Se han añadido %n imágenes a %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -371,6 +481,49 @@ No file manager seems to be installed. You can open the folder yourself with any
         <translation>Parlara no pudo abrir esta carpeta en el gestor de archivos:
 %1
 Parece que no hay ningún gestor de archivos instalado. Puede abrir la carpeta usted mismo con cualquier programa que muestre archivos.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Usage: parlara
+       parlara --export-video FOLDER.story OUT.mp4
+       parlara --help
+
+Speaking practice with pictures for language classrooms.
+
+Files Parlara reads at start-up, in this order; the first pointer file that names a folder wins:
+  1. %1
+     names the admin folder for this copy of Parlara
+  2. %2
+     names the admin folder for every account of this computer
+  3. %3
+     names the admin folder for this account only
+  4. parlara.options in the admin folder: the options
+  5. %6, only for an admin folder without options yet:
+     the options its first start writes there
+Without a pointer file the admin folder is %4 when it can be written, else %5.
+Parlara never writes into %7.
+</source>
+        <translation>Uso: parlara
+       parlara --export-video CARPETA.story SALIDA.mp4
+       parlara --help
+
+Práctica oral con imágenes para las clases de idiomas.
+
+Archivos que Parlara lee al arrancar, en este orden; manda el primer archivo de referencia que nombra una carpeta:
+  1. %1
+     nombra la carpeta de administración de esta copia de Parlara
+  2. %2
+     nombra la carpeta de administración de todas las cuentas de este ordenador
+  3. %3
+     nombra la carpeta de administración solo de esta cuenta
+  4. parlara.options en la carpeta de administración: las opciones
+  5. %6, solo para una carpeta de administración todavía sin opciones:
+     las opciones que escribe allí su primer arranque
+Sin archivo de referencia, la carpeta de administración es %4 si se puede escribir en ella, si no %5.
+Parlara nunca escribe en %7.
+</translation>
     </message>
 </context>
 <context>
@@ -846,6 +999,17 @@ Parece que no hay ningún gestor de archivos instalado. Puede abrir la carpeta u
     </message>
 </context>
 <context>
+    <name>SoundDidNotStart</name>
+    <message>
+        <source>The sound did not start</source>
+        <translation>El sonido no empezó</translation>
+    </message>
+    <message>
+        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
+        <translation>Parlara no pudo poner el sonido. Pide a tu profe que mire los altavoces.</translation>
+    </message>
+</context>
+<context>
     <name>StoryFollower</name>
     <message>
         <source>Path/File access error</source>
@@ -858,10 +1022,6 @@ Parece que no hay ningún gestor de archivos instalado. Puede abrir la carpeta u
 </context>
 <context>
     <name>StoryTimeline</name>
-    <message>
-        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
-        <translation>El archivo de tiempos está dañado: «%1» no es un tiempo (%2).</translation>
-    </message>
     <message>
         <source>leaves it out</source>
         <translation>la deja fuera</translation>
@@ -907,6 +1067,73 @@ Parece que no hay ningún gestor de archivos instalado. Puede abrir la carpeta u
     </message>
 </context>
 <context>
+    <name>SystemSettings</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara could not use the file %1, which is set for every computer of the school (%2). %3 Please tell whoever looks after the school&apos;s computers.</source>
+        <translation>Parlara no pudo usar el archivo %1, que vale para todos los ordenadores del colegio (%2). %3 Avise a quien se ocupa de los ordenadores del colegio.</translation>
+    </message>
+    <message>
+        <source>Parlara goes on as if it were not there.</source>
+        <translation>Parlara sigue como si no existiera.</translation>
+    </message>
+    <message>
+        <source>it names no folder</source>
+        <translation>no nombra ninguna carpeta</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Parlara starts with its built-in settings.</source>
+        <translation>Parlara arranca con sus opciones de fábrica.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, in Parlara&apos;s application folder.</source>
+        <translation>La carpeta de administración la nombra %1, en la carpeta de programa de Parlara.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, set for every computer of the school.</source>
+        <translation>La carpeta de administración la nombra %1, que vale para todos los ordenadores del colegio.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, for this account only.</source>
+        <translation>La carpeta de administración la nombra %1, solo para esta cuenta.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps this account&apos;s data in its own folder %1.</source>
+        <translation>Ningún archivo nombra la carpeta de administración: Parlara guarda los datos de esta cuenta en una carpeta propia, %1.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps its data in %1.</source>
+        <translation>Ningún archivo nombra la carpeta de administración: Parlara guarda sus datos en %1.</translation>
+    </message>
+    <message>
+        <source>Admin folder named in the application folder: %1</source>
+        <translation>Carpeta de administración nombrada en la carpeta de programa: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for every computer of the school: %1</source>
+        <translation>Carpeta de administración fijada para todos los ordenadores del colegio: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for this account only: %1</source>
+        <translation>Carpeta de administración fijada solo para esta cuenta: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder: this account&apos;s own</source>
+        <translation>Carpeta de administración: la propia de esta cuenta</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder</source>
+        <translation>Ningún archivo nombra la carpeta de administración</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -915,6 +1142,21 @@ Parece que no hay ningún gestor de archivos instalado. Puede abrir la carpeta u
     <message>
         <source>Overflow</source>
         <translation>Desbordamiento</translation>
+    </message>
+</context>
+<context>
+    <name>TimingFile</name>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
+        <translation>El archivo de tiempos está dañado: «%1» no es un tiempo (%2).</translation>
+    </message>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; comes after &quot;%2&quot; but is earlier.</source>
+        <translation>El archivo de tiempos está dañado: «%1» va después de «%2» pero es anterior.</translation>
+    </message>
+    <message>
+        <source>The pictures of this recording are mixed up. Please tell your teacher.</source>
+        <translation>Las imágenes de esta grabación están desordenadas. Díselo a tu profe.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1191,12 @@ Sigue aquí: prueba con otro nombre o con otra carpeta.</translation>
         <source>Your typing was sent to the printer %1.</source>
         <translation>Lo que has escrito se ha enviado a la impresora %1.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quieres cambiarlo por el nuevo?</translation>
+    </message>
 </context>
 <context>
     <name>WavStreamWriter</name>
@@ -982,6 +1230,97 @@ Sigue aquí: prueba con otro nombre o con otra carpeta.</translation>
         <source>Type %1</source>
         <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
         <translation>Escribir %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AdministratorWordsDialog</name>
+    <message>
+        <source>For the school&apos;s administrator: every account keeps its Parlara data in a folder of its own as long as %1 does not exist on the computer. To give every computer and account one shared admin folder instead, put the file %1 on every computer, holding one line: the folder&apos;s full path between double quotes.</source>
+        <translation>Para el administrador del colegio: cada cuenta guarda sus datos de Parlara en una carpeta propia mientras %1 no exista en el ordenador. Para dar en su lugar una sola carpeta de administración compartida a todos los ordenadores y cuentas, ponga el archivo %1 en cada ordenador, con una sola línea: la ruta completa de la carpeta entre comillas dobles (&quot;).</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator: to give every computer and every account the admin folder %1 from its first start on, put the file %2 on every computer (the Parlara package makes the folder %3), holding this one line:
+
+%4
+
+Pupils need to be able to read the admin folder and teachers to write it; pupils also need to write the folder their recordings go to. Parlara reads the file when its application folder %5 holds no stpath.stp of its own, and never writes into %3.</source>
+        <translation>Para el administrador del colegio: para dar a cada ordenador y a cada cuenta la carpeta de administración %1 desde su primer arranque, ponga el archivo %2 en cada ordenador (el paquete de Parlara crea la carpeta %3), con esta única línea:
+
+%4
+
+Los alumnos tienen que poder leer la carpeta de administración y los docentes escribir en ella; los alumnos también tienen que poder escribir en la carpeta adonde van sus grabaciones. Parlara lee el archivo cuando su carpeta de programa %5 no tiene un stpath.stp propio, y nunca escribe en %3.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator</source>
+        <translation>Para el administrador del colegio</translation>
+    </message>
+    <message>
+        <source>The line for %1:</source>
+        <translation>La línea para %1:</translation>
+    </message>
+    <message>
+        <source>Copy these words</source>
+        <translation>Copiar este texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Vale</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassRecordingsWindow</name>
+    <message>
+        <source>Class recordings</source>
+        <translation>Grabaciones de la clase</translation>
+    </message>
+    <message>
+        <source>Type part of a name</source>
+        <extracomment>Shown in the empty search field, which is narrow: keep it short.</extracomment>
+        <translation>Parte de un nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;set:</source>
+        <translation>&amp;Grupo de imágenes:</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Día:</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse order</source>
+        <translation>Orden &amp;inverso</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>All picture sets</source>
+        <translation>Todos los grupos de imágenes</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1</source>
+        <extracomment>%n recordings are shown, out of the %1 of the class (the others are filtered out).</extracomment>
+        <translation>
+            <numerusform>Se muestra %n grabación de %1</numerusform>
+            <numerusform>Se muestran %n grabaciones de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1359,10 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
     <message>
         <source>Close the guide</source>
         <translation>Cerrar la guía</translation>
+    </message>
+    <message>
+        <source>On this computer: %1</source>
+        <translation>En este ordenador: %1</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1425,14 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
         <source>You haven&apos;t saved any recordings yet</source>
         <translation>Todavía no has guardado ninguna grabación</translation>
     </message>
+    <message>
+        <source>Recordings cannot be reached</source>
+        <translation>No se llega a las grabaciones</translation>
+    </message>
+    <message>
+        <source>The recordings folder cannot be reached. Please tell your teacher.</source>
+        <translation>Parlara no llega a la carpeta de las grabaciones. Díselo a tu profe.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::MessageBox</name>
@@ -1100,6 +1451,21 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that answers Yes: the first letter of the translated word &quot;Yes&quot;.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The key that answers No: the first letter of the translated word &quot;No&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as keyboards of the language label it.</extracomment>
+        <translation>Intro</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1513,14 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
     <message>
         <source>That was a minute, so the test recording has stopped. Press Play to hear it.</source>
         <translation>Ha pasado un minuto, así que la grabación de prueba se ha parado. Pulsa Escuchar para oírla.</translation>
+    </message>
+    <message>
+        <source>Press again to stop recording</source>
+        <translation>Pulsa otra vez para parar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1705,6 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
         <translation>En la carpeta elegida no se puede escribir. La ruta nueva no se ha guardado.</translation>
     </message>
     <message>
-        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder%2. Nothing has been changed: the admin folder is still %3.</source>
-        <translation>Parlara no puede escribir en su carpeta de programa %1, donde guarda el archivo que nombra su carpeta de administración%2. No ha cambiado nada: la carpeta de administración sigue siendo %3.</translation>
-    </message>
-    <message>
         <source>Created Directory: %1</source>
         <translation>Carpeta creada: %1</translation>
     </message>
@@ -1389,6 +1759,46 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
     <message>
         <source>Parlara was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Parlara screen.</source>
         <translation>Parlara no pudo comprobar el lugar de guardado porque no ha entrado como alumno. Para comprobarlo, entre como alumno y pruebe Parlara.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is set for every computer of the school in %1, which only the school&apos;s administrator can change.</source>
+        <translation>La carpeta de administración de este ordenador está fijada para todos los ordenadores del colegio en %1, que solo el administrador del colegio puede cambiar.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is named in %1, which is read before this account&apos;s own and which only the school&apos;s administrator can change.</source>
+        <translation>La carpeta de administración de este ordenador se nombra en %1, que se lee antes que el de esta cuenta y que solo el administrador del colegio puede cambiar.</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s application folder %1 cannot be written by this account, so it keeps this account&apos;s data in a folder of its own, %2.</source>
+        <translation>Esta cuenta no puede escribir en la carpeta de programa de Parlara %1, así que Parlara guarda los datos de esta cuenta en una carpeta propia, %2.</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed: the admin folder is still %1.</source>
+        <translation>No ha cambiado nada: la carpeta de administración sigue siendo %1.</translation>
+    </message>
+    <message>
+        <source>Use that folder as the admin folder for this account?</source>
+        <translation>¿Usar esa carpeta como carpeta de administración de esta cuenta?</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t remove the file %1, which names this account&apos;s admin folder. %2</source>
+        <translation>Parlara no pudo quitar el archivo %1, que nombra la carpeta de administración de esta cuenta. %2</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account.</source>
+        <translation>%1 es ahora la carpeta de administración de esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder for every account%2.</source>
+        <translation>Parlara no puede escribir en su carpeta de programa %1, donde guarda el archivo que nombra su carpeta de administración para todas las cuentas%2.</translation>
+    </message>
+    <message>
+        <source>Use %1 as the admin folder for this account? Parlara keeps that in %2; other accounts keep theirs.</source>
+        <translation>¿Usar %1 como carpeta de administración de esta cuenta? Parlara lo anota en %2; las demás cuentas conservan la suya.</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account (named in %2).</source>
+        <translation>%1 es ahora la carpeta de administración de esta cuenta (nombrada en %2).</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +2016,14 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
     <message>
         <source>Left in %1:</source>
         <translation>Queda en %1:</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Grabaciones de la clase</translation>
+    </message>
+    <message>
+        <source>Every recording of the class in one list, to sort, filter and find</source>
+        <translation>Todas las grabaciones de la clase en una lista, para ordenar, filtrar y buscar</translation>
     </message>
     <message>
         <source>Still being recorded</source>
@@ -1922,6 +2340,10 @@ Parlara solo mueve imágenes a la carpeta «hidden» propia del grupo, así que 
         <source>Parlara could not create the picture set folder %1. Try another name, or check that the picture sets folder can be written.</source>
         <translation>Parlara no pudo crear la carpeta del grupo %1. Pruebe otro nombre o compruebe que se puede escribir en la carpeta de grupos.</translation>
     </message>
+    <message>
+        <source>Pictures dragged in</source>
+        <translation>Imágenes añadidas</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PlayerWindow</name>
@@ -1969,14 +2391,6 @@ Parlara solo mueve imágenes a la carpeta «hidden» propia del grupo, así que 
     <message>
         <source>The sound file is damaged.</source>
         <translation>El archivo de sonido está dañado.</translation>
-    </message>
-    <message>
-        <source>The sound did not start</source>
-        <translation>El sonido no empezó</translation>
-    </message>
-    <message>
-        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
-        <translation>Parlara no pudo poner el sonido. Pide a tu profe que mire los altavoces.</translation>
     </message>
     <message>
         <source>Listen to what you said</source>
@@ -2263,10 +2677,6 @@ Tab a las letras, flechas para moverte, Intro para escribir.</translation>
     <message>
         <source>The sound file is damaged.</source>
         <translation>El archivo de sonido está dañado.</translation>
-    </message>
-    <message>
-        <source>The sound would not start. Please check that the speakers are working, then press Play again.</source>
-        <translation>El sonido no empezó. Mira si los altavoces funcionan y vuelve a pulsar Escuchar.</translation>
     </message>
     <message>
         <source>Type your story here</source>

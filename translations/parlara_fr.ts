@@ -192,12 +192,12 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
         <translation>il n’y a pas assez de place : les données demandent %1, et %2 sont libres.</translation>
     </message>
     <message>
-        <source>its application folder %1 cannot be written (%2)</source>
-        <translation>son dossier de programme %1 n’est pas accessible en écriture (%2)</translation>
-    </message>
-    <message>
         <source>the file %1 cannot be written (%2)</source>
         <translation>le fichier %1 ne peut pas être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>on ne peut pas écrire dans le dossier %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,76 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>pas de son</translation>
+    </message>
+    <message>
+        <source>being recorded</source>
+        <translation>en cours d’enregistrement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes (%n words)</source>
+        <extracomment>In the column &quot;Typed out&quot;: the recording was typed out, in so many words.</extracomment>
+        <translation>
+            <numerusform>Oui (%n mot)</numerusform>
+            <numerusform>Oui (%n mots)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <extracomment>Column heading: the day and time the recording was made.</extracomment>
+        <translation>Fait le</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>Column heading: how long the recording is.</extracomment>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Picture set</source>
+        <extracomment>Column heading: the recording&apos;s picture set (a narrow column: keep it short).</extracomment>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>Column heading: how many pictures the recording has.</extracomment>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Typed out</source>
+        <extracomment>Column heading: whether the recording was typed out.</extracomment>
+        <translation>Écrit</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <extracomment>Column heading: whether the teacher ticked the recording as heard.</extracomment>
+        <translation>Écouté</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>Column heading: whether the teacher answered the recording.</extracomment>
+        <translation>Répondu</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -274,6 +344,10 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>This picture cannot be shown. Please tell your teacher.</source>
+        <translation>Cette image ne peut pas s’afficher. Dis-le à ton enseignant.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +367,42 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     <message>
         <source>The graphics mode is not supported</source>
         <translation>Ce mode d’affichage n’est pas pris en charge</translation>
+    </message>
+</context>
+<context>
+    <name>DroppedPictures</name>
+    <message>
+        <source>it is not a picture file Parlara can use (.bmp, .gif, .jpg).</source>
+        <translation>ce n’est pas un fichier d’image que Parlara sait utiliser (.bmp, .gif, .jpg).</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>il ne peut pas être lu comme une image</translation>
+    </message>
+    <message>
+        <source>it could not be saved (%1).</source>
+        <translation>il n’a pas pu être enregistré (%1).</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <extracomment>A picture file the teacher dragged in (%1) and the name it was saved under (%2).</extracomment>
+        <translation>%1 sous le nom %2</translation>
+    </message>
+    <message>
+        <source>1 picture was added to %1:</source>
+        <translation>1 image a été ajoutée à %1 :</translation>
+    </message>
+    <message>
+        <source>Not taken:</source>
+        <translation>Non prises :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures were added to %1:</source>
+        <extracomment>%n pictures (never 1: that has a text of its own) the teacher dragged into the picture set %1; the list of them follows.</extracomment>
+        <translation>
+            <numerusform>%n image a été ajoutée à %1 :</numerusform>
+            <numerusform>%n images ont été ajoutées à %1 :</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -374,6 +484,49 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
     </message>
 </context>
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Usage: parlara
+       parlara --export-video FOLDER.story OUT.mp4
+       parlara --help
+
+Speaking practice with pictures for language classrooms.
+
+Files Parlara reads at start-up, in this order; the first pointer file that names a folder wins:
+  1. %1
+     names the admin folder for this copy of Parlara
+  2. %2
+     names the admin folder for every account of this computer
+  3. %3
+     names the admin folder for this account only
+  4. parlara.options in the admin folder: the options
+  5. %6, only for an admin folder without options yet:
+     the options its first start writes there
+Without a pointer file the admin folder is %4 when it can be written, else %5.
+Parlara never writes into %7.
+</source>
+        <translation>Utilisation : parlara
+       parlara --export-video DOSSIER.story SORTIE.mp4
+       parlara --help
+
+Parler à partir d’images, pour les classes de langue.
+
+Fichiers que Parlara lit au démarrage, dans cet ordre ; le premier fichier de renvoi qui nomme un dossier l’emporte :
+  1. %1
+     nomme le dossier d’administration de cette copie de Parlara
+  2. %2
+     nomme le dossier d’administration de tous les comptes de cet ordinateur
+  3. %3
+     nomme le dossier d’administration de ce compte seulement
+  4. parlara.options dans le dossier d’administration : les réglages
+  5. %6, seulement pour un dossier d’administration encore sans réglages :
+     les réglages que son premier démarrage y écrit
+Sans fichier de renvoi, le dossier d’administration est %4 si on peut y écrire, sinon %5.
+Parlara n’écrit jamais dans %7.
+</translation>
+    </message>
+</context>
+<context>
     <name>KeptRecordings</name>
     <message>
         <source>cannot make %1</source>
@@ -397,11 +550,11 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
     </message>
     <message>
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (copy it into the recordings folder to hear it; the recordings folder may also hold what was recorded there, under its first name).</source>
-        <translation>Un enregistrement a été gardé sur cet ordinateur car son dossier d&apos;enregistrements était inaccessible : %1 (copiez-le dans le dossier d&apos;enregistrements pour l&apos;écouter ; ce dossier peut aussi contenir ce qui y a été enregistré, sous son premier nom).</translation>
+        <translation>Un enregistrement a été gardé sur cet ordinateur car son dossier d’enregistrements était inaccessible : %1 (copiez-le dans le dossier d’enregistrements pour l’écouter ; ce dossier peut aussi contenir ce qui y a été enregistré, sous son premier nom).</translation>
     </message>
     <message>
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
-        <translation>Un enregistrement a été gardé sur cet ordinateur car son dossier d&apos;enregistrements était inaccessible : %1 (son son n&apos;y est pas : il est resté dans le dossier d&apos;enregistrements, sous le premier nom de l&apos;enregistrement).</translation>
+        <translation>Un enregistrement a été gardé sur cet ordinateur car son dossier d’enregistrements était inaccessible : %1 (son son n’y est pas : il est resté dans le dossier d’enregistrements, sous le premier nom de l’enregistrement).</translation>
     </message>
 </context>
 <context>
@@ -846,6 +999,17 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
     </message>
 </context>
 <context>
+    <name>SoundDidNotStart</name>
+    <message>
+        <source>The sound did not start</source>
+        <translation>Le son n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
+        <translation>Parlara n’a pas pu jouer le son. Demande à ton enseignant de vérifier les haut-parleurs.</translation>
+    </message>
+</context>
+<context>
     <name>StoryFollower</name>
     <message>
         <source>Path/File access error</source>
@@ -858,10 +1022,6 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
 </context>
 <context>
     <name>StoryTimeline</name>
-    <message>
-        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
-        <translation>Le fichier des temps est abîmé : « %1 » n’est pas un temps (%2).</translation>
-    </message>
     <message>
         <source>leaves it out</source>
         <translation>la laisse de côté</translation>
@@ -907,6 +1067,73 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
     </message>
 </context>
 <context>
+    <name>SystemSettings</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara could not use the file %1, which is set for every computer of the school (%2). %3 Please tell whoever looks after the school&apos;s computers.</source>
+        <translation>Parlara n’a pas pu utiliser le fichier %1, prévu pour tous les ordinateurs de l’école (%2). %3 Merci de le signaler à la personne qui s’occupe des ordinateurs de l’école.</translation>
+    </message>
+    <message>
+        <source>Parlara goes on as if it were not there.</source>
+        <translation>Parlara continue comme s’il n’existait pas.</translation>
+    </message>
+    <message>
+        <source>it names no folder</source>
+        <translation>il ne nomme aucun dossier</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Parlara starts with its built-in settings.</source>
+        <translation>Parlara démarre avec ses réglages de départ.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, in Parlara&apos;s application folder.</source>
+        <translation>Le dossier d’administration est nommé par %1, dans le dossier de programme de Parlara.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, set for every computer of the school.</source>
+        <translation>Le dossier d’administration est nommé par %1, prévu pour tous les ordinateurs de l’école.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, for this account only.</source>
+        <translation>Le dossier d’administration est nommé par %1, pour ce compte seulement.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps this account&apos;s data in its own folder %1.</source>
+        <translation>Aucun fichier ne nomme le dossier d’administration : Parlara garde les données de ce compte dans un dossier à lui, %1.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps its data in %1.</source>
+        <translation>Aucun fichier ne nomme le dossier d’administration : Parlara garde ses données dans %1.</translation>
+    </message>
+    <message>
+        <source>Admin folder named in the application folder: %1</source>
+        <translation>Dossier d’administration nommé dans le dossier de programme : %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for every computer of the school: %1</source>
+        <translation>Dossier d’administration prévu pour tous les ordinateurs de l’école : %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for this account only: %1</source>
+        <translation>Dossier d’administration prévu pour ce compte seulement : %1</translation>
+    </message>
+    <message>
+        <source>Admin folder: this account&apos;s own</source>
+        <translation>Dossier d’administration : celui de ce compte</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder</source>
+        <translation>Aucun fichier ne nomme le dossier d’administration</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -915,6 +1142,21 @@ Aucun gestionnaire de fichiers ne semble installé. Vous pouvez ouvrir le dossie
     <message>
         <source>Overflow</source>
         <translation>Dépassement de capacité</translation>
+    </message>
+</context>
+<context>
+    <name>TimingFile</name>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
+        <translation>Le fichier des temps est abîmé : « %1 » n’est pas un temps (%2).</translation>
+    </message>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; comes after &quot;%2&quot; but is earlier.</source>
+        <translation>Le fichier des temps est abîmé : « %1 » vient après « %2 » mais est plus tôt.</translation>
+    </message>
+    <message>
+        <source>The pictures of this recording are mixed up. Please tell your teacher.</source>
+        <translation>Les images de cet enregistrement sont mélangées. Dis-le à ton enseignant.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1191,12 @@ Il est toujours là : essaie un autre nom ou un autre dossier.</translation>
         <source>Your typing was sent to the printer %1.</source>
         <translation>Ton texte a été envoyé à l’imprimante %1.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Veux-tu le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>WavStreamWriter</name>
@@ -982,6 +1230,97 @@ Il est toujours là : essaie un autre nom ou un autre dossier.</translation>
         <source>Type %1</source>
         <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
         <translation>Taper %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AdministratorWordsDialog</name>
+    <message>
+        <source>For the school&apos;s administrator: every account keeps its Parlara data in a folder of its own as long as %1 does not exist on the computer. To give every computer and account one shared admin folder instead, put the file %1 on every computer, holding one line: the folder&apos;s full path between double quotes.</source>
+        <translation>Pour l’administrateur de l’école : chaque compte garde ses données Parlara dans un dossier à lui tant que %1 n’existe pas sur l’ordinateur. Pour donner à la place un seul dossier d’administration commun à tous les ordinateurs et tous les comptes, placez le fichier %1 sur chaque ordinateur, avec une seule ligne : le chemin complet du dossier entre guillemets droits (&quot;).</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator: to give every computer and every account the admin folder %1 from its first start on, put the file %2 on every computer (the Parlara package makes the folder %3), holding this one line:
+
+%4
+
+Pupils need to be able to read the admin folder and teachers to write it; pupils also need to write the folder their recordings go to. Parlara reads the file when its application folder %5 holds no stpath.stp of its own, and never writes into %3.</source>
+        <translation>Pour l’administrateur de l’école : pour donner à chaque ordinateur et à chaque compte le dossier d’administration %1 dès le premier démarrage, placez le fichier %2 sur chaque ordinateur (le paquet Parlara crée le dossier %3), avec cette seule ligne :
+
+%4
+
+Les élèves doivent pouvoir lire le dossier d’administration et les enseignants y écrire ; les élèves doivent aussi pouvoir écrire dans le dossier où vont leurs enregistrements. Parlara lit ce fichier quand son dossier de programme %5 ne contient pas de stpath.stp à lui, et n’écrit jamais dans %3.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator</source>
+        <translation>Pour l’administrateur de l’école</translation>
+    </message>
+    <message>
+        <source>The line for %1:</source>
+        <translation>La ligne pour %1 :</translation>
+    </message>
+    <message>
+        <source>Copy these words</source>
+        <translation>Copier ce texte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassRecordingsWindow</name>
+    <message>
+        <source>Class recordings</source>
+        <translation>Enregistrements de la classe</translation>
+    </message>
+    <message>
+        <source>Type part of a name</source>
+        <extracomment>Shown in the empty search field, which is narrow: keep it short.</extracomment>
+        <translation>Partie d’un nom</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <source>Picture &amp;set:</source>
+        <translation>&amp;Série d’images :</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Jour :</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Trier par :</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse order</source>
+        <translation>Ordre &amp;inverse</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>All picture sets</source>
+        <translation>Toutes les séries d’images</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Tous les jours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1</source>
+        <extracomment>%n recordings are shown, out of the %1 of the class (the others are filtered out).</extracomment>
+        <translation>
+            <numerusform>%n enregistrement affiché sur %1</numerusform>
+            <numerusform>%n enregistrements affichés sur %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1359,10 @@ Réinstaller Parlara le remet en place.</translation>
     <message>
         <source>Close the guide</source>
         <translation>Fermer le guide</translation>
+    </message>
+    <message>
+        <source>On this computer: %1</source>
+        <translation>Sur cet ordinateur : %1</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1425,14 @@ Réinstaller Parlara le remet en place.</translation>
         <source>You haven&apos;t saved any recordings yet</source>
         <translation>Tu n’as encore enregistré aucune histoire</translation>
     </message>
+    <message>
+        <source>Recordings cannot be reached</source>
+        <translation>Les enregistrements sont introuvables</translation>
+    </message>
+    <message>
+        <source>The recordings folder cannot be reached. Please tell your teacher.</source>
+        <translation>Parlara ne trouve pas le dossier des enregistrements. Dis-le à ton enseignant.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::MessageBox</name>
@@ -1100,6 +1451,21 @@ Réinstaller Parlara le remet en place.</translation>
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that answers Yes: the first letter of the translated word &quot;Yes&quot;.</extracomment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The key that answers No: the first letter of the translated word &quot;No&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as keyboards of the language label it.</extracomment>
+        <translation>Entrée</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1513,14 @@ Réinstaller Parlara le remet en place.</translation>
     <message>
         <source>That was a minute, so the test recording has stopped. Press Play to hear it.</source>
         <translation>Ça fait une minute, alors l’essai s’est arrêté. Appuie sur Écouter pour l’entendre.</translation>
+    </message>
+    <message>
+        <source>Press again to stop recording</source>
+        <translation>Appuie encore pour arrêter</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1705,6 @@ Réinstaller Parlara le remet en place.</translation>
         <translation>Le dossier choisi n’est pas accessible en écriture. Le nouveau chemin n’a pas été enregistré.</translation>
     </message>
     <message>
-        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder%2. Nothing has been changed: the admin folder is still %3.</source>
-        <translation>Parlara ne peut pas écrire dans son dossier de programme %1, où il garde le fichier qui nomme son dossier d’administration%2. Rien n’a changé : le dossier d’administration reste %3.</translation>
-    </message>
-    <message>
         <source>Created Directory: %1</source>
         <translation>Dossier créé : %1</translation>
     </message>
@@ -1389,6 +1759,46 @@ Réinstaller Parlara le remet en place.</translation>
     <message>
         <source>Parlara was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Parlara screen.</source>
         <translation>Parlara n’a pas pu vérifier l’emplacement d’enregistrement, car vous n’êtes pas connecté comme élève. Pour le vérifier, connectez-vous comme élève et essayez Parlara.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is set for every computer of the school in %1, which only the school&apos;s administrator can change.</source>
+        <translation>Le dossier d’administration de cet ordinateur est fixé pour tous les ordinateurs de l’école dans %1, que seul l’administrateur de l’école peut modifier.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is named in %1, which is read before this account&apos;s own and which only the school&apos;s administrator can change.</source>
+        <translation>Le dossier d’administration de cet ordinateur est nommé dans %1, qui est lu avant celui de ce compte et que seul l’administrateur de l’école peut modifier.</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s application folder %1 cannot be written by this account, so it keeps this account&apos;s data in a folder of its own, %2.</source>
+        <translation>Ce compte ne peut pas écrire dans le dossier de programme de Parlara, %1 ; Parlara garde donc les données de ce compte dans un dossier à lui, %2.</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed: the admin folder is still %1.</source>
+        <translation>Rien n’a changé : le dossier d’administration reste %1.</translation>
+    </message>
+    <message>
+        <source>Use that folder as the admin folder for this account?</source>
+        <translation>Utiliser ce dossier comme dossier d’administration de ce compte ?</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t remove the file %1, which names this account&apos;s admin folder. %2</source>
+        <translation>Parlara n’a pas pu supprimer le fichier %1, qui nomme le dossier d’administration de ce compte. %2</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account.</source>
+        <translation>%1 est maintenant le dossier d’administration de ce compte.</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder for every account%2.</source>
+        <translation>Parlara ne peut pas écrire dans son dossier de programme %1, où il garde le fichier qui nomme son dossier d’administration pour tous les comptes%2.</translation>
+    </message>
+    <message>
+        <source>Use %1 as the admin folder for this account? Parlara keeps that in %2; other accounts keep theirs.</source>
+        <translation>Utiliser %1 comme dossier d’administration de ce compte ? Parlara le note dans %2 ; les autres comptes gardent le leur.</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account (named in %2).</source>
+        <translation>%1 est maintenant le dossier d’administration de ce compte (nommé dans %2).</translation>
     </message>
 </context>
 <context>
@@ -1608,12 +2018,20 @@ Réinstaller Parlara le remet en place.</translation>
         <translation>Resté dans %1 :</translation>
     </message>
     <message>
+        <source>Class recordings</source>
+        <translation>Enregistrements de la classe</translation>
+    </message>
+    <message>
+        <source>Every recording of the class in one list, to sort, filter and find</source>
+        <translation>Tous les enregistrements de la classe dans une liste, pour trier, filtrer et chercher</translation>
+    </message>
+    <message>
         <source>Still being recorded</source>
-        <translation>Encore en cours d&apos;enregistrement</translation>
+        <translation>Encore en cours d’enregistrement</translation>
     </message>
     <message>
         <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
-        <translation>Un élève est encore en train de faire cet enregistrement. Il pourra être utilisé dès qu&apos;il aura un nom.</translation>
+        <translation>Un élève est encore en train de faire cet enregistrement. Il pourra être utilisé dès qu’il aura un nom.</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +2340,10 @@ Parlara range les images seulement dans le dossier « hidden » de la série, do
         <source>Parlara could not create the picture set folder %1. Try another name, or check that the picture sets folder can be written.</source>
         <translation>Parlara n’a pas pu créer le dossier de série %1. Essayez un autre nom, ou vérifiez que le dossier des séries est accessible en écriture.</translation>
     </message>
+    <message>
+        <source>Pictures dragged in</source>
+        <translation>Images ajoutées</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PlayerWindow</name>
@@ -1969,14 +2391,6 @@ Parlara range les images seulement dans le dossier « hidden » de la série, do
     <message>
         <source>The sound file is damaged.</source>
         <translation>Le fichier son est abîmé.</translation>
-    </message>
-    <message>
-        <source>The sound did not start</source>
-        <translation>Le son n’a pas démarré</translation>
-    </message>
-    <message>
-        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
-        <translation>Parlara n’a pas pu jouer le son. Demande à ton enseignant de vérifier les haut-parleurs.</translation>
     </message>
     <message>
         <source>Listen to what you said</source>
@@ -2151,15 +2565,15 @@ Parlara range les images seulement dans le dossier « hidden » de la série, do
     </message>
     <message>
         <source>The school network is not answering. Keep talking: your recording goes on, on this computer.</source>
-        <translation>Le réseau de l&apos;école ne répond pas. Continue de parler : ton enregistrement continue, sur cet ordinateur.</translation>
+        <translation>Le réseau de l’école ne répond pas. Continue de parler : ton enregistrement continue, sur cet ordinateur.</translation>
     </message>
     <message>
         <source> The recordings folder may also still hold it, as &quot;%1&quot;.</source>
-        <translation> Le dossier d&apos;enregistrements peut aussi encore le contenir, sous « %1 ».</translation>
+        <translation> Le dossier d’enregistrements peut aussi encore le contenir, sous « %1 ».</translation>
     </message>
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
-        <translation> Son son n&apos;a pas pu être gardé ici : ce qui a été enregistré est dans le dossier d&apos;enregistrements, sous « %1 ».</translation>
+        <translation> Son son n’a pas pu être gardé ici : ce qui a été enregistré est dans le dossier d’enregistrements, sous « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -2263,10 +2677,6 @@ Tab vers les lettres, flèches pour bouger, Entrée pour taper.</translation>
     <message>
         <source>The sound file is damaged.</source>
         <translation>Le fichier son est abîmé.</translation>
-    </message>
-    <message>
-        <source>The sound would not start. Please check that the speakers are working, then press Play again.</source>
-        <translation>Le son n’a pas démarré. Vérifie que les haut-parleurs marchent, puis appuie à nouveau sur Écouter.</translation>
     </message>
     <message>
         <source>Type your story here</source>

@@ -192,12 +192,12 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
         <translation>lì non c’è abbastanza spazio: i dati richiedono %1 e ne restano liberi %2.</translation>
     </message>
     <message>
-        <source>its application folder %1 cannot be written (%2)</source>
-        <translation>non si può scrivere nella sua cartella del programma %1 (%2)</translation>
-    </message>
-    <message>
         <source>the file %1 cannot be written (%2)</source>
         <translation>non si può scrivere il file %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>non si può scrivere nella cartella %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,76 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>nessun suono</translation>
+    </message>
+    <message>
+        <source>being recorded</source>
+        <translation>in registrazione</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes (%n words)</source>
+        <extracomment>In the column &quot;Typed out&quot;: the recording was typed out, in so many words.</extracomment>
+        <translation>
+            <numerusform>Sì (%n parola)</numerusform>
+            <numerusform>Sì (%n parole)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <extracomment>Column heading: the day and time the recording was made.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>Column heading: how long the recording is.</extracomment>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Picture set</source>
+        <extracomment>Column heading: the recording&apos;s picture set (a narrow column: keep it short).</extracomment>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>Column heading: how many pictures the recording has.</extracomment>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Typed out</source>
+        <extracomment>Column heading: whether the recording was typed out.</extracomment>
+        <translation>Trascritta</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <extracomment>Column heading: whether the teacher ticked the recording as heard.</extracomment>
+        <translation>Ascoltata</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>Column heading: whether the teacher answered the recording.</extracomment>
+        <translation>Risposta</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -274,6 +344,10 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>This picture cannot be shown. Please tell your teacher.</source>
+        <translation>Questa immagine non si può vedere. Dillo alla maestra o al maestro.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +367,42 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     <message>
         <source>The graphics mode is not supported</source>
         <translation>Questa modalità dello schermo non è supportata</translation>
+    </message>
+</context>
+<context>
+    <name>DroppedPictures</name>
+    <message>
+        <source>it is not a picture file Parlara can use (.bmp, .gif, .jpg).</source>
+        <translation>non è un file di immagine che Parlara può usare (.bmp, .gif, .jpg).</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>non si può leggere come immagine</translation>
+    </message>
+    <message>
+        <source>it could not be saved (%1).</source>
+        <translation>non si è potuto salvare (%1).</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <extracomment>A picture file the teacher dragged in (%1) and the name it was saved under (%2).</extracomment>
+        <translation>%1 come %2</translation>
+    </message>
+    <message>
+        <source>1 picture was added to %1:</source>
+        <translation>1 immagine è stata aggiunta a %1:</translation>
+    </message>
+    <message>
+        <source>Not taken:</source>
+        <translation>Non aggiunte:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures were added to %1:</source>
+        <extracomment>%n pictures (never 1: that has a text of its own) the teacher dragged into the picture set %1; the list of them follows.</extracomment>
+        <translation>
+            <numerusform>%n immagine è stata aggiunta a %1:</numerusform>
+            <numerusform>%n immagini sono state aggiunte a %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -374,6 +484,49 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
     </message>
 </context>
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Usage: parlara
+       parlara --export-video FOLDER.story OUT.mp4
+       parlara --help
+
+Speaking practice with pictures for language classrooms.
+
+Files Parlara reads at start-up, in this order; the first pointer file that names a folder wins:
+  1. %1
+     names the admin folder for this copy of Parlara
+  2. %2
+     names the admin folder for every account of this computer
+  3. %3
+     names the admin folder for this account only
+  4. parlara.options in the admin folder: the options
+  5. %6, only for an admin folder without options yet:
+     the options its first start writes there
+Without a pointer file the admin folder is %4 when it can be written, else %5.
+Parlara never writes into %7.
+</source>
+        <translation>Uso: parlara
+       parlara --export-video CARTELLA.story USCITA.mp4
+       parlara --help
+
+Esercizi di parlato con le immagini per le classi di lingua.
+
+File che Parlara legge all’avvio, in quest’ordine; vale il primo file di rimando che nomina una cartella:
+  1. %1
+     nomina la cartella di amministrazione di questa copia di Parlara
+  2. %2
+     nomina la cartella di amministrazione di ogni account di questo computer
+  3. %3
+     nomina la cartella di amministrazione solo di questo account
+  4. parlara.options nella cartella di amministrazione: le impostazioni
+  5. %6, solo per una cartella di amministrazione ancora senza impostazioni:
+     le impostazioni che il suo primo avvio vi scrive
+Senza file di rimando la cartella di amministrazione è %4 se si può scrivere, altrimenti %5.
+Parlara non scrive mai in %7.
+</translation>
+    </message>
+</context>
+<context>
     <name>KeptRecordings</name>
     <message>
         <source>cannot make %1</source>
@@ -401,7 +554,7 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
     </message>
     <message>
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
-        <translation>Una registrazione è stata conservata su questo computer perché la sua cartella delle registrazioni non era raggiungibile: %1 (il suo suono non c&apos;è: è rimasto nella cartella delle registrazioni, con il primo nome della registrazione).</translation>
+        <translation>Una registrazione è stata conservata su questo computer perché la sua cartella delle registrazioni non era raggiungibile: %1 (il suo suono non c’è: è rimasto nella cartella delle registrazioni, con il primo nome della registrazione).</translation>
     </message>
 </context>
 <context>
@@ -846,6 +999,17 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
     </message>
 </context>
 <context>
+    <name>SoundDidNotStart</name>
+    <message>
+        <source>The sound did not start</source>
+        <translation>Il suono non è partito</translation>
+    </message>
+    <message>
+        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
+        <translation>Parlara non è riuscito a far sentire il suono. Chiedi alla maestra o al maestro di controllare gli altoparlanti.</translation>
+    </message>
+</context>
+<context>
     <name>StoryFollower</name>
     <message>
         <source>Path/File access error</source>
@@ -858,10 +1022,6 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
 </context>
 <context>
     <name>StoryTimeline</name>
-    <message>
-        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
-        <translation>Il file dei tempi è rovinato: «%1» non è un tempo (%2).</translation>
-    </message>
     <message>
         <source>leaves it out</source>
         <translation>la lascia fuori</translation>
@@ -907,6 +1067,73 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
     </message>
 </context>
 <context>
+    <name>SystemSettings</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara could not use the file %1, which is set for every computer of the school (%2). %3 Please tell whoever looks after the school&apos;s computers.</source>
+        <translation>Parlara non ha potuto usare il file %1, che vale per tutti i computer della scuola (%2). %3 Si prega di avvisare chi si occupa dei computer della scuola.</translation>
+    </message>
+    <message>
+        <source>Parlara goes on as if it were not there.</source>
+        <translation>Parlara va avanti come se non ci fosse.</translation>
+    </message>
+    <message>
+        <source>it names no folder</source>
+        <translation>non nomina nessuna cartella</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Parlara starts with its built-in settings.</source>
+        <translation>Parlara parte con le sue impostazioni di base.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, in Parlara&apos;s application folder.</source>
+        <translation>La cartella di amministrazione è nominata da %1, nella cartella del programma di Parlara.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, set for every computer of the school.</source>
+        <translation>La cartella di amministrazione è nominata da %1, che vale per tutti i computer della scuola.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, for this account only.</source>
+        <translation>La cartella di amministrazione è nominata da %1, solo per questo account.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps this account&apos;s data in its own folder %1.</source>
+        <translation>Nessun file nomina la cartella di amministrazione: Parlara tiene i dati di questo account in una cartella tutta sua, %1.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps its data in %1.</source>
+        <translation>Nessun file nomina la cartella di amministrazione: Parlara tiene i suoi dati in %1.</translation>
+    </message>
+    <message>
+        <source>Admin folder named in the application folder: %1</source>
+        <translation>Cartella di amministrazione nominata nella cartella del programma: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for every computer of the school: %1</source>
+        <translation>Cartella di amministrazione fissata per tutti i computer della scuola: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for this account only: %1</source>
+        <translation>Cartella di amministrazione fissata solo per questo account: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder: this account&apos;s own</source>
+        <translation>Cartella di amministrazione: quella propria di questo account</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder</source>
+        <translation>Nessun file nomina la cartella di amministrazione</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -915,6 +1142,21 @@ Sembra che non sia installato nessun gestore dei file. Potete aprire la cartella
     <message>
         <source>Overflow</source>
         <translation>Overflow</translation>
+    </message>
+</context>
+<context>
+    <name>TimingFile</name>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
+        <translation>Il file dei tempi è rovinato: «%1» non è un tempo (%2).</translation>
+    </message>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; comes after &quot;%2&quot; but is earlier.</source>
+        <translation>Il file dei tempi è rovinato: «%1» viene dopo «%2» ma è prima.</translation>
+    </message>
+    <message>
+        <source>The pictures of this recording are mixed up. Please tell your teacher.</source>
+        <translation>Le immagini di questa registrazione sono in disordine. Dillo alla maestra o al maestro.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1191,12 @@ It is still here: please try another name or folder.</source>
         <source>Your typing was sent to the printer %1.</source>
         <translation>Quello che hai scritto è stato mandato alla stampante %1.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 c’è già.
+Vuoi sostituirlo?</translation>
+    </message>
 </context>
 <context>
     <name>WavStreamWriter</name>
@@ -982,6 +1230,97 @@ It is still here: please try another name or folder.</source>
         <source>Type %1</source>
         <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
         <translation>Scrivi %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AdministratorWordsDialog</name>
+    <message>
+        <source>For the school&apos;s administrator: every account keeps its Parlara data in a folder of its own as long as %1 does not exist on the computer. To give every computer and account one shared admin folder instead, put the file %1 on every computer, holding one line: the folder&apos;s full path between double quotes.</source>
+        <translation>Per l’amministratore della scuola: ogni account tiene i suoi dati di Parlara in una cartella tutta sua finché %1 non esiste sul computer. Per dare invece a tutti i computer e gli account un’unica cartella di amministrazione comune, mettere il file %1 su ogni computer, con una sola riga: il percorso completo della cartella tra virgolette doppie (&quot;).</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator: to give every computer and every account the admin folder %1 from its first start on, put the file %2 on every computer (the Parlara package makes the folder %3), holding this one line:
+
+%4
+
+Pupils need to be able to read the admin folder and teachers to write it; pupils also need to write the folder their recordings go to. Parlara reads the file when its application folder %5 holds no stpath.stp of its own, and never writes into %3.</source>
+        <translation>Per l’amministratore della scuola: per dare a ogni computer e a ogni account la cartella di amministrazione %1 fin dal primo avvio, mettere il file %2 su ogni computer (il pacchetto di Parlara crea la cartella %3), con questa sola riga:
+
+%4
+
+Gli alunni devono poter leggere la cartella di amministrazione e gli insegnanti scriverci; gli alunni devono anche poter scrivere nella cartella dove vanno le loro registrazioni. Parlara legge il file quando la sua cartella del programma %5 non contiene un suo stpath.stp, e non scrive mai in %3.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator</source>
+        <translation>Per l’amministratore della scuola</translation>
+    </message>
+    <message>
+        <source>The line for %1:</source>
+        <translation>La riga per %1:</translation>
+    </message>
+    <message>
+        <source>Copy these words</source>
+        <translation>Copia questo testo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassRecordingsWindow</name>
+    <message>
+        <source>Class recordings</source>
+        <translation>Registrazioni della classe</translation>
+    </message>
+    <message>
+        <source>Type part of a name</source>
+        <extracomment>Shown in the empty search field, which is narrow: keep it short.</extracomment>
+        <translation>Parte di un nome</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Cerca:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;set:</source>
+        <translation>&amp;Gruppo di immagini:</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>Gi&amp;orno:</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>O&amp;rdina per:</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse order</source>
+        <translation>Ordine &amp;inverso</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>All picture sets</source>
+        <translation>Tutti i gruppi di immagini</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Tutti i giorni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1</source>
+        <extracomment>%n recordings are shown, out of the %1 of the class (the others are filtered out).</extracomment>
+        <translation>
+            <numerusform>%n registrazione mostrata su %1</numerusform>
+            <numerusform>%n registrazioni mostrate su %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1359,10 @@ Reinstallando Parlara torna al suo posto.</translation>
     <message>
         <source>Close the guide</source>
         <translation>Chiudi la guida</translation>
+    </message>
+    <message>
+        <source>On this computer: %1</source>
+        <translation>Su questo computer: %1</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1425,14 @@ Reinstallando Parlara torna al suo posto.</translation>
         <source>You haven&apos;t saved any recordings yet</source>
         <translation>Non hai ancora salvato nessuna registrazione</translation>
     </message>
+    <message>
+        <source>Recordings cannot be reached</source>
+        <translation>Le registrazioni non si trovano</translation>
+    </message>
+    <message>
+        <source>The recordings folder cannot be reached. Please tell your teacher.</source>
+        <translation>Parlara non trova la cartella delle registrazioni. Dillo alla maestra o al maestro.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::MessageBox</name>
@@ -1100,6 +1451,21 @@ Reinstallando Parlara torna al suo posto.</translation>
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that answers Yes: the first letter of the translated word &quot;Yes&quot;.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The key that answers No: the first letter of the translated word &quot;No&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as keyboards of the language label it.</extracomment>
+        <translation>Invio</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1513,14 @@ Reinstallando Parlara torna al suo posto.</translation>
     <message>
         <source>That was a minute, so the test recording has stopped. Press Play to hear it.</source>
         <translation>È passato un minuto, quindi la prova si è fermata. Premi Ascolta per sentirla.</translation>
+    </message>
+    <message>
+        <source>Press again to stop recording</source>
+        <translation>Premi ancora per fermare</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>In registrazione</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1705,6 @@ Reinstallando Parlara torna al suo posto.</translation>
         <translation>Nella cartella scelta non si può scrivere. Il nuovo percorso non è stato salvato.</translation>
     </message>
     <message>
-        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder%2. Nothing has been changed: the admin folder is still %3.</source>
-        <translation>Parlara non può scrivere nella sua cartella del programma %1, dove tiene il file che nomina la sua cartella di amministrazione%2. Non è cambiato niente: la cartella di amministrazione è ancora %3.</translation>
-    </message>
-    <message>
         <source>Created Directory: %1</source>
         <translation>Cartella creata: %1</translation>
     </message>
@@ -1389,6 +1759,46 @@ Reinstallando Parlara torna al suo posto.</translation>
     <message>
         <source>Parlara was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Parlara screen.</source>
         <translation>Parlara non ha potuto controllare il posto di salvataggio perché non siete entrati come alunno. Per controllarlo, entrate come alunno e provate Parlara.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is set for every computer of the school in %1, which only the school&apos;s administrator can change.</source>
+        <translation>La cartella di amministrazione di questo computer è fissata per tutti i computer della scuola in %1, che solo l’amministratore della scuola può cambiare.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is named in %1, which is read before this account&apos;s own and which only the school&apos;s administrator can change.</source>
+        <translation>La cartella di amministrazione di questo computer è nominata in %1, che viene letto prima di quello di questo account e che solo l’amministratore della scuola può cambiare.</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s application folder %1 cannot be written by this account, so it keeps this account&apos;s data in a folder of its own, %2.</source>
+        <translation>Questo account non può scrivere nella cartella del programma di Parlara %1, quindi Parlara tiene i dati di questo account in una cartella tutta sua, %2.</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed: the admin folder is still %1.</source>
+        <translation>Non è cambiato niente: la cartella di amministrazione è ancora %1.</translation>
+    </message>
+    <message>
+        <source>Use that folder as the admin folder for this account?</source>
+        <translation>Usare quella cartella come cartella di amministrazione di questo account?</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t remove the file %1, which names this account&apos;s admin folder. %2</source>
+        <translation>Parlara non è riuscito a togliere il file %1, che nomina la cartella di amministrazione di questo account. %2</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account.</source>
+        <translation>%1 è ora la cartella di amministrazione di questo account.</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder for every account%2.</source>
+        <translation>Parlara non può scrivere nella sua cartella del programma %1, dove tiene il file che nomina la sua cartella di amministrazione per tutti gli account%2.</translation>
+    </message>
+    <message>
+        <source>Use %1 as the admin folder for this account? Parlara keeps that in %2; other accounts keep theirs.</source>
+        <translation>Usare %1 come cartella di amministrazione di questo account? Parlara lo annota in %2; gli altri account tengono la loro.</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account (named in %2).</source>
+        <translation>%1 è ora la cartella di amministrazione di questo account (nominata in %2).</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +2016,14 @@ Reinstallando Parlara torna al suo posto.</translation>
     <message>
         <source>Left in %1:</source>
         <translation>Rimasto in %1:</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Registrazioni della classe</translation>
+    </message>
+    <message>
+        <source>Every recording of the class in one list, to sort, filter and find</source>
+        <translation>Tutte le registrazioni della classe in un elenco, da ordinare, filtrare e cercare</translation>
     </message>
     <message>
         <source>Still being recorded</source>
@@ -1922,6 +2340,10 @@ Parlara sposta le immagini solo nella cartella «hidden» del gruppo, quindi non
         <source>Parlara could not create the picture set folder %1. Try another name, or check that the picture sets folder can be written.</source>
         <translation>Parlara non è riuscito a creare la cartella del gruppo %1. Provate un altro nome, o controllate che nella cartella dei gruppi si possa scrivere.</translation>
     </message>
+    <message>
+        <source>Pictures dragged in</source>
+        <translation>Immagini aggiunte</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PlayerWindow</name>
@@ -1969,14 +2391,6 @@ Parlara sposta le immagini solo nella cartella «hidden» del gruppo, quindi non
     <message>
         <source>The sound file is damaged.</source>
         <translation>Il file audio è rovinato.</translation>
-    </message>
-    <message>
-        <source>The sound did not start</source>
-        <translation>Il suono non è partito</translation>
-    </message>
-    <message>
-        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
-        <translation>Parlara non è riuscito a far sentire il suono. Chiedi alla maestra o al maestro di controllare gli altoparlanti.</translation>
     </message>
     <message>
         <source>Listen to what you said</source>
@@ -2263,10 +2677,6 @@ Tab alle lettere, frecce per muoverti, Invio per scrivere.</translation>
     <message>
         <source>The sound file is damaged.</source>
         <translation>Il file audio è rovinato.</translation>
-    </message>
-    <message>
-        <source>The sound would not start. Please check that the speakers are working, then press Play again.</source>
-        <translation>Il suono non è partito. Controlla che gli altoparlanti funzionino, poi premi di nuovo Ascolta.</translation>
     </message>
     <message>
         <source>Type your story here</source>

@@ -192,12 +192,12 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
         <translation>daar is niet genoeg ruimte: de gegevens hebben %1 nodig en er is %2 vrij.</translation>
     </message>
     <message>
-        <source>its application folder %1 cannot be written (%2)</source>
-        <translation>in zijn programmamap %1 kan niet worden geschreven (%2)</translation>
-    </message>
-    <message>
         <source>the file %1 cannot be written (%2)</source>
         <translation>het bestand %1 kan niet worden geschreven (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>in de map %1 kan niet worden geschreven (%2)</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,76 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>geen geluid</translation>
+    </message>
+    <message>
+        <source>being recorded</source>
+        <translation>wordt opgenomen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes (%n words)</source>
+        <extracomment>In the column &quot;Typed out&quot;: the recording was typed out, in so many words.</extracomment>
+        <translation>
+            <numerusform>Ja (%n woord)</numerusform>
+            <numerusform>Ja (%n woorden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <extracomment>Column heading: the day and time the recording was made.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>Column heading: how long the recording is.</extracomment>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Picture set</source>
+        <extracomment>Column heading: the recording&apos;s picture set (a narrow column: keep it short).</extracomment>
+        <translation>Reeks</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>Column heading: how many pictures the recording has.</extracomment>
+        <translation>Plaatjes</translation>
+    </message>
+    <message>
+        <source>Typed out</source>
+        <extracomment>Column heading: whether the recording was typed out.</extracomment>
+        <translation>Uitgetypt</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <extracomment>Column heading: whether the teacher ticked the recording as heard.</extracomment>
+        <translation>Beluisterd</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>Column heading: whether the teacher answered the recording.</extracomment>
+        <translation>Beantwoord</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -274,6 +344,10 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>This picture cannot be shown. Please tell your teacher.</source>
+        <translation>Dit plaatje kan niet worden getoond. Zeg het tegen de juf of meester.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +367,42 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     <message>
         <source>The graphics mode is not supported</source>
         <translation>Deze schermstand wordt niet ondersteund</translation>
+    </message>
+</context>
+<context>
+    <name>DroppedPictures</name>
+    <message>
+        <source>it is not a picture file Parlara can use (.bmp, .gif, .jpg).</source>
+        <translation>het is geen plaatjesbestand dat Parlara kan gebruiken (.bmp, .gif, .jpg).</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>het kan niet als plaatje worden gelezen</translation>
+    </message>
+    <message>
+        <source>it could not be saved (%1).</source>
+        <translation>het kon niet worden bewaard (%1).</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <extracomment>A picture file the teacher dragged in (%1) and the name it was saved under (%2).</extracomment>
+        <translation>%1 als %2</translation>
+    </message>
+    <message>
+        <source>1 picture was added to %1:</source>
+        <translation>1 plaatje is toegevoegd aan %1:</translation>
+    </message>
+    <message>
+        <source>Not taken:</source>
+        <translation>Niet overgenomen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures were added to %1:</source>
+        <extracomment>%n pictures (never 1: that has a text of its own) the teacher dragged into the picture set %1; the list of them follows.</extracomment>
+        <translation>
+            <numerusform>%n plaatje is toegevoegd aan %1:</numerusform>
+            <numerusform>%n plaatjes zijn toegevoegd aan %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -371,6 +481,49 @@ No file manager seems to be installed. You can open the folder yourself with any
         <translation>Parlara kon deze map niet openen in bestandsbeheer:
 %1
 Er lijkt geen bestandsbeheer geïnstalleerd te zijn. U kunt de map zelf openen met een programma dat bestanden laat zien.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Usage: parlara
+       parlara --export-video FOLDER.story OUT.mp4
+       parlara --help
+
+Speaking practice with pictures for language classrooms.
+
+Files Parlara reads at start-up, in this order; the first pointer file that names a folder wins:
+  1. %1
+     names the admin folder for this copy of Parlara
+  2. %2
+     names the admin folder for every account of this computer
+  3. %3
+     names the admin folder for this account only
+  4. parlara.options in the admin folder: the options
+  5. %6, only for an admin folder without options yet:
+     the options its first start writes there
+Without a pointer file the admin folder is %4 when it can be written, else %5.
+Parlara never writes into %7.
+</source>
+        <translation>Gebruik: parlara
+       parlara --export-video MAP.story UITVOER.mp4
+       parlara --help
+
+Spreken oefenen met plaatjes, voor de taalles.
+
+Bestanden die Parlara bij het starten leest, in deze volgorde; het eerste verwijsbestand dat een map noemt, telt:
+  1. %1
+     noemt de beheermap voor deze kopie van Parlara
+  2. %2
+     noemt de beheermap voor elk account van deze computer
+  3. %3
+     noemt de beheermap alleen voor dit account
+  4. parlara.options in de beheermap: de instellingen
+  5. %6, alleen voor een beheermap nog zonder instellingen:
+     de instellingen die de eerste start daar schrijft
+Zonder verwijsbestand is de beheermap %4 als daarin geschreven kan worden, anders %5.
+Parlara schrijft nooit in %7.
+</translation>
     </message>
 </context>
 <context>
@@ -846,6 +999,17 @@ Er lijkt geen bestandsbeheer geïnstalleerd te zijn. U kunt de map zelf openen m
     </message>
 </context>
 <context>
+    <name>SoundDidNotStart</name>
+    <message>
+        <source>The sound did not start</source>
+        <translation>Het geluid begon niet</translation>
+    </message>
+    <message>
+        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
+        <translation>Parlara kon het geluid niet afspelen. Vraag de juf of meester om naar de luidsprekers te kijken.</translation>
+    </message>
+</context>
+<context>
     <name>StoryFollower</name>
     <message>
         <source>Path/File access error</source>
@@ -858,10 +1022,6 @@ Er lijkt geen bestandsbeheer geïnstalleerd te zijn. U kunt de map zelf openen m
 </context>
 <context>
     <name>StoryTimeline</name>
-    <message>
-        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
-        <translation>Het tijdenbestand is beschadigd: ‘%1’ is geen tijd (%2).</translation>
-    </message>
     <message>
         <source>leaves it out</source>
         <translation>laat het weg</translation>
@@ -907,6 +1067,73 @@ Er lijkt geen bestandsbeheer geïnstalleerd te zijn. U kunt de map zelf openen m
     </message>
 </context>
 <context>
+    <name>SystemSettings</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara could not use the file %1, which is set for every computer of the school (%2). %3 Please tell whoever looks after the school&apos;s computers.</source>
+        <translation>Parlara kon het bestand %1 niet gebruiken, dat voor alle computers van de school geldt (%2). %3 Meld het aan wie de computers van de school beheert.</translation>
+    </message>
+    <message>
+        <source>Parlara goes on as if it were not there.</source>
+        <translation>Parlara gaat verder alsof het er niet is.</translation>
+    </message>
+    <message>
+        <source>it names no folder</source>
+        <translation>het noemt geen map</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Parlara starts with its built-in settings.</source>
+        <translation>Parlara start met de ingebouwde instellingen.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, in Parlara&apos;s application folder.</source>
+        <translation>De beheermap wordt genoemd in %1, in de programmamap van Parlara.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, set for every computer of the school.</source>
+        <translation>De beheermap wordt genoemd in %1, dat voor alle computers van de school geldt.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, for this account only.</source>
+        <translation>De beheermap wordt genoemd in %1, alleen voor dit account.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps this account&apos;s data in its own folder %1.</source>
+        <translation>Geen bestand noemt de beheermap: Parlara bewaart de gegevens van dit account in een eigen map, %1.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps its data in %1.</source>
+        <translation>Geen bestand noemt de beheermap: Parlara bewaart zijn gegevens in %1.</translation>
+    </message>
+    <message>
+        <source>Admin folder named in the application folder: %1</source>
+        <translation>Beheermap genoemd in de programmamap: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for every computer of the school: %1</source>
+        <translation>Beheermap vastgelegd voor alle computers van de school: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for this account only: %1</source>
+        <translation>Beheermap alleen voor dit account vastgelegd: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder: this account&apos;s own</source>
+        <translation>Beheermap: de eigen map van dit account</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder</source>
+        <translation>Geen bestand noemt de beheermap</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -915,6 +1142,21 @@ Er lijkt geen bestandsbeheer geïnstalleerd te zijn. U kunt de map zelf openen m
     <message>
         <source>Overflow</source>
         <translation>Overloop</translation>
+    </message>
+</context>
+<context>
+    <name>TimingFile</name>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
+        <translation>Het tijdenbestand is beschadigd: ‘%1’ is geen tijd (%2).</translation>
+    </message>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; comes after &quot;%2&quot; but is earlier.</source>
+        <translation>Het tijdenbestand is beschadigd: ‘%1’ komt na ‘%2’ maar is eerder.</translation>
+    </message>
+    <message>
+        <source>The pictures of this recording are mixed up. Please tell your teacher.</source>
+        <translation>De plaatjes van deze opname zijn door elkaar geraakt. Zeg het tegen de juf of meester.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1191,12 @@ Het staat er nog: probeer een andere naam of map.</translation>
         <source>Your typing was sent to the printer %1.</source>
         <translation>Wat je hebt getypt is naar de printer %1 gestuurd.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wil je het vervangen?</translation>
+    </message>
 </context>
 <context>
     <name>WavStreamWriter</name>
@@ -982,6 +1230,97 @@ Het staat er nog: probeer een andere naam of map.</translation>
         <source>Type %1</source>
         <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
         <translation>%1 typen</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AdministratorWordsDialog</name>
+    <message>
+        <source>For the school&apos;s administrator: every account keeps its Parlara data in a folder of its own as long as %1 does not exist on the computer. To give every computer and account one shared admin folder instead, put the file %1 on every computer, holding one line: the folder&apos;s full path between double quotes.</source>
+        <translation>Voor de beheerder van de school: elk account bewaart zijn Parlara-gegevens in een eigen map zolang %1 niet op de computer staat. Om in plaats daarvan alle computers en accounts één gedeelde beheermap te geven, zet u het bestand %1 op elke computer, met één regel: het volledige pad van de map tussen dubbele rechte aanhalingstekens (&quot;).</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator: to give every computer and every account the admin folder %1 from its first start on, put the file %2 on every computer (the Parlara package makes the folder %3), holding this one line:
+
+%4
+
+Pupils need to be able to read the admin folder and teachers to write it; pupils also need to write the folder their recordings go to. Parlara reads the file when its application folder %5 holds no stpath.stp of its own, and never writes into %3.</source>
+        <translation>Voor de beheerder van de school: om elke computer en elk account vanaf de eerste start de beheermap %1 te geven, zet u het bestand %2 op elke computer (het Parlara-pakket maakt de map %3), met deze ene regel:
+
+%4
+
+Leerlingen moeten de beheermap kunnen lezen en leerkrachten erin kunnen schrijven; leerlingen moeten ook kunnen schrijven in de map waar hun opnames naartoe gaan. Parlara leest het bestand als de programmamap %5 geen eigen stpath.stp heeft, en schrijft nooit in %3.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator</source>
+        <translation>Voor de beheerder van de school</translation>
+    </message>
+    <message>
+        <source>The line for %1:</source>
+        <translation>De regel voor %1:</translation>
+    </message>
+    <message>
+        <source>Copy these words</source>
+        <translation>Deze tekst kopiëren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassRecordingsWindow</name>
+    <message>
+        <source>Class recordings</source>
+        <translation>Opnames van de klas</translation>
+    </message>
+    <message>
+        <source>Type part of a name</source>
+        <extracomment>Shown in the empty search field, which is narrow: keep it short.</extracomment>
+        <translation>Deel van een naam</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Zoeken:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;set:</source>
+        <translation>&amp;Plaatjesreeks:</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dag:</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>S&amp;orteren op:</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse order</source>
+        <translation>&amp;Omgekeerd</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>All picture sets</source>
+        <translation>Alle plaatjesreeksen</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Alle dagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1</source>
+        <extracomment>%n recordings are shown, out of the %1 of the class (the others are filtered out).</extracomment>
+        <translation>
+            <numerusform>%n van %1 opnames getoond</numerusform>
+            <numerusform>%n van %1 opnames getoond</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1359,10 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
     <message>
         <source>Close the guide</source>
         <translation>Handleiding sluiten</translation>
+    </message>
+    <message>
+        <source>On this computer: %1</source>
+        <translation>Op deze computer: %1</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1425,14 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
         <source>You haven&apos;t saved any recordings yet</source>
         <translation>Je hebt nog geen opnames bewaard</translation>
     </message>
+    <message>
+        <source>Recordings cannot be reached</source>
+        <translation>De opnames zijn niet te vinden</translation>
+    </message>
+    <message>
+        <source>The recordings folder cannot be reached. Please tell your teacher.</source>
+        <translation>Parlara kan de map met opnames niet vinden. Zeg het tegen de juf of meester.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::MessageBox</name>
@@ -1100,6 +1451,21 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that answers Yes: the first letter of the translated word &quot;Yes&quot;.</extracomment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The key that answers No: the first letter of the translated word &quot;No&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as keyboards of the language label it.</extracomment>
+        <translation>Enter</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1513,14 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
     <message>
         <source>That was a minute, so the test recording has stopped. Press Play to hear it.</source>
         <translation>Dat was een minuut, dus de testopname is gestopt. Druk op Afspelen om hem te horen.</translation>
+    </message>
+    <message>
+        <source>Press again to stop recording</source>
+        <translation>Druk nog een keer om te stoppen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1705,6 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
         <translation>In de gekozen map kan niet worden geschreven. Het nieuwe pad is niet bewaard.</translation>
     </message>
     <message>
-        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder%2. Nothing has been changed: the admin folder is still %3.</source>
-        <translation>Parlara kan niet schrijven in zijn programmamap %1, waar het bestand staat dat de beheermap noemt%2. Er is niets veranderd: de beheermap is nog steeds %3.</translation>
-    </message>
-    <message>
         <source>Created Directory: %1</source>
         <translation>Map gemaakt: %1</translation>
     </message>
@@ -1389,6 +1759,46 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
     <message>
         <source>Parlara was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Parlara screen.</source>
         <translation>Parlara kon de bewaarplek niet controleren, omdat u niet als leerling bent aangemeld. Meld u als leerling aan en probeer Parlara om het zelf te controleren.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is set for every computer of the school in %1, which only the school&apos;s administrator can change.</source>
+        <translation>De beheermap van deze computer is voor alle computers van de school vastgelegd in %1, dat alleen de beheerder van de school kan wijzigen.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is named in %1, which is read before this account&apos;s own and which only the school&apos;s administrator can change.</source>
+        <translation>De beheermap van deze computer wordt genoemd in %1, dat vóór dat van dit account wordt gelezen en dat alleen de beheerder van de school kan wijzigen.</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s application folder %1 cannot be written by this account, so it keeps this account&apos;s data in a folder of its own, %2.</source>
+        <translation>Dit account kan niet schrijven in de programmamap van Parlara %1, dus bewaart Parlara de gegevens van dit account in een eigen map, %2.</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed: the admin folder is still %1.</source>
+        <translation>Er is niets veranderd: de beheermap is nog steeds %1.</translation>
+    </message>
+    <message>
+        <source>Use that folder as the admin folder for this account?</source>
+        <translation>Die map als beheermap voor dit account gebruiken?</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t remove the file %1, which names this account&apos;s admin folder. %2</source>
+        <translation>Parlara kon het bestand %1 niet verwijderen, dat de beheermap van dit account noemt. %2</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account.</source>
+        <translation>%1 is nu de beheermap van dit account.</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder for every account%2.</source>
+        <translation>Parlara kan niet schrijven in zijn programmamap %1, waar het bestand staat dat de beheermap voor alle accounts noemt%2.</translation>
+    </message>
+    <message>
+        <source>Use %1 as the admin folder for this account? Parlara keeps that in %2; other accounts keep theirs.</source>
+        <translation>%1 als beheermap voor dit account gebruiken? Parlara legt dat vast in %2; andere accounts houden hun eigen map.</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account (named in %2).</source>
+        <translation>%1 is nu de beheermap van dit account (genoemd in %2).</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +2016,14 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
     <message>
         <source>Left in %1:</source>
         <translation>Over in %1:</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Opnames van de klas</translation>
+    </message>
+    <message>
+        <source>Every recording of the class in one list, to sort, filter and find</source>
+        <translation>Alle opnames van de klas in één lijst, om te sorteren, te filteren en te zoeken</translation>
     </message>
     <message>
         <source>Still being recorded</source>
@@ -1922,6 +2340,10 @@ Parlara zet plaatjes alleen in de eigen map ‘hidden’ van een reeks, dus er i
         <source>Parlara could not create the picture set folder %1. Try another name, or check that the picture sets folder can be written.</source>
         <translation>Parlara kon de map %1 voor de reeks niet maken. Probeer een andere naam, of kijk of er in de map met reeksen geschreven kan worden.</translation>
     </message>
+    <message>
+        <source>Pictures dragged in</source>
+        <translation>Binnengesleepte plaatjes</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PlayerWindow</name>
@@ -1969,14 +2391,6 @@ Parlara zet plaatjes alleen in de eigen map ‘hidden’ van een reeks, dus er i
     <message>
         <source>The sound file is damaged.</source>
         <translation>Het geluidsbestand is kapot.</translation>
-    </message>
-    <message>
-        <source>The sound did not start</source>
-        <translation>Het geluid begon niet</translation>
-    </message>
-    <message>
-        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
-        <translation>Parlara kon het geluid niet afspelen. Vraag de juf of meester om naar de luidsprekers te kijken.</translation>
     </message>
     <message>
         <source>Listen to what you said</source>
@@ -2263,10 +2677,6 @@ Tab naar de letters, pijltjes om te bewegen, Enter om te typen.</translation>
     <message>
         <source>The sound file is damaged.</source>
         <translation>Het geluidsbestand is kapot.</translation>
-    </message>
-    <message>
-        <source>The sound would not start. Please check that the speakers are working, then press Play again.</source>
-        <translation>Het geluid begon niet. Kijk of de luidsprekers werken en druk dan nog eens op Afspelen.</translation>
     </message>
     <message>
         <source>Type your story here</source>

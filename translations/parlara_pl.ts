@@ -192,12 +192,12 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
         <translation>brak tam miejsca: dane potrzebują %1, a wolne jest %2.</translation>
     </message>
     <message>
-        <source>its application folder %1 cannot be written (%2)</source>
-        <translation>nie można zapisywać w jego folderze programu %1 (%2)</translation>
-    </message>
-    <message>
         <source>the file %1 cannot be written (%2)</source>
         <translation>nie można zapisać pliku %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>nie można zapisywać w folderze %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,77 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>brak dźwięku</translation>
+    </message>
+    <message>
+        <source>being recorded</source>
+        <translation>trwa nagrywanie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes (%n words)</source>
+        <extracomment>In the column &quot;Typed out&quot;: the recording was typed out, in so many words.</extracomment>
+        <translation>
+            <numerusform>Tak (%n słowo)</numerusform>
+            <numerusform>Tak (%n słowa)</numerusform>
+            <numerusform>Tak (%n słów)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <extracomment>Column heading: the day and time the recording was made.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>Column heading: how long the recording is.</extracomment>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Picture set</source>
+        <extracomment>Column heading: the recording&apos;s picture set (a narrow column: keep it short).</extracomment>
+        <translation>Zestaw</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>Column heading: how many pictures the recording has.</extracomment>
+        <translation>Obrazki</translation>
+    </message>
+    <message>
+        <source>Typed out</source>
+        <extracomment>Column heading: whether the recording was typed out.</extracomment>
+        <translation>Przepisane</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <extracomment>Column heading: whether the teacher ticked the recording as heard.</extracomment>
+        <translation>Wysłuchane</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>Column heading: whether the teacher answered the recording.</extracomment>
+        <translation>Odpowiedź</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -274,6 +345,10 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>This picture cannot be shown. Please tell your teacher.</source>
+        <translation>Tego obrazka nie da się pokazać. Powiedz o tym nauczycielowi.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +368,43 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     <message>
         <source>The graphics mode is not supported</source>
         <translation>Ten tryb ekranu nie jest obsługiwany</translation>
+    </message>
+</context>
+<context>
+    <name>DroppedPictures</name>
+    <message>
+        <source>it is not a picture file Parlara can use (.bmp, .gif, .jpg).</source>
+        <translation>to nie jest plik obrazka, którego Parlara może użyć (.bmp, .gif, .jpg).</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>nie da się go odczytać jako obrazka</translation>
+    </message>
+    <message>
+        <source>it could not be saved (%1).</source>
+        <translation>nie udało się go zapisać (%1).</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <extracomment>A picture file the teacher dragged in (%1) and the name it was saved under (%2).</extracomment>
+        <translation>%1 jako %2</translation>
+    </message>
+    <message>
+        <source>1 picture was added to %1:</source>
+        <translation>Do %1 dodano 1 obrazek:</translation>
+    </message>
+    <message>
+        <source>Not taken:</source>
+        <translation>Nie dodano:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures were added to %1:</source>
+        <extracomment>%n pictures (never 1: that has a text of its own) the teacher dragged into the picture set %1; the list of them follows.</extracomment>
+        <translation>
+            <numerusform>Do %1 dodano %n obrazek:</numerusform>
+            <numerusform>Do %1 dodano %n obrazki:</numerusform>
+            <numerusform>Do %1 dodano %n obrazków:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -371,6 +483,49 @@ No file manager seems to be installed. You can open the folder yourself with any
         <translation>Parlara nie mogła otworzyć tego folderu w menedżerze plików:
 %1
 Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam dowolnym programem, który pokazuje pliki.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Usage: parlara
+       parlara --export-video FOLDER.story OUT.mp4
+       parlara --help
+
+Speaking practice with pictures for language classrooms.
+
+Files Parlara reads at start-up, in this order; the first pointer file that names a folder wins:
+  1. %1
+     names the admin folder for this copy of Parlara
+  2. %2
+     names the admin folder for every account of this computer
+  3. %3
+     names the admin folder for this account only
+  4. parlara.options in the admin folder: the options
+  5. %6, only for an admin folder without options yet:
+     the options its first start writes there
+Without a pointer file the admin folder is %4 when it can be written, else %5.
+Parlara never writes into %7.
+</source>
+        <translation>Użycie: parlara
+       parlara --export-video FOLDER.story WYNIK.mp4
+       parlara --help
+
+Ćwiczenie mówienia z obrazkami na lekcje języków.
+
+Pliki, które Parlara czyta przy starcie, w tej kolejności; wygrywa pierwszy plik wskazujący, który podaje folder:
+  1. %1
+     wskazuje folder administratora tej kopii Parlary
+  2. %2
+     wskazuje folder administratora wszystkich kont tego komputera
+  3. %3
+     wskazuje folder administratora tylko tego konta
+  4. parlara.options w folderze administratora: ustawienia
+  5. %6, tylko dla folderu administratora jeszcze bez ustawień:
+     ustawienia, które zapisuje tam pierwsze uruchomienie
+Bez pliku wskazującego folder administratora to %4, jeśli można w nim zapisywać, a w przeciwnym razie %5.
+Parlara nigdy nie zapisuje w %7.
+</translation>
     </message>
 </context>
 <context>
@@ -846,6 +1001,17 @@ Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam do
     </message>
 </context>
 <context>
+    <name>SoundDidNotStart</name>
+    <message>
+        <source>The sound did not start</source>
+        <translation>Dźwięk się nie włączył</translation>
+    </message>
+    <message>
+        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
+        <translation>Parlara nie mogła odtworzyć dźwięku. Poproś nauczyciela, żeby sprawdził głośniki.</translation>
+    </message>
+</context>
+<context>
     <name>StoryFollower</name>
     <message>
         <source>Path/File access error</source>
@@ -858,10 +1024,6 @@ Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam do
 </context>
 <context>
     <name>StoryTimeline</name>
-    <message>
-        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
-        <translation>Plik czasów jest uszkodzony: „%1” to nie jest czas (%2).</translation>
-    </message>
     <message>
         <source>leaves it out</source>
         <translation>pomija go</translation>
@@ -907,6 +1069,73 @@ Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam do
     </message>
 </context>
 <context>
+    <name>SystemSettings</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara could not use the file %1, which is set for every computer of the school (%2). %3 Please tell whoever looks after the school&apos;s computers.</source>
+        <translation>Parlara nie mogła użyć pliku %1, ustawionego dla wszystkich komputerów szkoły (%2). %3 Proszę powiadomić osobę, która opiekuje się szkolnymi komputerami.</translation>
+    </message>
+    <message>
+        <source>Parlara goes on as if it were not there.</source>
+        <translation>Parlara działa dalej tak, jakby go nie było.</translation>
+    </message>
+    <message>
+        <source>it names no folder</source>
+        <translation>nie wskazuje żadnego folderu</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Parlara starts with its built-in settings.</source>
+        <translation>Parlara uruchamia się z wbudowanymi ustawieniami.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, in Parlara&apos;s application folder.</source>
+        <translation>Folder administratora wskazuje %1, w folderze programu Parlary.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, set for every computer of the school.</source>
+        <translation>Folder administratora wskazuje %1, ustawiony dla wszystkich komputerów szkoły.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, for this account only.</source>
+        <translation>Folder administratora wskazuje %1, tylko dla tego konta.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps this account&apos;s data in its own folder %1.</source>
+        <translation>Żaden plik nie wskazuje folderu administratora: Parlara trzyma dane tego konta w osobnym folderze %1.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps its data in %1.</source>
+        <translation>Żaden plik nie wskazuje folderu administratora: Parlara trzyma dane w %1.</translation>
+    </message>
+    <message>
+        <source>Admin folder named in the application folder: %1</source>
+        <translation>Folder administratora wskazany w folderze programu: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for every computer of the school: %1</source>
+        <translation>Folder administratora ustawiony dla wszystkich komputerów szkoły: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for this account only: %1</source>
+        <translation>Folder administratora ustawiony tylko dla tego konta: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder: this account&apos;s own</source>
+        <translation>Folder administratora: własny folder tego konta</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder</source>
+        <translation>Żaden plik nie wskazuje folderu administratora</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -915,6 +1144,21 @@ Chyba nie ma zainstalowanego menedżera plików. Możesz otworzyć folder sam do
     <message>
         <source>Overflow</source>
         <translation>Przepełnienie</translation>
+    </message>
+</context>
+<context>
+    <name>TimingFile</name>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
+        <translation>Plik czasów jest uszkodzony: „%1” to nie jest czas (%2).</translation>
+    </message>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; comes after &quot;%2&quot; but is earlier.</source>
+        <translation>Plik czasów jest uszkodzony: „%1” jest po „%2”, ale to wcześniejszy czas.</translation>
+    </message>
+    <message>
+        <source>The pictures of this recording are mixed up. Please tell your teacher.</source>
+        <translation>Obrazki tego nagrania się pomieszały. Powiedz o tym nauczycielowi.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1193,12 @@ Tekst nadal tu jest: spróbuj innej nazwy albo innego folderu.</translation>
         <source>Your typing was sent to the printer %1.</source>
         <translation>Twój tekst został wysłany do drukarki %1.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już jest.
+Czy chcesz go zastąpić?</translation>
+    </message>
 </context>
 <context>
     <name>WavStreamWriter</name>
@@ -982,6 +1232,98 @@ Tekst nadal tu jest: spróbuj innej nazwy albo innego folderu.</translation>
         <source>Type %1</source>
         <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
         <translation>Wpisz %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AdministratorWordsDialog</name>
+    <message>
+        <source>For the school&apos;s administrator: every account keeps its Parlara data in a folder of its own as long as %1 does not exist on the computer. To give every computer and account one shared admin folder instead, put the file %1 on every computer, holding one line: the folder&apos;s full path between double quotes.</source>
+        <translation>Dla administratora szkoły: każde konto trzyma dane Parlary w osobnym folderze, dopóki na komputerze nie ma pliku %1. Żeby zamiast tego dać wszystkim komputerom i kontom jeden wspólny folder administratora, należy umieścić plik %1 na każdym komputerze, z jednym wierszem: pełną ścieżką folderu w prostym cudzysłowie (&quot;).</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator: to give every computer and every account the admin folder %1 from its first start on, put the file %2 on every computer (the Parlara package makes the folder %3), holding this one line:
+
+%4
+
+Pupils need to be able to read the admin folder and teachers to write it; pupils also need to write the folder their recordings go to. Parlara reads the file when its application folder %5 holds no stpath.stp of its own, and never writes into %3.</source>
+        <translation>Dla administratora szkoły: żeby każdy komputer i każde konto od pierwszego uruchomienia miały folder administratora %1, należy umieścić plik %2 na każdym komputerze (pakiet Parlary tworzy folder %3), z tym jednym wierszem:
+
+%4
+
+Uczniowie muszą móc czytać folder administratora, a nauczyciele w nim zapisywać; uczniowie muszą też móc zapisywać w folderze, do którego trafiają ich nagrania. Parlara czyta ten plik, gdy jej folder programu %5 nie zawiera własnego stpath.stp, i nigdy nie zapisuje w %3.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator</source>
+        <translation>Dla administratora szkoły</translation>
+    </message>
+    <message>
+        <source>The line for %1:</source>
+        <translation>Wiersz dla %1:</translation>
+    </message>
+    <message>
+        <source>Copy these words</source>
+        <translation>Skopiuj ten tekst</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassRecordingsWindow</name>
+    <message>
+        <source>Class recordings</source>
+        <translation>Nagrania klasy</translation>
+    </message>
+    <message>
+        <source>Type part of a name</source>
+        <extracomment>Shown in the empty search field, which is narrow: keep it short.</extracomment>
+        <translation>Część imienia</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Szukaj:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;set:</source>
+        <translation>&amp;Zestaw obrazków:</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dzień:</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>S&amp;ortuj według:</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse order</source>
+        <translation>&amp;Odwrotnie</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>All picture sets</source>
+        <translation>Wszystkie zestawy obrazków</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Wszystkie dni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1</source>
+        <extracomment>%n recordings are shown, out of the %1 of the class (the others are filtered out).</extracomment>
+        <translation>
+            <numerusform>Pokazano %n nagranie z %1</numerusform>
+            <numerusform>Pokazano %n nagrania z %1</numerusform>
+            <numerusform>Pokazano %n nagrań z %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1362,10 @@ Ponowna instalacja Parlary przywróci go.</translation>
     <message>
         <source>Close the guide</source>
         <translation>Zamknij poradnik</translation>
+    </message>
+    <message>
+        <source>On this computer: %1</source>
+        <translation>Na tym komputerze: %1</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1428,14 @@ Ponowna instalacja Parlary przywróci go.</translation>
         <source>You haven&apos;t saved any recordings yet</source>
         <translation>Nie masz jeszcze zapisanych nagrań</translation>
     </message>
+    <message>
+        <source>Recordings cannot be reached</source>
+        <translation>Nie można dostać się do nagrań</translation>
+    </message>
+    <message>
+        <source>The recordings folder cannot be reached. Please tell your teacher.</source>
+        <translation>Parlara nie może dostać się do folderu z nagraniami. Powiedz o tym nauczycielowi.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::MessageBox</name>
@@ -1100,6 +1454,21 @@ Ponowna instalacja Parlary przywróci go.</translation>
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that answers Yes: the first letter of the translated word &quot;Yes&quot;.</extracomment>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The key that answers No: the first letter of the translated word &quot;No&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as keyboards of the language label it.</extracomment>
+        <translation>Enter</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1516,14 @@ Ponowna instalacja Parlary przywróci go.</translation>
     <message>
         <source>That was a minute, so the test recording has stopped. Press Play to hear it.</source>
         <translation>Minęła minuta, więc nagranie próbne się skończyło. Naciśnij Odtwórz, żeby go posłuchać.</translation>
+    </message>
+    <message>
+        <source>Press again to stop recording</source>
+        <translation>Naciśnij jeszcze raz, żeby skończyć</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1708,6 @@ Ponowna instalacja Parlary przywróci go.</translation>
         <translation>W wybranym folderze nie można zapisywać. Nowa ścieżka nie została zapisana.</translation>
     </message>
     <message>
-        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder%2. Nothing has been changed: the admin folder is still %3.</source>
-        <translation>Parlara nie może zapisywać w swoim folderze programu %1, gdzie trzyma plik wskazujący jej folder administratora%2. Nic nie zostało zmienione: folder administratora to nadal %3.</translation>
-    </message>
-    <message>
         <source>Created Directory: %1</source>
         <translation>Utworzono folder: %1</translation>
     </message>
@@ -1389,6 +1762,46 @@ Ponowna instalacja Parlary przywróci go.</translation>
     <message>
         <source>Parlara was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Parlara screen.</source>
         <translation>Parlara nie mogła sprawdzić miejsca zapisu, bo nie jesteś zalogowany jako uczeń. Żeby to sprawdzić, zaloguj się jako uczeń i wypróbuj Parlarę.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is set for every computer of the school in %1, which only the school&apos;s administrator can change.</source>
+        <translation>Folder administratora tego komputera jest ustawiony dla wszystkich komputerów szkoły w %1, który może zmienić tylko administrator szkoły.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is named in %1, which is read before this account&apos;s own and which only the school&apos;s administrator can change.</source>
+        <translation>Folder administratora tego komputera jest wskazany w %1, który jest czytany przed plikiem tego konta i który może zmienić tylko administrator szkoły.</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s application folder %1 cannot be written by this account, so it keeps this account&apos;s data in a folder of its own, %2.</source>
+        <translation>To konto nie może zapisywać w folderze programu Parlary %1, więc Parlara trzyma dane tego konta w osobnym folderze %2.</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed: the admin folder is still %1.</source>
+        <translation>Nic nie zostało zmienione: folder administratora to nadal %1.</translation>
+    </message>
+    <message>
+        <source>Use that folder as the admin folder for this account?</source>
+        <translation>Użyć tego folderu jako folderu administratora dla tego konta?</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t remove the file %1, which names this account&apos;s admin folder. %2</source>
+        <translation>Parlara nie mogła usunąć pliku %1, który wskazuje folder administratora tego konta. %2</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account.</source>
+        <translation>%1 jest teraz folderem administratora tego konta.</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder for every account%2.</source>
+        <translation>Parlara nie może zapisywać w swoim folderze programu %1, gdzie trzyma plik wskazujący jej folder administratora dla wszystkich kont%2.</translation>
+    </message>
+    <message>
+        <source>Use %1 as the admin folder for this account? Parlara keeps that in %2; other accounts keep theirs.</source>
+        <translation>Użyć %1 jako folderu administratora dla tego konta? Parlara zapisze to w %2; inne konta zachowają swoje.</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account (named in %2).</source>
+        <translation>%1 jest teraz folderem administratora tego konta (wskazanym w %2).</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +2019,14 @@ Ponowna instalacja Parlary przywróci go.</translation>
     <message>
         <source>Left in %1:</source>
         <translation>Zostało w %1:</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Nagrania klasy</translation>
+    </message>
+    <message>
+        <source>Every recording of the class in one list, to sort, filter and find</source>
+        <translation>Wszystkie nagrania klasy na jednej liście, do sortowania, filtrowania i szukania</translation>
     </message>
     <message>
         <source>Still being recorded</source>
@@ -1922,6 +2343,10 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
         <source>Parlara could not create the picture set folder %1. Try another name, or check that the picture sets folder can be written.</source>
         <translation>Parlara nie mogła utworzyć folderu zestawu %1. Spróbuj innej nazwy albo sprawdź, czy w folderze zestawów można zapisywać.</translation>
     </message>
+    <message>
+        <source>Pictures dragged in</source>
+        <translation>Dodane obrazki</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PlayerWindow</name>
@@ -1969,14 +2394,6 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
     <message>
         <source>The sound file is damaged.</source>
         <translation>Plik dźwięku jest uszkodzony.</translation>
-    </message>
-    <message>
-        <source>The sound did not start</source>
-        <translation>Dźwięk się nie włączył</translation>
-    </message>
-    <message>
-        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
-        <translation>Parlara nie mogła odtworzyć dźwięku. Poproś nauczyciela, żeby sprawdził głośniki.</translation>
     </message>
     <message>
         <source>Listen to what you said</source>
@@ -2263,10 +2680,6 @@ Tab do liter, strzałki do chodzenia, Enter do pisania.</translation>
     <message>
         <source>The sound file is damaged.</source>
         <translation>Plik dźwięku jest uszkodzony.</translation>
-    </message>
-    <message>
-        <source>The sound would not start. Please check that the speakers are working, then press Play again.</source>
-        <translation>Dźwięk się nie włączył. Sprawdź, czy głośniki działają, i naciśnij jeszcze raz Odtwórz.</translation>
     </message>
     <message>
         <source>Type your story here</source>

@@ -192,12 +192,12 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
         <translation>não há espaço suficiente: os dados precisam de %1 e há %2 livres.</translation>
     </message>
     <message>
-        <source>its application folder %1 cannot be written (%2)</source>
-        <translation>não é possível escrever na sua pasta do programa %1 (%2)</translation>
-    </message>
-    <message>
         <source>the file %1 cannot be written (%2)</source>
         <translation>não é possível escrever o ficheiro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation>não é possível escrever na pasta %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -260,6 +260,76 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>no sound</source>
+        <translation>sem som</translation>
+    </message>
+    <message>
+        <source>being recorded</source>
+        <translation>a ser gravada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Yes (%n words)</source>
+        <extracomment>In the column &quot;Typed out&quot;: the recording was typed out, in so many words.</extracomment>
+        <translation>
+            <numerusform>Sim (%n palavra)</numerusform>
+            <numerusform>Sim (%n palavras)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <extracomment>Column heading: the day and time the recording was made.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <extracomment>Column heading: how long the recording is.</extracomment>
+        <translation>Duração</translation>
+    </message>
+    <message>
+        <source>Picture set</source>
+        <extracomment>Column heading: the recording&apos;s picture set (a narrow column: keep it short).</extracomment>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <extracomment>Column heading: how many pictures the recording has.</extracomment>
+        <translation>Imagens</translation>
+    </message>
+    <message>
+        <source>Typed out</source>
+        <extracomment>Column heading: whether the recording was typed out.</extracomment>
+        <translation>Escrita</translation>
+    </message>
+    <message>
+        <source>Heard</source>
+        <extracomment>Column heading: whether the teacher ticked the recording as heard.</extracomment>
+        <translation>Ouvida</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>Column heading: whether the teacher answered the recording.</extracomment>
+        <translation>Respondida</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -274,6 +344,10 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>This picture cannot be shown. Please tell your teacher.</source>
+        <translation>Esta imagem não pode ser mostrada. Diz ao teu professor.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +367,42 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
     <message>
         <source>The graphics mode is not supported</source>
         <translation>Este modo de ecrã não é suportado</translation>
+    </message>
+</context>
+<context>
+    <name>DroppedPictures</name>
+    <message>
+        <source>it is not a picture file Parlara can use (.bmp, .gif, .jpg).</source>
+        <translation>não é um ficheiro de imagem que o Parlara possa usar (.bmp, .gif, .jpg).</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>não pode ser lido como imagem</translation>
+    </message>
+    <message>
+        <source>it could not be saved (%1).</source>
+        <translation>não foi possível guardá-lo (%1).</translation>
+    </message>
+    <message>
+        <source>%1 as %2</source>
+        <extracomment>A picture file the teacher dragged in (%1) and the name it was saved under (%2).</extracomment>
+        <translation>%1 como %2</translation>
+    </message>
+    <message>
+        <source>1 picture was added to %1:</source>
+        <translation>Foi acrescentada 1 imagem a %1:</translation>
+    </message>
+    <message>
+        <source>Not taken:</source>
+        <translation>Não acrescentadas:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures were added to %1:</source>
+        <extracomment>%n pictures (never 1: that has a text of its own) the teacher dragged into the picture set %1; the list of them follows.</extracomment>
+        <translation>
+            <numerusform>Foi acrescentada %n imagem a %1:</numerusform>
+            <numerusform>Foram acrescentadas %n imagens a %1:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -371,6 +481,49 @@ No file manager seems to be installed. You can open the folder yourself with any
         <translation>O Parlara não conseguiu abrir esta pasta no gestor de ficheiros:
 %1
 Parece que não há nenhum gestor de ficheiros instalado. Pode abrir a pasta com qualquer programa que mostre ficheiros.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>Usage: parlara
+       parlara --export-video FOLDER.story OUT.mp4
+       parlara --help
+
+Speaking practice with pictures for language classrooms.
+
+Files Parlara reads at start-up, in this order; the first pointer file that names a folder wins:
+  1. %1
+     names the admin folder for this copy of Parlara
+  2. %2
+     names the admin folder for every account of this computer
+  3. %3
+     names the admin folder for this account only
+  4. parlara.options in the admin folder: the options
+  5. %6, only for an admin folder without options yet:
+     the options its first start writes there
+Without a pointer file the admin folder is %4 when it can be written, else %5.
+Parlara never writes into %7.
+</source>
+        <translation>Utilização: parlara
+       parlara --export-video PASTA.story SAIDA.mp4
+       parlara --help
+
+Prática oral com imagens para as aulas de línguas.
+
+Ficheiros que o Parlara lê ao arrancar, por esta ordem; vale o primeiro ficheiro de referência que indica uma pasta:
+  1. %1
+     indica a pasta de administração desta cópia do Parlara
+  2. %2
+     indica a pasta de administração de todas as contas deste computador
+  3. %3
+     indica a pasta de administração só desta conta
+  4. parlara.options na pasta de administração: as opções
+  5. %6, só para uma pasta de administração ainda sem opções:
+     as opções que o seu primeiro arranque lá escreve
+Sem ficheiro de referência, a pasta de administração é %4 se for possível escrever nela, senão %5.
+O Parlara nunca escreve em %7.
+</translation>
     </message>
 </context>
 <context>
@@ -846,6 +999,17 @@ Parece que não há nenhum gestor de ficheiros instalado. Pode abrir a pasta com
     </message>
 </context>
 <context>
+    <name>SoundDidNotStart</name>
+    <message>
+        <source>The sound did not start</source>
+        <translation>O som não começou</translation>
+    </message>
+    <message>
+        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
+        <translation>O Parlara não conseguiu tocar o som. Pede ao teu professor para ver as colunas.</translation>
+    </message>
+</context>
+<context>
     <name>StoryFollower</name>
     <message>
         <source>Path/File access error</source>
@@ -858,10 +1022,6 @@ Parece que não há nenhum gestor de ficheiros instalado. Pode abrir a pasta com
 </context>
 <context>
     <name>StoryTimeline</name>
-    <message>
-        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
-        <translation>O ficheiro dos tempos está estragado: «%1» não é um tempo (%2).</translation>
-    </message>
     <message>
         <source>leaves it out</source>
         <translation>deixa-a de fora</translation>
@@ -907,6 +1067,73 @@ Parece que não há nenhum gestor de ficheiros instalado. Pode abrir a pasta com
     </message>
 </context>
 <context>
+    <name>SystemSettings</name>
+    <message>
+        <source>Parlara</source>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Parlara could not use the file %1, which is set for every computer of the school (%2). %3 Please tell whoever looks after the school&apos;s computers.</source>
+        <translation>O Parlara não conseguiu usar o ficheiro %1, definido para todos os computadores da escola (%2). %3 Avise quem trata dos computadores da escola.</translation>
+    </message>
+    <message>
+        <source>Parlara goes on as if it were not there.</source>
+        <translation>O Parlara continua como se ele não existisse.</translation>
+    </message>
+    <message>
+        <source>it names no folder</source>
+        <translation>não indica nenhuma pasta</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Parlara starts with its built-in settings.</source>
+        <translation>O Parlara arranca com as opções de origem.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, in Parlara&apos;s application folder.</source>
+        <translation>A pasta de administração é indicada por %1, na pasta do programa do Parlara.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, set for every computer of the school.</source>
+        <translation>A pasta de administração é indicada por %1, definido para todos os computadores da escola.</translation>
+    </message>
+    <message>
+        <source>The admin folder is named by %1, for this account only.</source>
+        <translation>A pasta de administração é indicada por %1, só para esta conta.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps this account&apos;s data in its own folder %1.</source>
+        <translation>Nenhum ficheiro indica a pasta de administração: o Parlara guarda os dados desta conta numa pasta própria, %1.</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder: Parlara keeps its data in %1.</source>
+        <translation>Nenhum ficheiro indica a pasta de administração: o Parlara guarda os dados em %1.</translation>
+    </message>
+    <message>
+        <source>Admin folder named in the application folder: %1</source>
+        <translation>Pasta de administração indicada na pasta do programa: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for every computer of the school: %1</source>
+        <translation>Pasta de administração definida para todos os computadores da escola: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder set for this account only: %1</source>
+        <translation>Pasta de administração definida só para esta conta: %1</translation>
+    </message>
+    <message>
+        <source>Admin folder: this account&apos;s own</source>
+        <translation>Pasta de administração: a própria desta conta</translation>
+    </message>
+    <message>
+        <source>No file names the admin folder</source>
+        <translation>Nenhum ficheiro indica a pasta de administração</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -915,6 +1142,21 @@ Parece que não há nenhum gestor de ficheiros instalado. Pode abrir a pasta com
     <message>
         <source>Overflow</source>
         <translation>Excesso de capacidade</translation>
+    </message>
+</context>
+<context>
+    <name>TimingFile</name>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; is not a time (%2).</source>
+        <translation>O ficheiro dos tempos está estragado: «%1» não é um tempo (%2).</translation>
+    </message>
+    <message>
+        <source>The timing file is damaged: &quot;%1&quot; comes after &quot;%2&quot; but is earlier.</source>
+        <translation>O ficheiro dos tempos está estragado: «%1» vem depois de «%2» mas é anterior.</translation>
+    </message>
+    <message>
+        <source>The pictures of this recording are mixed up. Please tell your teacher.</source>
+        <translation>As imagens desta gravação estão baralhadas. Diz ao teu professor.</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1191,12 @@ Continua aqui: experimenta outro nome ou outra pasta.</translation>
         <source>Your typing was sent to the printer %1.</source>
         <translation>O que escreveste foi enviado para a impressora %1.</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Queres substituí-lo?</translation>
+    </message>
 </context>
 <context>
     <name>WavStreamWriter</name>
@@ -982,6 +1230,97 @@ Continua aqui: experimenta outro nome ou outra pasta.</translation>
         <source>Type %1</source>
         <extracomment>Spoken name of an accent key; %1 is the letter it types.</extracomment>
         <translation>Escrever %1</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AdministratorWordsDialog</name>
+    <message>
+        <source>For the school&apos;s administrator: every account keeps its Parlara data in a folder of its own as long as %1 does not exist on the computer. To give every computer and account one shared admin folder instead, put the file %1 on every computer, holding one line: the folder&apos;s full path between double quotes.</source>
+        <translation>Para o administrador da escola: cada conta guarda os dados do Parlara numa pasta própria enquanto %1 não existir no computador. Para dar antes a todos os computadores e contas uma só pasta de administração partilhada, coloque o ficheiro %1 em cada computador, com uma só linha: o caminho completo da pasta entre aspas duplas (&quot;).</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator: to give every computer and every account the admin folder %1 from its first start on, put the file %2 on every computer (the Parlara package makes the folder %3), holding this one line:
+
+%4
+
+Pupils need to be able to read the admin folder and teachers to write it; pupils also need to write the folder their recordings go to. Parlara reads the file when its application folder %5 holds no stpath.stp of its own, and never writes into %3.</source>
+        <translation>Para o administrador da escola: para dar a cada computador e a cada conta a pasta de administração %1 desde o primeiro arranque, coloque o ficheiro %2 em cada computador (o pacote do Parlara cria a pasta %3), com esta única linha:
+
+%4
+
+Os alunos têm de poder ler a pasta de administração e os professores escrever nela; os alunos também têm de poder escrever na pasta para onde vão as suas gravações. O Parlara lê o ficheiro quando a sua pasta do programa %5 não tem um stpath.stp próprio, e nunca escreve em %3.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s administrator</source>
+        <translation>Para o administrador da escola</translation>
+    </message>
+    <message>
+        <source>The line for %1:</source>
+        <translation>A linha para %1:</translation>
+    </message>
+    <message>
+        <source>Copy these words</source>
+        <translation>Copiar este texto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassRecordingsWindow</name>
+    <message>
+        <source>Class recordings</source>
+        <translation>Gravações da turma</translation>
+    </message>
+    <message>
+        <source>Type part of a name</source>
+        <extracomment>Shown in the empty search field, which is narrow: keep it short.</extracomment>
+        <translation>Parte de um nome</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Procurar:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;set:</source>
+        <translation>&amp;Grupo de imagens:</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dia:</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse order</source>
+        <translation>Ordem &amp;inversa</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>All picture sets</source>
+        <translation>Todos os grupos de imagens</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Todos os dias</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1</source>
+        <extracomment>%n recordings are shown, out of the %1 of the class (the others are filtered out).</extracomment>
+        <translation>
+            <numerusform>%n gravação mostrada de %1</numerusform>
+            <numerusform>%n gravações mostradas de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1359,10 @@ Se instalar o Parlara de novo, ele volta.</translation>
     <message>
         <source>Close the guide</source>
         <translation>Fechar o guia</translation>
+    </message>
+    <message>
+        <source>On this computer: %1</source>
+        <translation>Neste computador: %1</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1425,14 @@ Se instalar o Parlara de novo, ele volta.</translation>
         <source>You haven&apos;t saved any recordings yet</source>
         <translation>Ainda não guardaste nenhuma gravação</translation>
     </message>
+    <message>
+        <source>Recordings cannot be reached</source>
+        <translation>Não é possível chegar às gravações</translation>
+    </message>
+    <message>
+        <source>The recordings folder cannot be reached. Please tell your teacher.</source>
+        <translation>O Parlara não consegue chegar à pasta das gravações. Diz ao teu professor.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::MessageBox</name>
@@ -1100,6 +1451,21 @@ Se instalar o Parlara de novo, ele volta.</translation>
     <message>
         <source>Parlara</source>
         <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <extracomment>The key that answers Yes: the first letter of the translated word &quot;Yes&quot;.</extracomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <extracomment>The key that answers No: the first letter of the translated word &quot;No&quot;.</extracomment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as keyboards of the language label it.</extracomment>
+        <translation>Enter</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1513,14 @@ Se instalar o Parlara de novo, ele volta.</translation>
     <message>
         <source>That was a minute, so the test recording has stopped. Press Play to hear it.</source>
         <translation>Passou um minuto, por isso a gravação de teste parou. Carrega em Ouvir para a ouvires.</translation>
+    </message>
+    <message>
+        <source>Press again to stop recording</source>
+        <translation>Carrega outra vez para parar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>A gravar</translation>
     </message>
 </context>
 <context>
@@ -1331,10 +1705,6 @@ Se instalar o Parlara de novo, ele volta.</translation>
         <translation>Na pasta escolhida não se pode escrever. O novo caminho não foi guardado.</translation>
     </message>
     <message>
-        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder%2. Nothing has been changed: the admin folder is still %3.</source>
-        <translation>O Parlara não consegue escrever na sua pasta do programa %1, onde guarda o ficheiro que indica a pasta de administração%2. Nada mudou: a pasta de administração continua a ser %3.</translation>
-    </message>
-    <message>
         <source>Created Directory: %1</source>
         <translation>Pasta criada: %1</translation>
     </message>
@@ -1389,6 +1759,46 @@ Se instalar o Parlara de novo, ele volta.</translation>
     <message>
         <source>Parlara was unable to check the location you have set for saving as you are not logged on as a pupil. To check it yourself you should log on as a pupil and try the Parlara screen.</source>
         <translation>O Parlara não conseguiu verificar o sítio onde guardar, porque não entrou como aluno. Para verificar, entre como aluno e experimente o Parlara.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is set for every computer of the school in %1, which only the school&apos;s administrator can change.</source>
+        <translation>A pasta de administração deste computador está definida para todos os computadores da escola em %1, que só o administrador da escola pode alterar.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s admin folder is named in %1, which is read before this account&apos;s own and which only the school&apos;s administrator can change.</source>
+        <translation>A pasta de administração deste computador é indicada em %1, que é lido antes do desta conta e que só o administrador da escola pode alterar.</translation>
+    </message>
+    <message>
+        <source>Parlara&apos;s application folder %1 cannot be written by this account, so it keeps this account&apos;s data in a folder of its own, %2.</source>
+        <translation>Esta conta não consegue escrever na pasta do programa do Parlara %1, por isso o Parlara guarda os dados desta conta numa pasta própria, %2.</translation>
+    </message>
+    <message>
+        <source>Nothing has been changed: the admin folder is still %1.</source>
+        <translation>Nada mudou: a pasta de administração continua a ser %1.</translation>
+    </message>
+    <message>
+        <source>Use that folder as the admin folder for this account?</source>
+        <translation>Usar essa pasta como pasta de administração desta conta?</translation>
+    </message>
+    <message>
+        <source>Parlara couldn&apos;t remove the file %1, which names this account&apos;s admin folder. %2</source>
+        <translation>O Parlara não conseguiu apagar o ficheiro %1, que indica a pasta de administração desta conta. %2</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account.</source>
+        <translation>%1 é agora a pasta de administração desta conta.</translation>
+    </message>
+    <message>
+        <source>Parlara can&apos;t write to its application folder %1, where it keeps the file that names its admin folder for every account%2.</source>
+        <translation>O Parlara não consegue escrever na sua pasta do programa %1, onde guarda o ficheiro que indica a pasta de administração de todas as contas%2.</translation>
+    </message>
+    <message>
+        <source>Use %1 as the admin folder for this account? Parlara keeps that in %2; other accounts keep theirs.</source>
+        <translation>Usar %1 como pasta de administração desta conta? O Parlara guarda isso em %2; as outras contas mantêm a sua.</translation>
+    </message>
+    <message>
+        <source>%1 is now the admin folder of this account (named in %2).</source>
+        <translation>%1 é agora a pasta de administração desta conta (indicada em %2).</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +2016,14 @@ Se instalar o Parlara de novo, ele volta.</translation>
     <message>
         <source>Left in %1:</source>
         <translation>Ficou em %1:</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Gravações da turma</translation>
+    </message>
+    <message>
+        <source>Every recording of the class in one list, to sort, filter and find</source>
+        <translation>Todas as gravações da turma numa lista, para ordenar, filtrar e procurar</translation>
     </message>
     <message>
         <source>Still being recorded</source>
@@ -1922,6 +2340,10 @@ O Parlara só põe imagens na pasta «hidden» do próprio grupo, por isso nada 
         <source>Parlara could not create the picture set folder %1. Try another name, or check that the picture sets folder can be written.</source>
         <translation>O Parlara não conseguiu criar a pasta do grupo %1. Experimente outro nome, ou veja se é possível escrever na pasta dos grupos.</translation>
     </message>
+    <message>
+        <source>Pictures dragged in</source>
+        <translation>Imagens acrescentadas</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PlayerWindow</name>
@@ -1969,14 +2391,6 @@ O Parlara só põe imagens na pasta «hidden» do próprio grupo, por isso nada 
     <message>
         <source>The sound file is damaged.</source>
         <translation>O ficheiro de som está estragado.</translation>
-    </message>
-    <message>
-        <source>The sound did not start</source>
-        <translation>O som não começou</translation>
-    </message>
-    <message>
-        <source>Parlara could not play the sound. Please ask your teacher to check the speakers.</source>
-        <translation>O Parlara não conseguiu tocar o som. Pede ao teu professor para ver as colunas.</translation>
     </message>
     <message>
         <source>Listen to what you said</source>
@@ -2263,10 +2677,6 @@ Tab para as letras, setas para andar, Enter para escrever.</translation>
     <message>
         <source>The sound file is damaged.</source>
         <translation>O ficheiro de som está estragado.</translation>
-    </message>
-    <message>
-        <source>The sound would not start. Please check that the speakers are working, then press Play again.</source>
-        <translation>O som não começou. Vê se as colunas funcionam e carrega outra vez em Ouvir.</translation>
     </message>
     <message>
         <source>Type your story here</source>

@@ -27,14 +27,12 @@ QString& overridden() {
     return folder;
 }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("SystemSettings", text);
-}
-
 void warnUnusable(const QString& path, const QString& why, const QString& instead) {
-    showWarning(tr("Parlara"),
-                tr("Parlara could not use the file %1, which is set for every computer of the "
-                   "school (%2). %3 Please tell whoever looks after the school's computers.")
+    showWarning(QCoreApplication::translate("SystemSettings", "Parlara"),
+                QCoreApplication::translate(
+                    "SystemSettings",
+                    "Parlara could not use the file %1, which is set for every computer of the "
+                    "school (%2). %3 Please tell whoever looks after the school's computers.")
                     .arg(ShownText(path), ShownText(why), instead));
 }
 
@@ -86,13 +84,16 @@ SystemFile ReadSystemFile(const QString& name) {
 QString SystemPointerFolder() {
     const SystemFile f = ReadSystemFile(kSystemPointerName);
     if (f.state == SystemFile::Missing) return {};
-    const QString instead = tr("Parlara goes on as if it were not there.");
+    const QString instead =
+        QCoreApplication::translate("SystemSettings", "Parlara goes on as if it were not there.");
     if (f.state == SystemFile::Unusable) {
         warnUnusable(f.path, f.why, instead);
         return {};
     }
     const QString named = ParsePointerFile(f.contents);
-    if (named.isEmpty()) warnUnusable(f.path, tr("it names no folder"), instead);
+    if (named.isEmpty())
+        warnUnusable(f.path, QCoreApplication::translate("SystemSettings", "it names no folder"),
+                     instead);
     return named;
 }
 
@@ -102,7 +103,9 @@ bool ApplyOptionsTemplate(const QByteArray& file, Options& options, QString* why
     const ReadError err = ParseOptions(file, t, &documents);
     if (err.number != 0) {
         if (why) {
-            *why = err.line > 0 ? tr("line %1: %2").arg(err.line).arg(err.description)
+            *why = err.line > 0 ? QCoreApplication::translate("SystemSettings", "line %1: %2")
+                                      .arg(err.line)
+                                      .arg(err.description)
                                 : err.description;
         }
         return false;
@@ -119,7 +122,8 @@ void SetStartingOptions() {
     SetDefaultOptions();
     const SystemFile f = ReadSystemFile(kOptionsTemplateName);
     if (f.state == SystemFile::Missing) return;
-    const QString instead = tr("Parlara starts with its built-in settings.");
+    const QString instead =
+        QCoreApplication::translate("SystemSettings", "Parlara starts with its built-in settings.");
     QString why = f.why;
     if (f.state == SystemFile::Read && ApplyOptionsTemplate(f.contents, opts(), &why)) {
         // A password the template holds as plain text is never written as such.
@@ -137,23 +141,31 @@ QString PointerInUseText() {
     const AppState& s = app();
     switch (s.Pointer) {
         case PointerSource::Application:
-            return tr("The admin folder is named by %1, in Parlara's application folder.")
+            return QCoreApplication::translate(
+                       "SystemSettings",
+                       "The admin folder is named by %1, in Parlara's application folder.")
                 .arg(ShownText(s.PointerFile));
         case PointerSource::System:
-            return tr("The admin folder is named by %1, set for every computer of the school.")
+            return QCoreApplication::translate(
+                       "SystemSettings",
+                       "The admin folder is named by %1, set for every computer of the school.")
                 .arg(ShownText(s.PointerFile));
         case PointerSource::Account:
-            return tr("The admin folder is named by %1, for this account only.")
+            return QCoreApplication::translate(
+                       "SystemSettings", "The admin folder is named by %1, for this account only.")
                 .arg(ShownText(s.PointerFile));
         case PointerSource::None:
             break;
     }
     if (s.AdminFolder == AccountDataFolder()) {
-        return tr("No file names the admin folder: Parlara keeps this account's data in its own "
-                  "folder %1.")
+        return QCoreApplication::translate(
+                   "SystemSettings",
+                   "No file names the admin folder: Parlara keeps this account's data in its own "
+                   "folder %1.")
             .arg(ShownText(s.AdminFolder));
     }
-    return tr("No file names the admin folder: Parlara keeps its data in %1.")
+    return QCoreApplication::translate(
+               "SystemSettings", "No file names the admin folder: Parlara keeps its data in %1.")
         .arg(ShownText(s.AdminFolder));
 }
 
@@ -162,16 +174,23 @@ QString PointerInUseShortText() {
     const QString file = ShownText(s.PointerFile);
     switch (s.Pointer) {
         case PointerSource::Application:
-            return tr("Admin folder named in the application folder: %1").arg(file);
+            return QCoreApplication::translate("SystemSettings",
+                                               "Admin folder named in the application folder: %1")
+                .arg(file);
         case PointerSource::System:
-            return tr("Admin folder set for every computer of the school: %1").arg(file);
+            return QCoreApplication::translate(
+                       "SystemSettings", "Admin folder set for every computer of the school: %1")
+                .arg(file);
         case PointerSource::Account:
-            return tr("Admin folder set for this account only: %1").arg(file);
+            return QCoreApplication::translate("SystemSettings",
+                                               "Admin folder set for this account only: %1")
+                .arg(file);
         case PointerSource::None:
             break;
     }
-    return s.AdminFolder == AccountDataFolder() ? tr("Admin folder: this account's own")
-                                                : tr("No file names the admin folder");
+    return s.AdminFolder == AccountDataFolder()
+               ? QCoreApplication::translate("SystemSettings", "Admin folder: this account's own")
+               : QCoreApplication::translate("SystemSettings", "No file names the admin folder");
 }
 
 }  // namespace parlara

@@ -195,6 +195,7 @@ QStringList ClassRowTexts(const ClassRow& row) {
     const QString set = row.pictureSet.isEmpty()
                             ? QCoreApplication::translate("ClassList", "unknown")
                             : row.pictureSet;
+    //: In the column "Typed out": the recording was typed out, in so many words.
     const QString typed = row.typedOut ? QCoreApplication::translate("ClassList", "Yes (%n words)",
                                                                      nullptr, row.words)
                                        : QCoreApplication::translate("ClassList", "No");
@@ -209,13 +210,21 @@ QStringList ClassRowTexts(const ClassRow& row) {
 }
 
 QStringList ClassColumnHeadings() {
+    // Column headings of the teacher's list of the class's recordings.
     return {QCoreApplication::translate("ClassList", "Pupil"),
+            //: Column heading: the day and time the recording was made.
             QCoreApplication::translate("ClassList", "Made"),
+            //: Column heading: how long the recording is.
             QCoreApplication::translate("ClassList", "Length"),
+            //: Column heading: the recording's picture set (a narrow column: keep it short).
             QCoreApplication::translate("ClassList", "Picture set"),
+            //: Column heading: how many pictures the recording has.
             QCoreApplication::translate("ClassList", "Pictures"),
+            //: Column heading: whether the recording was typed out.
             QCoreApplication::translate("ClassList", "Typed out"),
+            //: Column heading: whether the teacher ticked the recording as heard.
             QCoreApplication::translate("ClassList", "Heard"),
+            //: Column heading: whether the teacher answered the recording.
             QCoreApplication::translate("ClassList", "Answered")};
 }
 

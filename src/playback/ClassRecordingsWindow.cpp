@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "core/Globals.h"
 #include "ui/WindowPlacement.h"
@@ -17,10 +18,15 @@ namespace parlara {
 
 namespace {
 
+// The label sits at the left of its field; a longer language's label takes the room it needs
+// from the field, up to a third of it (the rest FitText makes smaller).
 QLabel* labelFor(QWidget* buddy, const QString& text, const QRect& where, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(where);
     label->setBuddy(buddy);
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2;
+    const int extra = std::clamp(needed - where.width(), 0, buddy->width() / 3);
+    label->setGeometry(where.adjusted(0, 0, extra, 0));
+    buddy->setGeometry(buddy->geometry().adjusted(extra, 0, 0, 0));
     return label;
 }
 
@@ -38,29 +44,30 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
 
     txtFind = new QLineEdit(this);
     txtFind->setObjectName("txtFind");
-    txtFind->setGeometry(90, 12, 200, 30);
+    txtFind->setGeometry(90, 12, 240, 30);
+    //: Shown in the empty search field, which is narrow: keep it short.
     txtFind->setPlaceholderText(tr("Type part of a name"));
     txtFind->setClearButtonEnabled(true);
     labelFor(txtFind, tr("&Find:"), {12, 12, 78, 30}, this);
 
     cboSet = new QComboBox(this);
     cboSet->setObjectName("cboSet");
-    cboSet->setGeometry(395, 12, 170, 30);
-    labelFor(cboSet, tr("Picture &set:"), {300, 12, 95, 30}, this);
+    cboSet->setGeometry(435, 12, 333, 30);
+    labelFor(cboSet, tr("Picture &set:"), {340, 12, 95, 30}, this);
 
     cboDay = new QComboBox(this);
     cboDay->setObjectName("cboDay");
-    cboDay->setGeometry(620, 12, 148, 30);
-    labelFor(cboDay, tr("&Day:"), {575, 12, 45, 30}, this);
+    cboDay->setGeometry(90, 50, 240, 30);
+    labelFor(cboDay, tr("&Day:"), {12, 50, 78, 30}, this);
 
     cboSortBy = new QComboBox(this);
     cboSortBy->setObjectName("cboSortBy");
-    cboSortBy->setGeometry(90, 50, 200, 30);
+    cboSortBy->setGeometry(435, 50, 165, 30);
     cboSortBy->addItems(ClassColumnHeadings());
-    labelFor(cboSortBy, tr("S&ort by:"), {12, 50, 78, 30}, this);
+    labelFor(cboSortBy, tr("S&ort by:"), {340, 50, 95, 30}, this);
     chkReverse = new QCheckBox(tr("&Reverse order"), this);
     chkReverse->setObjectName("chkReverse");
-    chkReverse->setGeometry(300, 50, 200, 30);
+    chkReverse->setGeometry(610, 50, 158, 30);
 
     tblClass = new QTableWidget(0, kClassColumns, this);
     tblClass->setObjectName("tblClass");
@@ -141,6 +148,7 @@ void ClassRecordingsWindow::showRows() {
             tblClass->setItem(r, c, item);
         }
     }
+    //: %n recordings are shown, out of the %1 of the class (the others are filtered out).
     lblCount->setText(
         tr("%n recording(s) shown of %1", nullptr, int(shown_.size())).arg(rows_.size()));
 }
