@@ -189,13 +189,8 @@ KeyChoiceRead ReadAccentKeyChoice(const QString& adminFolder) {
 }
 
 bool WriteAccentKeyChoice(const QString& adminFolder, const QStringList& choice, QString* problem) {
-    const QString path = JoinPath(adminFolder, kAccentKeysFileName);
-    // The atomic write goes through a link to the file it names: the link itself is replaced.
-    if (IsSymLink(path) && !RemoveRetrying(path)) {
-        if (problem) *problem = SystemErrorText(errno);
-        return false;
-    }
-    return WriteFileAtomically(path, SerializeAccentKeysFile(choice), problem);
+    return ReplaceFileAtomically(JoinPath(adminFolder, kAccentKeysFileName),
+                                 SerializeAccentKeysFile(choice), problem);
 }
 
 void UseAccentKeys(const QStringList& choice) {

@@ -305,6 +305,14 @@ QString CreateUniqueFile(const QString& pattern, int suffixLength) {
     return QFile::decodeName(name);
 }
 
+bool ReplaceFileAtomically(const QString& path, const QByteArray& contents, QString* errorText) {
+    if (IsSymLink(path) && !RemoveRetrying(path)) {
+        if (errorText) *errorText = SystemErrorText(errno);
+        return false;
+    }
+    return WriteFileAtomically(path, contents, errorText);
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& contents, QString* errorText) {
     // A link is written through to the file it names, as an editor saves it.
     QString target = path;

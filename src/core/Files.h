@@ -49,6 +49,10 @@ bool ShellOpen(const QString& path);
 // failure returns false and sets errorText.
 bool WriteFileAtomically(const QString& path, const QByteArray& contents,
                          QString* errorText = nullptr);
+// The same for a file the program keeps for itself: a link of that name is replaced by the new
+// file, never written through.
+bool ReplaceFileAtomically(const QString& path, const QByteArray& contents,
+                           QString* errorText = nullptr);
 // Creates a new empty file named from the pattern, whose six "X" before the last `suffixLength`
 // characters become a unique text, and closes it at once (a network share refuses to rename or
 // delete a file while any handle holds it; Qt's temporary files keep theirs until destroyed).

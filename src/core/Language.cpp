@@ -131,13 +131,8 @@ LanguageRead ReadLanguageChoice(const QString& adminFolder) {
 }
 
 bool WriteLanguageChoice(const QString& adminFolder, const QString& language, QString* problem) {
-    const QString path = JoinPath(adminFolder, kLanguageFileName);
-    // The atomic write goes through a link to the file it names: the link itself is replaced.
-    if (IsSymLink(path) && !RemoveRetrying(path)) {
-        if (problem) *problem = SystemErrorText(errno);
-        return false;
-    }
-    return WriteFileAtomically(path, SerializeLanguageFile(language), problem);
+    return ReplaceFileAtomically(JoinPath(adminFolder, kLanguageFileName),
+                                 SerializeLanguageFile(language), problem);
 }
 
 void UseLanguage(const QString& language) {
