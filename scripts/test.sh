@@ -9,7 +9,10 @@ build=${PARLARA_BUILD_DIR:-$root/build}
 # The file readers' fuzz targets: a small build of their own with clang and sanitizers, which
 # the tests fuzz_* give a short run each.
 fuzzbuild=${PARLARA_FUZZ_BUILD_DIR:-$build-fuzz}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLARA_WERROR=ON \
+# Without debug information: every test and benchmark links the whole static library, and with
+# it the build took more disk than a CI machine had (about 5 GB; "No space left on device").
+nodebug=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLARA_WERROR=ON "${nodebug[@]}" \
   -DPARLARA_FUZZ_BUILD_DIR="$fuzzbuild" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cmake -S "$root" -B "$fuzzbuild" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLARA_WERROR=ON \
