@@ -3,6 +3,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace parlara::platform {
 
@@ -39,6 +40,7 @@ bool PulsePlayback::start(const QString& name, int rate, int channels, Producer 
     allHandedOver_ = std::move(allHandedOver);
     failed_ = std::move(failed);
     frameBytes_ = int(pa_frame_size(&format));
+    rate_ = rate;
     framesHanded_ = 0;
     ended_ = false;
     lastPlayedUs_ = 0;
@@ -89,12 +91,48 @@ void PulsePlayback::fill(size_t bytes) {
         framesHanded_ += made;
         bytes -= std::min(bytes, size_t(made) * size_t(frameBytes_));
     }
-    if (ended_) {
-        // A sound shorter than the buffer would otherwise wait for the buffer to fill.
-        if (pa_operation* op = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(op);
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        if (allHandedOver_) allHandedOver_();
+    if (ended_) allHandedOver();
+}
+
+void PulsePlayback::allHandedOver() {
+    // A sound shorter than the buffer would otherwise wait for the buffer to fill.
+    if (pa_operation* op = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(op);
+    pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    if (allHandedOver_) allHandedOver_();
+}
+
+int64_t PulsePlayback::replaceAhead(int64_t marginUs, const Redo& redo) {
+    server_.lock();
+    int64_t from = -1;
+    // Where the server reads now, fresh: what lies before it is gone to the speakers.
+    if (stream_ && !ended_ && server_.answering() &&
+        PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)) &&
+        server_.waitForOperation(
+            pa_stream_update_timing_info(stream_, PulseConnection::WakeOnSuccess, &server_))) {
+        const pa_timing_info* t = pa_stream_get_timing_info(stream_);
+        if (t && !t->read_index_corrupt && t->read_index >= 0) {
+            from = t->read_index / frameBytes_ + marginUs * rate_ / 1000000;
+        }
     }
+    if (from >= 0 && from < framesHanded_) {
+        const int64_t frames = framesHanded_ - from;
+        const size_t bytes = size_t(frames) * size_t(frameBytes_);
+        std::vector<int16_t> remade(bytes / sizeof(int16_t), 0);
+        const int64_t made = std::clamp<int64_t>(redo(from, remade.data(), frames), 0, frames);
+        // Written over the old ones, to the same end: the server's count of what it asked for
+        // stays as it was.
+        if (pa_stream_write(stream_, remade.data(), bytes, nullptr, -int64_t(bytes),
+                            PA_SEEK_RELATIVE) < 0) {
+            from = -1;
+        } else if (made < frames) {
+            ended_ = true;
+            allHandedOver();
+        }
+    } else {
+        from = -1;
+    }
+    server_.unlock();
+    return from;
 }
 
 int64_t PulsePlayback::readClock() {

@@ -108,6 +108,9 @@ class MediaPlayer : public QObject {
     // from the file to one through the stretcher). False when the server would not play (the
     // sound is then stopped there).
     bool playOnAtSpeed();
+    // Through the stretcher: remakes what the server holds at `speed_`, from `marginUs` past what
+    // it has taken. False when it could not (the speed then changes after what it holds).
+    bool restretchAhead(int64_t marginUs);
     void onAllHandedOver(quint64 play);
     void onOutputFailed(quint64 play);
     void checkEnd();

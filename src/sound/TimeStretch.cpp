@@ -11,6 +11,9 @@ namespace {
 
 // Frames handed to the stretcher at a time (its largest block, told to it in advance).
 constexpr int kBlock = 1024;
+// Output kept for a restart's fade (more than the sound server holds), and the fade's length.
+constexpr int kHistoryMs = 1000;
+constexpr int kFadeMs = 10;
 
 // Real-time mode so the speed can be taken from a stream's requests and changed while it runs,
 // alone on the sound server's thread. The finer engine (R3): the faster one (R2) makes a steady
@@ -48,28 +51,89 @@ bool TimeStretcher::start(int rate, int channels, int percent) {
         planes_.assign(size_t(channels), std::vector<float>(kBlock));
         planePointers_.clear();
         for (auto& p : planes_) planePointers_.push_back(p.data());
-    } else {
-        rubberband_reset(state_);
     }
-    rubberband_set_time_ratio(state_, ratio);
-    inputEnded_ = false;
-    newPercent_ = 0;
+    prime(percent, 0, nullptr);
     made_ = 0;
+    history_.assign(size_t(rate) * kHistoryMs / 1000 * size_t(channels), 0);
+    fadeFrom_.clear();
     {
         const std::lock_guard<std::mutex> lock(marksLock_);
         marks_.assign(1, Mark{0, 0, percent});
     }
-    // Silence before the sound and the same delay taken off the output: the first frame out is
-    // the sound's first frame.
+    return true;
+}
+
+void TimeStretcher::prime(int percent, int64_t lead, const Source* source) {
+    rubberband_reset(state_);
+    rubberband_set_time_ratio(state_, 100.0 / percent);
+    inputEnded_ = false;
+    newPercent_ = 0;
+    // The stretcher's start pad and the same delay taken off the output: the first frame out is
+    // the sound's next frame. The pad is silence before a sound's start, else the sound's own
+    // frames before that one: from silence the stretcher's first milliseconds come out broken.
     int64_t pad = rubberband_get_preferred_start_pad(state_);
+    lead = source ? std::clamp<int64_t>(lead, 0, pad) : 0;
     while (pad > 0) {
-        const int64_t n = std::min<int64_t>(pad, kBlock);
-        for (auto& p : planes_) std::fill_n(p.begin(), n, 0.0f);
+        const int64_t n = std::min<int64_t>(pad - lead > 0 ? pad - lead : pad, kBlock);
+        if (pad > lead) {
+            for (auto& p : planes_) std::fill_n(p.begin(), n, 0.0f);
+        } else {
+            const int64_t got = std::clamp<int64_t>((*source)(samples_.data(), n), 0, n);
+            for (int64_t i = 0; i < n; ++i) {
+                for (int c = 0; c < channels_; ++c) {
+                    planes_[size_t(c)][size_t(i)] =
+                        i < got ? samples_[size_t(i * channels_ + c)] / 32768.0f : 0.0f;
+                }
+            }
+        }
         processFloats(n, false);
         pad -= n;
     }
     skip_ = rubberband_get_start_delay(state_);
-    return true;
+}
+
+int64_t TimeStretcher::restartLead() const {
+    return state_ ? rubberband_get_preferred_start_pad(state_) : 0;
+}
+
+void TimeStretcher::restartAt(int64_t out, int64_t in, int percent, int64_t lead,
+                              const Source& source) {
+    if (!state_ || percent <= 0) return;
+    out = std::clamp<int64_t>(out, 0, made_);
+    // What was made from `out` on, while the ring still holds it, is faded out of.
+    const int64_t ring = int64_t(history_.size()) / channels_;
+    const int64_t fade = std::min<int64_t>(int64_t(rate_) * kFadeMs / 1000, made_ - out);
+    fadeFrom_.clear();
+    if (made_ - out <= ring) {
+        for (int64_t f = out; f < out + fade; ++f) {
+            const auto* frame = history_.data() + (f % ring) * channels_;
+            fadeFrom_.insert(fadeFrom_.end(), frame, frame + channels_);
+        }
+    }
+    fadeDone_ = 0;
+    prime(percent, lead, &source);
+    made_ = out;
+    const std::lock_guard<std::mutex> lock(marksLock_);
+    while (marks_.size() > 1 && marks_.back().out >= out) marks_.pop_back();
+    if (marks_.back().out >= out) marks_.clear();
+    marks_.push_back(Mark{out, in, percent});
+}
+
+void TimeStretcher::keepAndFade(int16_t* out, int64_t frames) {
+    const int64_t faded = int64_t(fadeFrom_.size()) / channels_;
+    for (int64_t i = 0; i < frames && fadeDone_ < faded; ++i, ++fadeDone_) {
+        const float w = float(fadeDone_ + 1) / float(faded + 1);
+        for (int c = 0; c < channels_; ++c) {
+            int16_t& v = out[i * channels_ + c];
+            v = toSample((w * v + (1 - w) * fadeFrom_[size_t(fadeDone_ * channels_ + c)]) /
+                         32768.0f);
+        }
+    }
+    const int64_t ring = int64_t(history_.size()) / channels_;
+    for (int64_t i = 0; i < frames && ring > 0; ++i) {
+        std::copy_n(out + i * channels_, channels_,
+                    history_.begin() + ((made_ + i) % ring) * channels_);
+    }
 }
 
 void TimeStretcher::processFloats(int64_t frames, bool final) {
@@ -114,6 +178,12 @@ int64_t TimeStretcher::retrieve(int16_t* out, int64_t frames) {
 
 void TimeStretcher::setPercent(int percent) {
     if (percent > 0) newPercent_ = percent;
+}
+
+int TimeStretcher::percent() const {
+    if (const int p = newPercent_; p > 0) return p;
+    const std::lock_guard<std::mutex> lock(marksLock_);
+    return marks_.empty() ? 0 : marks_.back().percent;
 }
 
 int64_t TimeStretcher::inputFrameAt(int64_t out) const {
@@ -161,6 +231,7 @@ int64_t TimeStretcher::produce(int16_t* out, int64_t frames, const Source& sourc
         }
         feed(source);
     }
+    keepAndFade(out, made);
     made_ += made;
     return made;
 }
