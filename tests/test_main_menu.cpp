@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/Password.h"
 #include "platform/DesktopIdentity.h"
+#include "recording/MicrophoneCheckWindow.h"
 #include "recording/NamingWindow.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
@@ -59,6 +60,8 @@ class TestMainMenu : public QObject {
     void recordingScreensCloseTheMenu();
     void recordingWindowHidesTheMenu();
     void micCheckOpensBesideTheMenu();
+    void micCheckGivesTheFocusBack_data();
+    void micCheckGivesTheFocusBack();
     void passwordGate_data();
     void passwordGate();
     void wrongTriesWaitLonger();
@@ -234,6 +237,42 @@ void TestMainMenu::micCheckOpensBesideTheMenu() {
     clickBack("frmCheckMic");
     QCOMPARE(CurrentMainMenu(), menu);
     QVERIFY(menu->isVisible());
+}
+
+void TestMainMenu::micCheckGivesTheFocusBack_data() {
+    QTest::addColumn<bool>("byKeys");  // opened and closed by keys, else by the mouse
+    QTest::newRow("by keys") << true;
+    QTest::newRow("by the mouse") << false;
+}
+
+// The real microphone check, closed: the menu is the window in use again, with the focus and its
+// ring on the button that opened the check.
+void TestMainMenu::micCheckGivesTheFocusBack() {
+    QFETCH(bool, byKeys);
+    SetScreenFactory("frmCheckMic", CreateMicrophoneCheckWindow);
+    ScopedDialogs seam;
+    MainMenu* menu = makeMenu();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    if (byKeys) {
+        menu->imgCheckMic->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu->imgCheckMic, Qt::Key_Return);
+    } else {
+        click(menu->imgCheckMic);
+    }
+    QPointer<QWidget> check = visibleWindow("frmCheckMic");
+    QVERIFY(check);
+    QVERIFY(QTest::qWaitForWindowActive(check));
+    if (byKeys) {
+        QTest::keyClick(check, Qt::Key_Escape);
+    } else {
+        click(check->findChild<PictureButton*>("imgFinished"));
+    }
+    flushDeletes();
+    QVERIFY(!check);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(menu->focusWidget(), menu->imgCheckMic);
+    QVERIFY(menu->imgCheckMic->hasFocus());
+    QVERIFY(test::focusRingShown(menu->imgCheckMic));
 }
 
 void TestMainMenu::passwordGate_data() {
