@@ -15,6 +15,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "core/RecordingFolder.h"
 #include "playback/ClassList.h"
 #include "playback/ClassListenPanel.h"
@@ -28,6 +29,7 @@
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
 #include "support/Unprivileged.h"
+#include "ui/FitText.h"
 
 using namespace parlara;
 using namespace parlara::test;
@@ -65,14 +67,12 @@ class TestClassListening : public QObject {
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
-        if (qEnvironmentVariableIsSet("PARLARA_SHOTS")) shots_ = w.get();
         return w;
     }
     // Tab from the find box to the table: its first row (Ann) is shown, not played.
     static void toTable(ClassRecordingsWindow* w) {
         while (QApplication::focusWidget() != w->tblClass) key(Qt::Key_Tab);
     }
-    QWidget* shots_ = nullptr;
 
   private slots:
     void init() {
@@ -91,6 +91,7 @@ class TestClassListening : public QObject {
     void refusedTicks_data();
     void refusedTicks();
     void readOnlyFolder();
+    void screenshots();
 };
 
 void TestClassListening::playsWithPicturesInStep() {
@@ -177,10 +178,6 @@ void TestClassListening::heardWrittenAndShown() {
     QVERIFY(!p->chkHeard->isChecked());
     QCOMPARE(column(w->tblClass, ClassColumn::Heard), (QStringList{"No", "No", "No"}));
     QVERIFY(seam->shown.empty());
-    if (shots_) {
-        p->chkHeard->click();
-        shots_->grab().save(qEnvironmentVariable("PARLARA_SHOTS") + "/class-recordings.png");
-    }
 }
 
 void TestClassListening::refusedTicks_data() {
@@ -268,6 +265,27 @@ void TestClassListening::readOnlyFolder() {
     });
     QCOMPARE(result, 0);
     QCOMPARE(QDir(ben_).entryList(QDir::Files), before);
+}
+
+// With PARLARA_SHOTS=<folder> (and PARLARA_SHOTS_LANGUAGE=<code>), the screen while Ann's
+// recording plays at its third picture, for the README and the guide.
+void TestClassListening::screenshots() {
+    const QString folder = qEnvironmentVariable("PARLARA_SHOTS");
+    if (folder.isEmpty()) QSKIP("screenshots only with PARLARA_SHOTS");
+    PARLARA_REQUIRE_PULSE();
+    const QString language = qEnvironmentVariable("PARLARA_SHOTS_LANGUAGE");
+    UseLanguage(language);
+    FitTextsWhenShown();  // as the program does
+    QVERIFY(MarkHeard(ben_, true).outcome == HeardOutcome::Done);
+    ScopedDialogs seam;
+    auto w = open();
+    toTable(w.get());
+    key(Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(shownColour(w->picListen), pictureColour(3), 4000);
+    QTest::qWait(300);
+    const QString name = language.isEmpty() ? "class-recordings" : language + "-class-recordings";
+    QCOMPARE(QProcess::execute("import", {"-window", "root", folder + "/" + name + ".png"}), 0);
+    UseLanguage({});
 }
 
 QTEST_MAIN(TestClassListening)

@@ -95,12 +95,16 @@ void ClassListenPanel::buildControls() {
     imgListenPic->setScaledContents(true);
 
     cmdPlay =
-        button(tr("&Play"), "cmdPlay", tr("Play or pause (Ctrl+Space)"), {212, 0, 106, 34}, this);
-    cmdStop = button(tr("S&top"), "cmdStop", tr("Stop"), {324, 0, 106, 34}, this);
+        button(tr("&Play"), "cmdPlay", tr("Play or pause (Ctrl+Space)"), {212, 0, 127, 34}, this);
+    cmdStop = button(tr("S&top"), "cmdStop", tr("Stop"), {343, 0, 127, 34}, this);
     //: A button that goes back 5 seconds in the sound; narrow, keep it short.
-    cmdBack5 = button(tr("Back &5"), "cmdBack5", tr("Back 5 seconds"), {212, 40, 70, 34}, this);
-    cmdBack10 = button(tr("Back 1&0"), "cmdBack10", tr("Back 10 seconds"), {286, 40, 70, 34}, this);
-    cmdBack20 = button(tr("Back &20"), "cmdBack20", tr("Back 20 seconds"), {360, 40, 70, 34}, this);
+    cmdBack5 = button(tr("Back &5"), "cmdBack5", tr("Back 5 seconds"), {212, 40, 84, 34}, this);
+    cmdBack10 = button(tr("Back 1&0"), "cmdBack10", tr("Back 10 seconds"), {299, 40, 84, 34}, this);
+    cmdBack20 = button(tr("Back &20"), "cmdBack20", tr("Back 20 seconds"), {386, 40, 84, 34}, this);
+    // Narrow buttons: a longer language's words fit a size smaller.
+    QFont narrow = cmdBack5->font();
+    narrow.setPointSize(11);
+    for (QPushButton* b : {cmdBack5, cmdBack10, cmdBack20}) b->setFont(narrow);
     connect(cmdPlay, &QPushButton::clicked, this, &ClassListenPanel::PlayOrPause);
     connect(cmdStop, &QPushButton::clicked, this, &ClassListenPanel::Stop);
     connect(cmdBack5, &QPushButton::clicked, this, [this] { Back(5); });
@@ -108,14 +112,14 @@ void ClassListenPanel::buildControls() {
     connect(cmdBack20, &QPushButton::clicked, this, [this] { Back(20); });
 
     picSpeedControl = new SpeedPanel(this);
-    picSpeedControl->move(211, 82);
+    picSpeedControl->move(231, 82);
     // The teacher's window reaches the slider by Tab too (the pupils' windows keep it off).
     picSpeedControl->sldSpeed->setFocusPolicy(Qt::TabFocus);
     connect(picSpeedControl, &SpeedPanel::speedChanged, mpListen, &MediaPlayer::setSpeed);
 
     txtTyping = new QPlainTextEdit(this);
     txtTyping->setObjectName("txtTyping");
-    txtTyping->setGeometry(440, 0, 316, 110);
+    txtTyping->setGeometry(480, 0, 276, 110);
     txtTyping->setReadOnly(true);
     txtTyping->setTabChangesFocus(true);
     txtTyping->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -126,7 +130,7 @@ void ClassListenPanel::buildControls() {
     //: The teacher's tick: this recording has been listened to.
     chkHeard = new QCheckBox(tr("&Heard"), this);
     chkHeard->setObjectName("chkHeard");
-    chkHeard->setGeometry(440, 116, 316, 30);
+    chkHeard->setGeometry(480, 116, 276, 30);
     chkHeard->setToolTip(tr("Tick when you have heard this recording (Alt+H)"));
     connect(chkHeard, &QCheckBox::clicked, this, &ClassListenPanel::SetHeard);
 
