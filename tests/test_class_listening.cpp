@@ -235,6 +235,11 @@ void TestClassListening::refusedTicks() {
     QCOMPARE(QDir(ben_).entryList(QDir::Files | QDir::System), before);
     QCOMPARE(readFile(target), QByteArray("not the tick's\n"));
     QCOMPARE(column(w->tblClass, ClassColumn::Heard), (QStringList{"No", "No", "No"}));
+    if (fault == "link") {
+        // Read again, a link of the tick's name still does not count as heard.
+        w->Reload();
+        QCOMPARE(column(w->tblClass, ClassColumn::Heard), (QStringList{"No", "No", "No"}));
+    }
     key(Qt::Key_Space, Qt::ControlModifier);
     if (playable && pulseProblem().isEmpty()) QTRY_VERIFY(p->Playing());
     if (!playable) {
