@@ -177,6 +177,14 @@ void TestClassListening::heardWrittenAndShown() {
     QTRY_VERIFY(!QFileInfo::exists(heard));
     QVERIFY(!p->chkHeard->isChecked());
     QCOMPARE(column(w->tblClass, ClassColumn::Heard), (QStringList{"No", "No", "No"}));
+    // Alt+H and at once Ctrl+Down: the tick, which comes a moment after its key, goes to no row.
+    key(Qt::Key_H, Qt::AltModifier);
+    key(Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(p->Shown(), cat_);
+    QTest::qWait(300);
+    QVERIFY(!p->chkHeard->isChecked());
+    QVERIFY(!RecordingHeard(ben_));
+    QVERIFY(!RecordingHeard(cat_));
     QVERIFY(seam->shown.empty());
 }
 

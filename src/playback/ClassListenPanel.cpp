@@ -132,7 +132,16 @@ void ClassListenPanel::buildControls() {
     chkHeard->setObjectName("chkHeard");
     chkHeard->setGeometry(480, 116, 276, 30);
     chkHeard->setToolTip(tr("Tick when you have heard this recording (Alt+H)"));
-    connect(chkHeard, &QCheckBox::clicked, this, &ClassListenPanel::SetHeard);
+    // Alt+H clicks a moment after the key: a row changed meanwhile (Ctrl+Down) is not ticked.
+    connect(chkHeard, &QCheckBox::pressed, this, [this] { heardPressedFor_ = folder_; });
+    connect(chkHeard, &QCheckBox::clicked, this, [this](bool heard) {
+        if (heardPressedFor_ == folder_) {
+            SetHeard(heard);
+        } else {
+            const QSignalBlocker block(chkHeard);
+            chkHeard->setChecked(!folder_.isEmpty() && RecordingHeard(folder_));
+        }
+    });
 
     pbListenWhere = new QProgressBar(this);
     pbListenWhere->setObjectName("pbListenWhere");

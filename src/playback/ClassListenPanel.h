@@ -102,7 +102,8 @@ class ClassListenPanel : public QWidget {
     QString folder_;
     QStringList pictureFiles_;
     bool beingRecorded_ = false;
-    QTimer startWait_;  // tries the start of the sound without holding the window up
+    QString heardPressedFor_;  // the recording shown when the tick was pressed
+    QTimer startWait_;         // tries the start of the sound without holding the window up
     qint64 startFrom_ = 0;
     int startTries_ = 0;
 };
