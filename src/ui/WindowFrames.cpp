@@ -83,8 +83,13 @@ void PrepareBox(QDialog* box, QWidget* parent) {
     QWidget* owner = BoxOwner(parent ? parent : box->parentWidget());
     if (owner == box) owner = nullptr;
     const Qt::WindowFlags old = box->windowFlags();
-    Qt::WindowFlags flags = Qt::Dialog | kNoMinMax | (old & Qt::WindowCloseButtonHint);
-    if ((old & Qt::FramelessWindowHint) || NativeWayland()) flags |= Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = Qt::Dialog | kNoMinMax;
+    // Qt drops a frameless hint that comes with a close button.
+    if ((old & Qt::FramelessWindowHint) || NativeWayland()) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= old & Qt::WindowCloseButtonHint;
+    }
     if (flags != old) box->setWindowFlags(flags);
     box->setWindowModality(Qt::ApplicationModal);
     if (!owner) return;
