@@ -16,7 +16,8 @@ namespace {
 constexpr Qt::WindowFlags kNoMinMax = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 // Moves its window by a press on the window's own background (native Wayland, where only the
-// compositor moves windows).
+// compositor moves windows): a press no control took, on the window or on a picture or label of
+// it (which pass presses on to the window).
 class DragToMove : public QObject {
   public:
     explicit DragToMove(QWidget* window) : QObject(window) { window->installEventFilter(this); }
@@ -25,8 +26,7 @@ class DragToMove : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override {
         auto* window = static_cast<QWidget*>(watched);
         if (e->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && window->windowHandle() &&
-            window->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()) == nullptr) {
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && window->windowHandle()) {
             return window->windowHandle()->startSystemMove();
         }
         return false;
