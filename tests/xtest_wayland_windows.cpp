@@ -23,6 +23,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "admin/OptionsWindow.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
@@ -306,6 +307,31 @@ class TestWaylandWindows : public QObject {
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.topLeft(), before.topLeft() + (movable ? by : QPoint()));
         opts().MovingWindows = false;
+    }
+
+    // A teacher window keeps Qt's title bar, whose minimise only the Activities overview would
+    // undo: the window comes straight back.
+    void teacherWindowComesBackFromMinimise() {
+        ScopedDialogs seam;
+        QWidget* options = CreateOptionsWindow();
+        options->setWindowTitle("Teacher window under test");
+        options->show();
+        const QRect frame = waitPlaced("Teacher window under test");
+        QVERIFY(!frame.isEmpty());
+        QVERIFY(!options->windowHandle()->frameMargins().isNull());
+        // Qt's minimise button: the third from the right in its 30-pixel bar.
+        click(QPoint(frame.right() - 62, frame.top() + 15));
+        QTest::qWait(800);
+        shot("teacher_window_after_minimise");
+        bool minimised = true, hidden = true;
+        for (const QJsonValue& w : shell("windows()").toArray()) {
+            if (w["title"].toString() != "Teacher window under test") continue;
+            minimised = w["minimized"].toBool();
+            hidden = w["hidden"].toBool();
+        }
+        QVERIFY(!minimised);
+        QVERIFY(!hidden);
+        QVERIFY(options->isVisible() && !options->isMinimized());
     }
 };
 

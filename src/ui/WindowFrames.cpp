@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include "ui/WindowPlacement.h"
@@ -56,6 +57,38 @@ class CentreOverOwner : public QObject {
     QPointer<QWidget> owner_;
 };
 
+// Qt's title bar minimises the native window without telling its widget: watched there.
+class UndoMinimise : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || !w->windowHandle() || qobject_cast<QDialog*>(w) ||
+            w->property(kWatched).toBool()) {
+            return false;
+        }
+        w->setProperty(kWatched, true);
+        QPointer<QWidget> guarded(w);
+        connect(w->windowHandle(), &QWindow::windowStateChanged, w, [guarded](Qt::WindowState s) {
+            if (s != Qt::WindowMinimized) return;
+            QTimer::singleShot(0, guarded, [guarded] {
+                // Mapped anew: Wayland has no request to take a window out of its minimised
+                // state.
+                guarded->hide();
+                guarded->windowHandle()->setWindowStates(Qt::WindowNoState);
+                guarded->show();
+            });
+        });
+        return false;
+    }
+
+  private:
+    static constexpr const char* kWatched = "parlaraUndoMinimise";
+};
+
 bool isOrdinaryWindow(const QWidget* w) {
     return w->isWindow() && w->isVisible() && !w->isMinimized() &&
            !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
@@ -66,6 +99,13 @@ bool isOrdinaryWindow(const QWidget* w) {
 
 bool NativeWayland() {
     return QGuiApplication::platformName().startsWith("wayland");
+}
+
+void KeepWindowsFromMinimising() {
+    static bool installed = false;
+    if (installed || !NativeWayland()) return;
+    installed = true;
+    qApp->installEventFilter(new UndoMinimise(qApp));
 }
 
 QWidget* BoxOwner(QWidget* parent) {

@@ -27,4 +27,9 @@ void PrepareBox(QDialog* box, QWidget* parent);
 // without one and a drag on its background moves it.
 void SetPupilWindowFrame(QWidget* window, bool caption);
 
+// On native Wayland, where Qt's own title bar (on teacher windows) offers minimise and nothing
+// but the Activities overview brings a minimised window back: a window minimised there is shown
+// again at once (a box's wait would end if it were, so boxes are left alone).
+void KeepWindowsFromMinimising();
+
 }  // namespace parlara
