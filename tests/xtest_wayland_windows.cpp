@@ -29,6 +29,7 @@
 #include "core/Globals.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
+#include "recording/MicrophoneCheckWindow.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
 #include "support/DesktopRig.h"
@@ -333,6 +334,45 @@ class TestWaylandWindows : public QObject {
         QVERIFY(!hidden);
         QVERIFY(options->isVisible() && !options->isMinimized());
     }
+
+    // The microphone check, which cannot be put beside the menu here, stays above it, clicked
+    // or not, without Qt's title bar, and moves off it by a drag.
+    void microphoneCheckStaysAboveTheMenu() {
+        ScopedDialogs seam;
+        QWidget* menu = ShowMainMenu();
+        menu->setWindowTitle("Menu under test");
+        const QRect menuFrame = waitPlaced("Menu under test");
+        QVERIFY(!menuFrame.isEmpty());
+        QWidget* check = CreateMicrophoneCheckWindow();
+        check->setWindowTitle("Check under test");
+        check->show();
+        const QRect before = waitPlaced("Check under test");
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(transientFor("Check under test"), QString("Menu under test"));
+        QVERIFY(frameless(check));
+        // A click on the menu where the check leaves it bare.
+        QPoint bare;
+        for (const QPoint p :
+             {menuFrame.bottomRight() - QPoint(15, 15), menuFrame.topRight() + QPoint(-15, 15),
+              menuFrame.bottomLeft() + QPoint(15, -15)}) {
+            if (!before.contains(p)) bare = p;
+        }
+        QVERIFY(!bare.isNull());
+        click(bare);
+        QTest::qWait(300);
+        QStringList stack;
+        for (const QJsonValue& w : shell("windows()").toArray()) stack << w["title"].toString();
+        QVERIFY2(stack.indexOf("Check under test") > stack.indexOf("Menu under test"),
+                 qPrintable(stack.join(", ")));
+        const QPoint at = background(check);
+        QVERIFY(!at.isNull());
+        const QPoint by(before.center().x() < menuFrame.center().x() ? -60 : 60, 0);
+        drag(before.topLeft() + at, by);
+        shot("microphone_check");
+        const QRect after = placed("Check under test");
+        QVERIFY2(after.x() != before.x(), qPrintable(QString::number(after.x())));
+        check->close();
+    }
 };
 
 int main(int argc, char* argv[]) {
@@ -342,7 +382,10 @@ int main(int argc, char* argv[]) {
         printf("SKIP   : Qt's wayland platform is not installed (qt6-wayland)\n");
         return 77;
     }
-    test::DesktopRig rig("gnome_wayland.sh", {"1024x768"});
+    const QString size = qEnvironmentVariableIsEmpty("PARLARA_DESKTOP_SIZE")
+                             ? QString("1024x768")
+                             : qEnvironmentVariable("PARLARA_DESKTOP_SIZE");
+    test::DesktopRig rig("gnome_wayland.sh", {size});
     if (rig.status() != 0) {
         printf("SKIP   : no GNOME Shell on Wayland: %s\n", rig.why().constData());
         return rig.status();

@@ -142,6 +142,15 @@ void PrepareBox(QDialog* box, QWidget* parent) {
     new CentreOverOwner(box, owner);
 }
 
+void SetCompanionWindowFrame(QWidget* window, QWidget* other) {
+    if (!NativeWayland() || !other || !other->windowHandle()) return;
+    // Without the close button's hint, which would bring Qt's title bar back.
+    window->setWindowFlags(window->windowType() | Qt::FramelessWindowHint);
+    window->winId();
+    window->windowHandle()->setTransientParent(other->windowHandle());
+    new DragToMove(window);
+}
+
 void SetPupilWindowFrame(QWidget* window, bool caption) {
     const bool titleBar = caption && !NativeWayland();
     window->setWindowFlags(Qt::Window | kNoMinMax |
