@@ -10,6 +10,7 @@
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -372,6 +373,30 @@ class TestWaylandWindows : public QObject {
         const QRect after = placed("Check under test");
         QVERIFY2(after.x() != before.x(), qPrintable(QString::number(after.x())));
         check->close();
+    }
+
+    // The window goes while its box waits (a window closed by its timer): the wait ends, and
+    // the box, its caller's, is left whole.
+    void boxOutlivesItsWindow() {
+        QPointer<QWidget> window = CreateRecordingWindow();
+        window->setWindowTitle("Window under test");
+        window->show();
+        QVERIFY(!waitPlaced("Window under test").isEmpty());
+        bool inside = false;
+        QTimer::singleShot(500, [&] {
+            for (QDialog* d : window->findChildren<QDialog*>()) inside = inside || d->isVisible();
+            delete window;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QObject stuck;  // the box left waiting in spite of all: answered, so the test goes on
+        QTimer::singleShot(5000, &stuck, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->done(0);
+        });
+        showWarning("A warning", "Something to know", window);
+        QVERIFY(inside);
+        QVERIFY(window.isNull());
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

@@ -39,9 +39,13 @@ class BoxSheet : public QWidget {
         raise();
     }
     // The window went while the box was open: the box is a stack object of its caller and must
-    // not go with it. Taken out, it is hidden, which ends its wait.
+    // not go with it. It is taken out unanswered, which ends its wait.
     ~BoxSheet() override {
-        if (box_) box_->setParent(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+        QDialog* box = box_;
+        box_ = nullptr;
+        if (!box) return;
+        box->done(QDialog::Rejected);
+        box->setParent(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
     }
 
     // After the answer: the box goes back to being what it was.
