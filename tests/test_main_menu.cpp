@@ -61,6 +61,8 @@ class TestMainMenu : public QObject {
     void recordingWindowHidesTheMenu();
     void micCheckOpensBesideTheMenu();
     void micCheckGivesTheFocusBack_data();
+    void errorsWindowAboveTheMenuTakesTheKeys_data();
+    void errorsWindowAboveTheMenuTakesTheKeys();
     void micCheckGivesTheFocusBack();
     void passwordGate_data();
     void passwordGate();
@@ -273,6 +275,35 @@ void TestMainMenu::micCheckGivesTheFocusBack() {
     QCOMPARE(menu->focusWidget(), menu->imgCheckMic);
     QVERIFY(menu->imgCheckMic->hasFocus());
     QVERIFY(test::focusRingShown(menu->imgCheckMic));
+}
+
+void TestMainMenu::errorsWindowAboveTheMenuTakesTheKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// The errors window shown above the menu is the window in use: a key presses its "Continue",
+// never the menu's button behind it.
+void TestMainMenu::errorsWindowAboveTheMenuTakesTheKeys() {
+    QFETCH(int, key);
+    opts().UsePassword = false;
+    ScopedDialogs seam;
+    app().StartupProblems = "The picture sets folder cannot be reached.";
+    QPointer<FolderProblemsWindow> errors = ShowFolderProblems();
+    MainMenu* menu = makeMenu();
+    QVERIFY(QTest::qWaitForWindowActive(errors));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->window(), errors.data());
+    QTest::keyClick(focused, Qt::Key(key));
+    flushDeletes();
+    QVERIFY(!errors);
+    QVERIFY(!visibleWindow("frmTellYourStoryHere"));
+    QVERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(menu->focusWidget(), menu->imgStartTelling);
 }
 
 void TestMainMenu::passwordGate_data() {
