@@ -2,6 +2,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <vector>
 
@@ -111,14 +112,24 @@ int64_t PulsePlayback::replaceAhead(int64_t marginUs, const Redo& redo) {
             pa_stream_update_timing_info(stream_, PulseConnection::WakeOnSuccess, &server_))) {
         const pa_timing_info* t = pa_stream_get_timing_info(stream_);
         if (t && !t->read_index_corrupt && t->read_index >= 0) {
-            from = t->read_index / frameBytes_ + marginUs * rate_ / 1000000;
+            // Far enough past it that the server has not read there by the time the remade
+            // sound arrives: its next cycles, and the time the remaking takes.
+            const int64_t read = t->read_index / frameBytes_;
+            const auto work =
+                int64_t(double(std::max<int64_t>(framesHanded_ - read, 0)) * redoCost_);
+            from = read + marginUs * rate_ / 1000000 + work;
         }
     }
     if (from >= 0 && from < framesHanded_) {
         const int64_t frames = framesHanded_ - from;
         const size_t bytes = size_t(frames) * size_t(frameBytes_);
         std::vector<int16_t> remade(bytes / sizeof(int16_t), 0);
+        QElapsedTimer took;
+        took.start();
         const int64_t made = std::clamp<int64_t>(redo(from, remade.data(), frames), 0, frames);
+        // Twice what it took, per frame of sound, for the next time.
+        redoCost_ =
+            std::clamp(2.0 * double(took.nsecsElapsed()) * rate_ / 1e9 / double(frames), 0.01, 0.5);
         // Written over the old ones, to the same end: the server's count of what it asked for
         // stays as it was.
         if (pa_stream_write(stream_, remade.data(), bytes, nullptr, -int64_t(bytes),

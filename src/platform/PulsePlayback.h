@@ -73,6 +73,8 @@ class PulsePlayback {
     Notice allHandedOver_, failed_;
     int frameBytes_ = 0;
     int rate_ = 0;
+    // The time remaking takes against the sound it makes, from the last time (a guess at first).
+    double redoCost_ = 0.1;
     int64_t framesHanded_ = 0;
     bool ended_ = false;  // the producer has nothing more
     int64_t lastPlayedUs_ = 0;

@@ -179,13 +179,11 @@ bool MediaPlayer::play() {
     const int rate = reader_->sampleRate();
     reader_->seekFrame(start);
     reader_->setTrailingSilence(int64_t{rate} * kTrailingSilenceMs / 1000);
-    // At 100 % the file goes to the speakers as it is; else through the stretcher, or as it is
-    // when the stretcher cannot be had.
-    stretched_ = speed_ != 100 || speedAdjustable_;
-    if (stretched_) {
-        if (!stretcher_) stretcher_ = std::make_unique<TimeStretcher>();
-        stretched_ = stretcher_->start(rate, reader_->channels(), speed_);
-    }
+    // Through the stretcher, or straight from the file when it cannot be had. At 100 % without a
+    // speed control nearby it hands the file out as it is, until a change of speed.
+    const bool asIs = speed_ == 100 && !speedAdjustable_;
+    if (!stretcher_) stretcher_ = std::make_unique<TimeStretcher>();
+    stretched_ = stretcher_->start(rate, reader_->channels(), speed_, asIs);
     const quint64 number = ++playNumber_;
     allHandedOver_ = false;
     // The notices come on the connection's thread; the player acts on them on its own.
@@ -198,7 +196,7 @@ bool MediaPlayer::play() {
         };
     };
     platform::PlaybackBuffer buffer;
-    if (stretched_) {
+    if (stretched_ && !asIs) {
         buffer.aheadMs = kStretchedAheadMs;
         buffer.requestMs = kStretchedRequestMs;
     }

@@ -11,8 +11,9 @@ namespace {
 
 // Frames handed to the stretcher at a time (its largest block, told to it in advance).
 constexpr int kBlock = 1024;
-// Output kept for a restart's fade (more than the sound server holds), and the fade's length.
-constexpr int kHistoryMs = 1000;
+// Output kept for a restart's fade (more than a sound server holds: up to 2 s of a play as it is),
+// and the fade's length.
+constexpr int kHistoryMs = 3000;
 constexpr int kFadeMs = 10;
 
 // Real-time mode so the speed can be taken from a stream's requests and changed while it runs,
@@ -34,7 +35,7 @@ TimeStretcher::~TimeStretcher() {
     if (state_) rubberband_delete(state_);
 }
 
-bool TimeStretcher::start(int rate, int channels, int percent) {
+bool TimeStretcher::start(int rate, int channels, int percent, bool asIs) {
     if (rate <= 0 || channels <= 0 || percent <= 0) return false;
     if (state_ && (rate != rate_ || channels != channels_)) {
         rubberband_delete(state_);
@@ -53,6 +54,7 @@ bool TimeStretcher::start(int rate, int channels, int percent) {
         for (auto& p : planes_) planePointers_.push_back(p.data());
     }
     prime(percent, 0, nullptr);
+    asIs_ = asIs && percent == 100;
     made_ = 0;
     history_.assign(size_t(rate) * kHistoryMs / 1000 * size_t(channels), 0);
     fadeFrom_.clear();
@@ -112,6 +114,7 @@ void TimeStretcher::restartAt(int64_t out, int64_t in, int percent, int64_t lead
     }
     fadeDone_ = 0;
     prime(percent, lead, &source);
+    asIs_ = false;
     made_ = out;
     const std::lock_guard<std::mutex> lock(marksLock_);
     while (marks_.size() > 1 && marks_.back().out >= out) marks_.pop_back();
@@ -195,9 +198,33 @@ int64_t TimeStretcher::inputFrameAt(int64_t out) const {
     return m->in + std::max<int64_t>(out - m->out, 0) * m->percent / 100;
 }
 
+void TimeStretcher::leaveAsIs(int percent) {
+    // The frames just handed out are the sound's own before the next one: they lead the
+    // stretcher in, so that it goes on from there without a break.
+    const int64_t ring = int64_t(history_.size()) / channels_;
+    const int64_t lead = std::min({restartLead(), made_, ring});
+    int64_t next = made_ - lead;
+    const Source fromHistory = [&](int16_t* to, int64_t n) {
+        for (int64_t i = 0; i < n; ++i, ++next) {
+            std::copy_n(history_.begin() + (next % ring) * channels_, channels_,
+                        to + i * channels_);
+        }
+        return n;
+    };
+    prime(percent, lead, &fromHistory);
+    asIs_ = false;
+    const int64_t in = inputFrameAt(made_);
+    const std::lock_guard<std::mutex> lock(marksLock_);
+    marks_.push_back(Mark{made_, in, percent});
+}
+
 void TimeStretcher::takeNewPercent() {
     const int percent = newPercent_.exchange(0);
     if (percent <= 0) return;
+    if (asIs_) {
+        if (percent != 100) leaveAsIs(percent);
+        return;
+    }
     // What the stretcher has made already, and what its window holds (its delay), is of the old
     // speed; the new one begins after it (measured: pips then map within 10 ms, 15 without it).
     const int64_t at = made_ + std::max<int64_t>(rubberband_available(state_) - skip_, 0) +
@@ -216,6 +243,16 @@ int64_t TimeStretcher::produce(int16_t* out, int64_t frames, const Source& sourc
     if (!state_) return 0;
     takeNewPercent();
     int64_t made = 0;
+    while (asIs_ && made < frames) {
+        const int64_t got = source(out + made * channels_, frames - made);
+        if (got <= 0) break;
+        made += std::min(got, frames - made);
+    }
+    if (asIs_) {
+        keepAndFade(out, made);
+        made_ += made;
+        return made;
+    }
     int idle = 0;  // rounds that gave nothing, so a stretcher that holds back cannot hang us
     while (made < frames && idle < 8) {
         const int64_t got = retrieve(out + made * channels_, frames - made);

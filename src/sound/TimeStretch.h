@@ -35,8 +35,9 @@ class TimeStretcher {
     TimeStretcher& operator=(const TimeStretcher&) = delete;
 
     // Makes ready to stretch a sound from its beginning at `percent` of its speed. The library is
-    // loaded at the first start; false when it cannot be.
-    bool start(int rate, int channels, int percent);
+    // loaded at the first start; false when it cannot be. `asIs` at 100 %: the sound is handed
+    // out as it is, at no cost, until the first change of speed starts the stretching in place.
+    bool start(int rate, int channels, int percent, bool asIs = false);
     // Fills up to `frames` frames; fewer than asked once the sound and the stretcher's tail have
     // all come out.
     int64_t produce(int16_t* out, int64_t frames, const Source& source);
@@ -60,6 +61,8 @@ class TimeStretcher {
     bool feed(const Source& source);
     void processFloats(int64_t frames, bool final);
     void takeNewPercent();
+    // From the sound as it is to stretched at `percent`, in place.
+    void leaveAsIs(int percent);
     // Empties the stretcher and feeds it what puts the sound's next frame first: silence, and the
     // last `lead` frames of the sound before it from `source`.
     void prime(int percent, int64_t lead, const Source* source);
@@ -82,6 +85,7 @@ class TimeStretcher {
     int channels_ = 0;
     int64_t skip_ = 0;  // the stretcher's delay, still to be taken off its output
     bool inputEnded_ = false;
+    bool asIs_ = false;
     std::vector<int16_t> samples_;
     std::vector<std::vector<float>> planes_;
     std::vector<float*> planePointers_;
