@@ -3,8 +3,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
+
+#include "ui/ArtWords.h"
 
 namespace parlara {
 
@@ -164,10 +165,7 @@ QPixmap ImageStore::picture(const QString& name, QSize size, qreal devicePixelRa
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    QSvgRenderer art(resourcePath(name));
-    if (art.isValid()) {
-        art.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    } else {
+    if (!DrawArt(p, resourcePath(name), QRectF(QPointF(0, 0), QSizeF(size)))) {
         drawStandIn(p, size);
     }
     p.end();
