@@ -209,11 +209,11 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
     <message>
         <source>Listen to something</source>
-        <translation>Hör dir etwas an</translation>
+        <translation>Etwas anhören</translation>
     </message>
     <message>
         <source>Type something</source>
-        <translation>Tipp etwas ab</translation>
+        <translation>Etwas abtippen</translation>
     </message>
     <message>
         <source>Test your microphone</source>
@@ -254,7 +254,7 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     <message>
         <source>Open selected</source>
         <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
-        <translation>Gruppe öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open all</source>
@@ -262,7 +262,7 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Bild einfügen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -270,12 +270,12 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
     <message>
         <source>Delete Picture</source>
-        <translation>Bild löschen</translation>
+        <translation>Bild herausnehmen</translation>
     </message>
     <message>
         <source>Restore deleted</source>
         <extracomment>Bring back the pictures deleted from the set.</extracomment>
-        <translation>Gelöschte zurückholen</translation>
+        <translation>Zurückholen</translation>
     </message>
     <message>
         <source>New picture set</source>

@@ -209,11 +209,11 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     </message>
     <message>
         <source>Listen to something</source>
-        <translation>Escucha algo</translation>
+        <translation>Escuchar algo</translation>
     </message>
     <message>
         <source>Type something</source>
-        <translation>Escribe algo</translation>
+        <translation>Escribir algo</translation>
     </message>
     <message>
         <source>Test your microphone</source>
@@ -254,7 +254,7 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     <message>
         <source>Open selected</source>
         <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
-        <translation>Abrir el grupo</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open all</source>
@@ -262,7 +262,7 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Pegar imagen</translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -270,16 +270,16 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     </message>
     <message>
         <source>Delete Picture</source>
-        <translation>Borrar imagen</translation>
+        <translation>Quitar imagen</translation>
     </message>
     <message>
         <source>Restore deleted</source>
         <extracomment>Bring back the pictures deleted from the set.</extracomment>
-        <translation>Recuperar borradas</translation>
+        <translation>Devolver</translation>
     </message>
     <message>
         <source>New picture set</source>
-        <translation>Nuevo grupo de imágenes</translation>
+        <translation>Grupo nuevo</translation>
     </message>
     <message>
         <source>Open story</source>

@@ -209,11 +209,11 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     </message>
     <message>
         <source>Listen to something</source>
-        <translation>Écoute quelque chose</translation>
+        <translation>Écouter quelque chose</translation>
     </message>
     <message>
         <source>Type something</source>
-        <translation>Tape quelque chose</translation>
+        <translation>Taper quelque chose</translation>
     </message>
     <message>
         <source>Test your microphone</source>
@@ -254,7 +254,7 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     <message>
         <source>Open selected</source>
         <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
-        <translation>Ouvrir la série</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open all</source>
@@ -262,7 +262,7 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Coller une image</translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -270,16 +270,16 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     </message>
     <message>
         <source>Delete Picture</source>
-        <translation>Supprimer l’image</translation>
+        <translation>Retirer l’image</translation>
     </message>
     <message>
         <source>Restore deleted</source>
         <extracomment>Bring back the pictures deleted from the set.</extracomment>
-        <translation>Remettre les images</translation>
+        <translation>Remettre</translation>
     </message>
     <message>
         <source>New picture set</source>
-        <translation>Nouvelle série d’images</translation>
+        <translation>Nouvelle série</translation>
     </message>
     <message>
         <source>Open story</source>

@@ -254,15 +254,15 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     <message>
         <source>Open selected</source>
         <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
-        <translation>Apri il gruppo</translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open all</source>
-        <translation>Apri tutto</translation>
+        <translation>Apri tutte</translation>
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Incolla immagine</translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -270,16 +270,16 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     </message>
     <message>
         <source>Delete Picture</source>
-        <translation>Elimina immagine</translation>
+        <translation>Togli immagine</translation>
     </message>
     <message>
         <source>Restore deleted</source>
         <extracomment>Bring back the pictures deleted from the set.</extracomment>
-        <translation>Ripristina eliminate</translation>
+        <translation>Rimetti</translation>
     </message>
     <message>
         <source>New picture set</source>
-        <translation>Nuovo gruppo di immagini</translation>
+        <translation>Nuovo gruppo</translation>
     </message>
     <message>
         <source>Open story</source>

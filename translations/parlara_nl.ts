@@ -209,11 +209,11 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     </message>
     <message>
         <source>Listen to something</source>
-        <translation>Luister naar iets</translation>
+        <translation>Iets beluisteren</translation>
     </message>
     <message>
         <source>Type something</source>
-        <translation>Typ iets over</translation>
+        <translation>Iets typen</translation>
     </message>
     <message>
         <source>Test your microphone</source>
@@ -254,7 +254,7 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     <message>
         <source>Open selected</source>
         <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
-        <translation>Reeks openen</translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Open all</source>
@@ -262,7 +262,7 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Plaatje plakken</translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -270,16 +270,16 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     </message>
     <message>
         <source>Delete Picture</source>
-        <translation>Plaatje wissen</translation>
+        <translation>Plaatje weghalen</translation>
     </message>
     <message>
         <source>Restore deleted</source>
         <extracomment>Bring back the pictures deleted from the set.</extracomment>
-        <translation>Gewiste terugzetten</translation>
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>New picture set</source>
-        <translation>Nieuwe plaatjesreeks</translation>
+        <translation>Nieuwe reeks</translation>
     </message>
     <message>
         <source>Open story</source>

@@ -205,7 +205,7 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     <message>
         <source>Tell your story</source>
         <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
-        <translation>Opowiedz swoją historię</translation>
+        <translation>Opowiedz swoją historyjkę</translation>
     </message>
     <message>
         <source>Listen to something</source>
@@ -213,7 +213,7 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     </message>
     <message>
         <source>Type something</source>
-        <translation>Napisz coś</translation>
+        <translation>Przepisz coś</translation>
     </message>
     <message>
         <source>Test your microphone</source>
@@ -254,15 +254,15 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     <message>
         <source>Open selected</source>
         <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
-        <translation>Otwórz wybrany</translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Open all</source>
-        <translation>Otwórz wszystko</translation>
+        <translation>Otwórz wszystkie</translation>
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Wklej obrazek</translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -270,16 +270,16 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     </message>
     <message>
         <source>Delete Picture</source>
-        <translation>Usuń obrazek</translation>
+        <translation>Wyjmij obrazek</translation>
     </message>
     <message>
         <source>Restore deleted</source>
         <extracomment>Bring back the pictures deleted from the set.</extracomment>
-        <translation>Przywróć usunięte</translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>New picture set</source>
-        <translation>Nowy zestaw obrazków</translation>
+        <translation>Nowy zestaw</translation>
     </message>
     <message>
         <source>Open story</source>

@@ -209,15 +209,15 @@ Talvez esteja na rede ou num disco ainda n√£o ligado, ou tenha sido mudada de s√
     </message>
     <message>
         <source>Listen to something</source>
-        <translation>Ouve alguma coisa</translation>
+        <translation>Ouvir alguma coisa</translation>
     </message>
     <message>
         <source>Type something</source>
-        <translation>Escreve alguma coisa</translation>
+        <translation>Escrever alguma coisa</translation>
     </message>
     <message>
         <source>Test your microphone</source>
-        <translation>Testa o microfone</translation>
+        <translation>Testa o teu microfone</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -254,7 +254,7 @@ Talvez esteja na rede ou num disco ainda n√£o ligado, ou tenha sido mudada de s√
     <message>
         <source>Open selected</source>
         <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
-        <translation>Abrir o grupo</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open all</source>
@@ -262,7 +262,7 @@ Talvez esteja na rede ou num disco ainda n√£o ligado, ou tenha sido mudada de s√
     </message>
     <message>
         <source>Paste picture</source>
-        <translation>Colar imagem</translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Save picture</source>
@@ -270,16 +270,16 @@ Talvez esteja na rede ou num disco ainda n√£o ligado, ou tenha sido mudada de s√
     </message>
     <message>
         <source>Delete Picture</source>
-        <translation>Apagar imagem</translation>
+        <translation>Tirar imagem</translation>
     </message>
     <message>
         <source>Restore deleted</source>
         <extracomment>Bring back the pictures deleted from the set.</extracomment>
-        <translation>Repor apagadas</translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>New picture set</source>
-        <translation>Novo grupo de imagens</translation>
+        <translation>Grupo novo</translation>
     </message>
     <message>
         <source>Open story</source>
