@@ -74,6 +74,17 @@ class TestArtWords : public QObject {
         }
     }
 
+    // A change of language shows the pictures' words in the new language, not those drawn before.
+    void picturesFollowTheLanguage() {
+        const QImage english = Graphics().picture("imgButton(0)", 1).toImage();
+        test::PseudoTranslator pseudo;
+        QCoreApplication::installTranslator(&pseudo);
+        const QImage translated = Graphics().picture("imgButton(0)", 1).toImage();
+        QCoreApplication::removeTranslator(&pseudo);
+        QVERIFY(translated != english);
+        QCOMPARE(Graphics().picture("imgButton(0)", 1).toImage(), english);
+    }
+
     void artHoldsNoWords_data() { everyArtFile(); }
     void artHoldsNoWords() {
         QFETCH(QString, resource);
