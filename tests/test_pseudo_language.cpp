@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <QtTest>
 #include <functional>
@@ -152,7 +153,13 @@ void check(const QString& window, QWidget* w, QList<Problem>* out) {
     } else if (auto* push = qobject_cast<QPushButton*>(w)) {
         english(push->text());
         if (!push->text().isEmpty()) {
-            tooWide(widest(push->fontMetrics(), push->text()) + 8, push->width(), push->text());
+            // The room inside the button's border and padding (its style sheet's too).
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            const QRect room =
+                push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            tooWide(widest(push->fontMetrics(), push->text()), room.width(), push->text());
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (kDataControls.contains(w->objectName())) return;  // the drives

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace parlara {
@@ -118,8 +119,15 @@ bool TextFits(const QWidget* w) {
                combo->fontMetrics().horizontalAdvance(combo->currentText()) + 30 <= combo->width();
     }
     if (auto* push = qobject_cast<const QPushButton*>(w)) {
-        return push->text().isEmpty() ||
-               widest(push->fontMetrics(), push->text()) + 8 <= push->width();
+        if (push->text().isEmpty()) return true;
+        // Inside the button's border and padding (its style sheet's too).
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        const QRect room =
+            push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        return widest(push->fontMetrics(), push->text()) <=
+               std::min(room.width(), push->width() - 8);
     }
     return true;
 }
