@@ -140,10 +140,13 @@ qreal lineWidth(const QString& line) {
     return metrics().horizontalAdvance(line);
 }
 
-// How far the outline reaches past the glyphs at the English size.
-qreal outlineReach(const ArtWords& w) {
+// How far the outline reaches past the glyphs at a size: it grows and shrinks with the words,
+// copies never moved less than a pixel.
+qreal outlineReach(const ArtWords& w, qreal size) {
     if (!w.outline.isValid()) return 0;
-    return w.stroke > 0 ? w.stroke / 2 : std::max(w.offset, w.diagonal);
+    const qreal grow = size / w.size;
+    return w.stroke > 0 ? w.stroke / 2 * grow
+                        : std::max<qreal>(1, std::max(w.offset, w.diagonal) * grow);
 }
 
 void drawLine(QPainter& p, const ArtWords& w, const QString& line, qreal size, QPointF middle) {
@@ -207,7 +210,7 @@ QStringList ArtTexts() {
 qreal WordsWidth(const ArtWords& w, const QStringList& lines, qreal size) {
     qreal widest = 0;
     for (const QString& line : lines) widest = std::max(widest, lineWidth(line));
-    return widest * size / kDrawnSize + 2 * outlineReach(w) * size / w.size;
+    return widest * size / kDrawnSize + 2 * outlineReach(w, size);
 }
 
 WordsLayout LayOutWords(const ArtWords& w, const QString& text) {
@@ -216,14 +219,22 @@ WordsLayout LayOutWords(const ArtWords& w, const QString& text) {
     const qreal wide = WordsWidth(w, {one}, w.size);
     // Words that fit keep the art's own size.
     if (wide <= room) return {{one}, w.size};
-    const qreal reach = 2 * outlineReach(w) / w.size;
+    const qreal reach = 2 * outlineReach(w, w.size) / w.size;
     auto tallest = [&](int lines) { return w.room.height() / (blockHeight(lines) + reach); };
-    WordsLayout best{{one}, std::min(w.size * room / wide, tallest(1))};
+    // The size at which the lines fill the room; an outline that stops shrinking at a pixel
+    // takes a second look.
+    auto fitting = [&](const QStringList& lines, qreal size) {
+        for (int i = 0; i < 3 && WordsWidth(w, lines, size) > room; ++i) {
+            size *= room / WordsWidth(w, lines, size);
+        }
+        return size;
+    };
+    WordsLayout best{{one}, fitting({one}, std::min(w.size * room / wide, tallest(1)))};
     // Two lines, split at the space that makes the longer line shortest.
     for (qsizetype i = one.indexOf(' '); i > 0; i = one.indexOf(' ', i + 1)) {
         const QStringList two{one.left(i), one.mid(i + 1)};
-        const qreal size =
-            std::min({w.size, tallest(2), w.size * room / WordsWidth(w, two, w.size)});
+        const qreal size = fitting(
+            two, std::min({w.size, tallest(2), w.size * room / WordsWidth(w, two, w.size)}));
         if (size > best.size) best = {two, size};
     }
     return best;
