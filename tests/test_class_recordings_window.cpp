@@ -130,6 +130,8 @@ class TestClassRecordingsWindow : public QObject {
         QCOMPARE(table->currentRow(), 1);
         QCOMPARE(table->selectedItems().value(0)->text(), QString("Tom"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(w.get(), "cmdAnswer"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child<QPushButton>(w.get(), "cmdClose"));
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QVERIFY(!w->isVisible());

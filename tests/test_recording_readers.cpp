@@ -9,6 +9,7 @@
 #include "core/RecordingFolder.h"
 #include "playback/ClassList.h"
 #include "playback/RecordingPicker.h"
+#include "playback/TeacherAnswer.h"
 #include "recording/KeptRecordings.h"
 #include "sound/Recovery.h"
 #include "support/SoundFixtures.h"
@@ -137,6 +138,7 @@ class TestRecordingReaders : public QObject {
         QTest::newRow("set") << QString(kPictureSetFileName);
         QTest::newRow("heard") << QString(kHeardFileName);
         QTest::newRow("written answer") << QString(kAnswerNoteName);
+        QTest::newRow("answer lock") << QString(kAnswerLockName);
         QTest::newRow("stray") << QString("Thumbs.db");
     }
 

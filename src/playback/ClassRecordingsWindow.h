@@ -29,6 +29,7 @@ class ClassRecordingsWindow : public QWidget {
     QCheckBox* chkReverse;
     QTableWidget* tblClass;
     QLabel* lblCount;
+    QPushButton* cmdAnswer;
     QPushButton* cmdClose;
 
     // Reads the saved speech folder again and shows its rows.
@@ -43,6 +44,10 @@ class ClassRecordingsWindow : public QWidget {
     void fillFilters();
     void showRows();
     void sortByHeading(int column);
+    // The teacher's answer to the chosen row (ClassAnswers.cpp).
+    void answerChosen();
+    void answerSaved(const QString& folder);
+    void enableAnswer();
 
     QList<ClassRow> rows_;
     QList<ClassRow> shown_;

@@ -1,0 +1,153 @@
+#include "playback/TeacherAnswer.h"
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <cerrno>
+#include <optional>
+
+#include "core/Files.h"
+#include "core/RecordingFolder.h"
+#include "playback/ClassList.h"
+#include "sound/Recovery.h"
+
+namespace parlara {
+
+namespace {
+
+// Three minutes at the best quality (44100 Hz stereo 16-bit) with room to spare.
+constexpr qint64 kAnswerSoundReadLimit = 48LL << 20;
+
+bool lstatOf(const QString& path, struct stat* st) {
+    return ::lstat(QFile::encodeName(path).constData(), st) == 0;
+}
+
+enum class Lock { Taken, Busy, Failed };
+
+// The lock is a new file made exclusively: on a share that is the one step every computer sees
+// at once. A lock left by a computer that went away is taken over once it is stale.
+Lock takeLock(const QString& folder, QString* why) {
+    const QString path = JoinPath(folder, kAnswerLockName);
+    const QByteArray holder = QSysInfo::machineHostName().toUtf8() + "\n";
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        QString text;
+        if (WriteNewFile(path, holder, &text)) return Lock::Taken;
+        const int err = errno;
+        struct stat st {};
+        if (err != EEXIST || !lstatOf(path, &st)) {
+            if (why) *why = text;
+            return Lock::Failed;
+        }
+        const QDateTime made = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
+        if (made.secsTo(ShareClockNow(folder)) > kAnswerLockStaleSeconds) {
+            RemoveRetrying(path);
+            continue;
+        }
+        if (waited.elapsed() >= kAnswerLockWaitMs) return Lock::Busy;
+        QThread::msleep(50);
+    }
+}
+
+// Writes the note, or removes it when blank (a link of its name goes, never what it names).
+bool writeNote(const QString& folder, const QString& note, QString* why) {
+    const QString path = JoinPath(folder, kAnswerNoteName);
+    if (note.trimmed().isEmpty()) {
+        struct stat st {};
+        if (!lstatOf(path, &st) || RemoveRetrying(path)) return true;
+        if (why)
+            *why =
+                QCoreApplication::translate("TeacherAnswer", "the old note could not be removed");
+        return false;
+    }
+    FsError error;
+    if (WriteRecordingNote(folder, kAnswerNoteName, note.toUtf8(), &error)) return true;
+    if (why) *why = error.description;
+    return false;
+}
+
+bool writeSound(const QString& folder, const QString& newSound, QString* why) {
+    QByteArray bytes;
+    QString text;
+    if (!ReadRegularFile(newSound, &bytes, kAnswerSoundReadLimit, nullptr, &text)) {
+        if (why) *why = text;
+        return false;
+    }
+    FsError error;
+    if (WriteRecordingNote(folder, kAnswerSoundName, bytes, &error)) return true;
+    if (why) *why = error.description;
+    return false;
+}
+
+}  // namespace
+
+AnswerStamp ReadAnswerStamp(const QString& recordingFolder) {
+    AnswerStamp stamp;
+    struct stat st {};
+    if (lstatOf(JoinPath(recordingFolder, kAnswerSoundName), &st)) {
+        stamp.soundSize = st.st_size;
+        stamp.soundInode = qint64(st.st_ino);
+        stamp.soundTimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    if (lstatOf(JoinPath(recordingFolder, kAnswerNoteName), &st)) {
+        stamp.noteSize = st.st_size;
+        stamp.note = ReadRecordingNote(recordingFolder, kAnswerNoteName, kAnswerNoteReadLimit)
+                         .value_or(QByteArray());
+    }
+    return stamp;
+}
+
+TeacherAnswer ReadTeacherAnswer(const QString& recordingFolder) {
+    TeacherAnswer answer;
+    answer.stamp = ReadAnswerStamp(recordingFolder);
+    const QString sound = JoinPath(recordingFolder, kAnswerSoundName);
+    struct stat st {};
+    if (lstatOf(sound, &st) && S_ISREG(st.st_mode) && st.st_size > 0) answer.sound = sound;
+    answer.note = QString::fromUtf8(answer.stamp.note);
+    return answer;
+}
+
+AnswerSaved SaveTeacherAnswer(const QString& recordingFolder, const AnswerDraft& draft,
+                              const AnswerStamp& seen, QString* why, AnswerStamp* now) {
+    const QString folder = CleanPath(recordingFolder);
+    if (!IsFolder(folder) || IsSymLink(folder)) {
+        if (why)
+            *why = QCoreApplication::translate("TeacherAnswer", "the recording is no longer there");
+        return AnswerSaved::Failed;
+    }
+    std::optional<QDateTime> shareNow;
+    if (ReadClassRow(folder, &shareNow).beingRecorded) return AnswerSaved::BeingRecorded;
+    QString text;
+    switch (takeLock(folder, &text)) {
+        case Lock::Taken:
+            break;
+        case Lock::Busy:
+            return AnswerSaved::Busy;
+        case Lock::Failed:
+            if (why) *why = text;
+            return AnswerSaved::Failed;
+    }
+    AnswerSaved result = AnswerSaved::Saved;
+    if (!(ReadAnswerStamp(folder) == seen)) {
+        result = AnswerSaved::ChangedMeanwhile;
+    } else {
+        // The note first: it is small, and a sound refused then leaves the old sound whole.
+        const bool ok = writeNote(folder, draft.note, &text) &&
+                        (draft.newSound.isEmpty() || writeSound(folder, draft.newSound, &text));
+        if (!ok) {
+            result = AnswerSaved::Failed;
+            if (why) *why = text;
+        }
+        if (now) *now = ReadAnswerStamp(folder);
+    }
+    RemoveRetrying(JoinPath(folder, kAnswerLockName));
+    return result;
+}
+
+}  // namespace parlara
