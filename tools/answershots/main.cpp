@@ -1,17 +1,20 @@
-// Shows the teacher's answer window ("answer") or the player of an answered recording with its
-// note open ("player") so that they can be photographed under a virtual display.
+// Shows the teacher's answer window ("answer"), the class list with a row chosen ("list") or
+// the player of an answered recording with its note open ("player") so that they can be
+// photographed under a virtual display.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "core/Globals.h"
 #include "core/Language.h"
 #include "core/RecordingFolder.h"
 #include "playback/AnswerWindow.h"
+#include "playback/ClassRecordingsWindow.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TeacherAnswer.h"
 
@@ -35,7 +38,11 @@ int main(int argc, char* argv[]) {
     if (timing.open(QIODevice::WriteOnly)) timing.write(" \r\n");
     timing.close();
 
-    if (what == "player") {
+    if (what == "list") {
+        auto* w = CreateClassRecordingsWindow();
+        w->show();
+        if (auto* table = w->findChild<QTableWidget*>("tblClass")) table->selectRow(0);
+    } else if (what == "player") {
         SaveTeacherAnswer(story,
                           {story + "/story.wav",
                            "Lovely story, Tom! Next time tell me "
