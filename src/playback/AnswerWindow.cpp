@@ -194,10 +194,14 @@ void AnswerWindow::keepRecorded() {
     if (capture_.state() == Capture::State::Closed) return;
     capture_.PauseCapture();
     const QString path = drafts_.filePath(QString("answer-%1.wav").arg(clock_.elapsed()));
-    if (capture_.SaveCapture(path) || QFileInfo(path).size() > 0) {
-        if (!draftSound_.isEmpty()) QFile::remove(draftSound_);
-        draftSound_ = path;
-    } else {
+    const bool saved = capture_.SaveCapture(path) || QFileInfo(path).size() > 0;
+    // A sound that could not be moved stays in its stream file: that is the reply then.
+    const QString kept = saved ? path : capture_.streamFile();
+    if (!kept.isEmpty() && QFileInfo(kept).size() > 0) {
+        if (!draftSound_.isEmpty() && draftSound_ != kept) QFile::remove(draftSound_);
+        draftSound_ = kept;
+    }
+    if (!saved) {
         say(tr("The spoken answer could not be kept (%1).").arg(ShownText(capture_.lastError())),
             true);
     }
@@ -297,8 +301,7 @@ bool AnswerWindow::Save() {
             showState();
             return false;
     }
-    const TeacherAnswer now = ReadTeacherAnswer(folder_);
-    saved_ = now;
+    saved_ = ReadTeacherAnswer(folder_);
     saved_.stamp = after;
     savedNote_ = txtNote->toPlainText();
     if (!draftSound_.isEmpty()) QFile::remove(draftSound_);

@@ -1,9 +1,11 @@
 // The teacher's answer, from the "Class recordings" window: the chosen row opens its answer
 // window; a saved answer shows in its row.
+#include <QDateTime>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <optional>
 
 #include "playback/AnswerWindow.h"
 #include "playback/ClassRecordingsWindow.h"
@@ -48,9 +50,12 @@ void ClassRecordingsWindow::answerChosen() {
 }
 
 void ClassRecordingsWindow::answerSaved(const QString& folder) {
+    // As the list reads it: a note made blank and no reply is no answer.
+    std::optional<QDateTime> shareNow;
+    const bool answered = ReadClassRow(folder, &shareNow).answered;
     for (QList<ClassRow>* rows : {&rows_, &shown_}) {
         for (ClassRow& row : *rows) {
-            if (row.folder == folder) row.answered = true;
+            if (row.folder == folder) row.answered = answered;
         }
     }
     for (int r = 0; r < shown_.size(); ++r) {

@@ -46,7 +46,8 @@ Lock takeLock(const QString& folder, QString* why) {
             return Lock::Failed;
         }
         const QDateTime made = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
-        if (made.secsTo(ShareClockNow(folder)) > kAnswerLockStaleSeconds) {
+        // The share's clock is read beside the recording, not inside it.
+        if (made.secsTo(ShareClockNow(QFileInfo(folder).path())) > kAnswerLockStaleSeconds) {
             RemoveRetrying(path);
             continue;
         }
