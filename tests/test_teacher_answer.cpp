@@ -158,19 +158,26 @@ class TestTeacherAnswer : public QObject {
     void refused_data() {
         QTest::addColumn<QString>("what");
         QTest::newRow("being recorded") << "lease";
+        QTest::newRow("being named") << "naming";
         QTest::newRow("folder vanished") << "gone";
         QTest::newRow("read-only folder") << "read-only";
         QTest::newRow("note is a link") << "link";
     }
     void refused() {
         QFETCH(QString, what);
+        // Under a name of the temporary pool until its pupil names it.
+        if (what == "naming") folder_ = makeRecording(scratch_.path() + "/speech", "rxznvplml", 1);
         QCOMPARE(SaveTeacherAnswer(folder_, {ann_.sound, ann_.note}, ReadAnswerStamp(folder_)),
                  AnswerSaved::Saved);
         const QString outside = scratch_.path() + "/outside.txt";
         writeFile(outside, "not the school's");
         AnswerSaved expected = AnswerSaved::Failed;
+        FolderLease naming;
         if (what == "lease") {
             QVERIFY(!MakeLeasedStreamFile(folder_).isEmpty());
+            expected = AnswerSaved::BeingRecorded;
+        } else if (what == "naming") {
+            QVERIFY(naming.take(folder_));
             expected = AnswerSaved::BeingRecorded;
         } else if (what == "gone") {
             QVERIFY(QDir(folder_).removeRecursively());

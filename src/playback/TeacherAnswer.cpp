@@ -123,7 +123,10 @@ AnswerSaved SaveTeacherAnswer(const QString& recordingFolder, const AnswerDraft&
         return AnswerSaved::Failed;
     }
     std::optional<QDateTime> shareNow;
-    if (ReadClassRow(folder, &shareNow).beingRecorded) return AnswerSaved::BeingRecorded;
+    // Its sound still streaming, or its pupil still naming it.
+    if (ReadClassRow(folder, &shareNow).beingRecorded || RecordingBeingMade(folder)) {
+        return AnswerSaved::BeingRecorded;
+    }
     QString text;
     switch (takeLock(folder, &text)) {
         case Lock::Taken:
