@@ -228,6 +228,36 @@ class TestAnswerWindow : public QObject {
         QCOMPARE(w->txtNote->toPlainText(), QString("Lovely"));
     }
 
+    // Keys alone: from the list's row to "Answer...", Tab to the note and to Save, Esc closes.
+    void byKeys() {
+        ScopedDialogs d;
+        QWidget* list = CreateClassRecordingsWindow();
+        list->show();
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        auto* table = child<QTableWidget>(list, "tblClass");
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);  // Lea, then Tom
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(list, "cmdAnswer"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        auto* w = qobject_cast<AnswerWindow*>(visibleWindow("frmAnswer"));
+        QVERIFY(w);
+        QCOMPARE(w->folder(), tom_);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->cmdRecord);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Stop and Listen are off
+        QCOMPARE(QApplication::focusWidget(), w->txtNote);
+        QTest::keyClicks(w->txtNote, "Super");
+        QTest::keyClick(w->txtNote, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->cmdSave);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(readFile(tom_ + "/" + kAnswerNoteName), QByteArray("Super"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!visibleWindow("frmAnswer"));
+        QCOMPARE(d->texts(), QStringList());
+    }
+
     // A pupil still making the recording: its row cannot be answered.
     void beingRecordedNotAnswered() {
         QVERIFY(!MakeLeasedStreamFile(lea_).isEmpty());
