@@ -106,7 +106,10 @@ class TestTeacherAnswer : public QObject {
             const AnswerStamp seen = ReadAnswerStamp(folder_);
             std::atomic<int> ready{0};
             AnswerSaved results[2];
-            const Teacher* drafts[2] = {round % 2 ? &ann_ : &bob_, round % 2 ? &bob_ : &ann_};
+            // New answers each round, neither what is there already.
+            const Teacher ann = teacher(scratch_.path(), QString("Ann%1").arg(round), 3000);
+            const Teacher bob = teacher(scratch_.path(), QString("Bob%1").arg(round), 5000);
+            const Teacher* drafts[2] = {round % 2 ? &ann : &bob, round % 2 ? &bob : &ann};
             auto save = [&](int i) {
                 ++ready;
                 while (ready < 2) {

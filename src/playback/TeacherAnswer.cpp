@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -91,13 +92,16 @@ bool writeSound(const QString& folder, const QString& newSound, QString* why) {
 AnswerStamp ReadAnswerStamp(const QString& recordingFolder) {
     AnswerStamp stamp;
     struct stat st {};
-    if (lstatOf(JoinPath(recordingFolder, kAnswerSoundName), &st)) {
-        stamp.soundSize = st.st_size;
-        stamp.soundInode = qint64(st.st_ino);
-        stamp.soundTimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const QString sound = JoinPath(recordingFolder, kAnswerSoundName);
+    if (lstatOf(sound, &st)) {
+        stamp.soundSize = S_ISREG(st.st_mode) ? st.st_size : -2;
+        QByteArray bytes;
+        if (S_ISREG(st.st_mode) && ReadRegularFile(sound, &bytes, kAnswerSoundReadLimit)) {
+            stamp.soundHash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        }
     }
     if (lstatOf(JoinPath(recordingFolder, kAnswerNoteName), &st)) {
-        stamp.noteSize = st.st_size;
+        stamp.noteSize = S_ISREG(st.st_mode) ? st.st_size : -2;
         stamp.note = ReadRecordingNote(recordingFolder, kAnswerNoteName, kAnswerNoteReadLimit)
                          .value_or(QByteArray());
     }

@@ -20,14 +20,13 @@ inline constexpr qint64 kLongestAnswerMs = 3 * 60 * 1000;
 // The note is a few lines; a longer file is read up to here.
 inline constexpr qint64 kAnswerNoteReadLimit = 64 << 10;
 
-// The answer as it stands on disk at one moment. Every save makes new files (written beside and
-// renamed over), so an answer saved by anyone meanwhile reads differently.
+// The answer as it stands on disk at one moment, by its contents: a share's file times and
+// numbers may change without a write, and two teachers' answers alike in every byte lose nothing.
 struct AnswerStamp {
-    qint64 soundSize = -1;  // -1: no spoken answer
-    qint64 soundInode = 0;
-    qint64 soundTimeNs = 0;
-    QByteArray note;  // the note's bytes; empty with noteSize -1 when there is none
+    qint64 soundSize = -1;  // -1: no spoken answer; -2: something else of that name
+    QByteArray soundHash;
     qint64 noteSize = -1;
+    QByteArray note;  // the note's bytes
     bool operator==(const AnswerStamp&) const = default;
 };
 AnswerStamp ReadAnswerStamp(const QString& recordingFolder);
