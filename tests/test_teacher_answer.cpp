@@ -142,7 +142,7 @@ class TestTeacherAnswer : public QObject {
         QFETCH(int, ageSeconds);
         QFETCH(bool, saved);
         const QString lock = folder_ + "/" + kAnswerLockName;
-        writeFile(lock, "another computer\n");
+        QVERIFY(QDir().mkdir(lock));  // as another computer holds it
         const qint64 when = QDateTime::currentSecsSinceEpoch() - ageSeconds;
         const timeval times[2] = {{when, 0}, {when, 0}};
         QVERIFY(::utimes(QFile::encodeName(lock).constData(), times) == 0);
@@ -154,6 +154,9 @@ class TestTeacherAnswer : public QObject {
         QCOMPARE(answeredBy(folder_, ann_), saved);
         QCOMPARE(QFileInfo::exists(lock), !saved);
         if (!saved) QVERIFY(clock.elapsed() >= kAnswerLockWaitMs - 100);
+        // A lock left behind never keeps the recording from being deleted.
+        QVERIFY(DiscardRecordingFolder(folder_));
+        QVERIFY(!QFileInfo::exists(folder_));
     }
 
     // What may not be answered, or cannot be: nothing written, the answer there kept whole, the

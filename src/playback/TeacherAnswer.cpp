@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "core/Files.h"
@@ -30,25 +31,28 @@ bool lstatOf(const QString& path, struct stat* st) {
 
 enum class Lock { Taken, Busy, Failed };
 
-// The lock is a new file made exclusively: on a share that is the one step every computer sees
-// at once. A lock left by a computer that went away is taken over once it is stale.
+// The lock is a folder: on a share, making a folder is the one claim every computer sees at once
+// (a file made with O_EXCL is not exclusive there). A lock left by a computer that went away is
+// taken over once stale.
 Lock takeLock(const QString& folder, QString* why) {
     const QString path = JoinPath(folder, kAnswerLockName);
-    const QByteArray holder = QSysInfo::machineHostName().toUtf8() + "\n";
+    const QByteArray name = QFile::encodeName(path);
+    // A share may report no time for a folder just made: such a lock counts as fresh.
+    const QDateTime plausible(QDate(2000, 1, 1), QTime(0, 0));
     QElapsedTimer waited;
     waited.start();
     while (true) {
-        QString text;
-        if (WriteNewFile(path, holder, &text)) return Lock::Taken;
+        if (::mkdir(name.constData(), 0777) == 0) return Lock::Taken;
         const int err = errno;
         struct stat st {};
         if (err != EEXIST || !lstatOf(path, &st)) {
-            if (why) *why = text;
+            if (why) *why = QString::fromLocal8Bit(std::strerror(err));
             return Lock::Failed;
         }
         const QDateTime made = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec);
         // The share's clock is read beside the recording, not inside it.
-        if (made.secsTo(ShareClockNow(QFileInfo(folder).path())) > kAnswerLockStaleSeconds) {
+        if (made > plausible &&
+            made.secsTo(ShareClockNow(QFileInfo(folder).path())) > kAnswerLockStaleSeconds) {
             RemoveRetrying(path);
             continue;
         }

@@ -3,14 +3,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include "core/RecordingFolder.h"
+
 namespace parlara {
 
 // The teacher's answer to a recording, kept in its folder: a spoken reply "answer.wav" and a
 // written note "answer.txt" (UTF-8), either or both. No widgets here: the answer window and the
 // pupil's player use these.
 
-// Held while one teacher writes an answer, so that two teachers' saves never interleave.
-inline constexpr const char* kAnswerLockName = "answer.lock";
+// kAnswerLockName (core/RecordingFolder.h) is held while one teacher writes an answer, so that two
+// teachers' saves never interleave.
 // A lock older than this (by the share's clock) was left by a computer that went away.
 inline constexpr int kAnswerLockStaleSeconds = 30;
 // How long a save waits for another teacher's save to end.
