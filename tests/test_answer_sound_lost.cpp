@@ -47,7 +47,11 @@ class TestAnswerSoundLost : public QObject {
         QVERIFY2(w.lblSpoken->text().startsWith("New spoken answer (0:0"),
                  qPrintable(w.lblSpoken->text()));
         QVERIFY(!QFileInfo::exists(tom + "/" + kAnswerSoundName));
-        QVERIFY(w.Save());
+        w.Save();
+        QVERIFY(w.saving());  // away from the window's thread
+        QTRY_VERIFY(!w.saving());
+        QVERIFY2(w.lblStatus->text().startsWith("Your answer is saved"),
+                 qPrintable(w.lblStatus->text()));
         const SoundInfo saved = soundInfo(tom + "/" + kAnswerSoundName);
         QVERIFY2(saved.ok && saved.lengthMs() >= 1100,
                  qPrintable(QString::number(saved.lengthMs())));

@@ -129,6 +129,7 @@ class TestAnswerWindow : public QObject {
         QVERIFY(!QFileInfo::exists(tom_ + "/" + kAnswerSoundName));  // not before Save
         QTest::keyClicks(w->txtNote, "Well done, Tom!");
         click(w->cmdSave);
+        QTRY_VERIFY(!w->saving());
         QCOMPARE(d->texts(), QStringList());
 
         const SoundInfo saved = soundInfo(tom_ + "/" + kAnswerSoundName);
@@ -192,6 +193,7 @@ class TestAnswerWindow : public QObject {
                  AnswerSaved::Saved);
         d->answer(MsgAnswer::No);
         click(w->cmdSave);
+        QTRY_VERIFY(!w->saving());
         QCOMPARE(d->shown.size(), size_t(1));
         QVERIFY(d->texts().first().startsWith("Another teacher saved an answer"));
         QCOMPARE(readFile(tom_ + "/" + kAnswerNoteName), QByteArray("From Bob"));
@@ -200,6 +202,7 @@ class TestAnswerWindow : public QObject {
         QVERIFY(w->cmdSave->isEnabled());
         d->answer(MsgAnswer::Yes);
         click(w->cmdSave);
+        QTRY_VERIFY(!w->saving());
         QCOMPARE(d->shown.size(), size_t(2));
         QCOMPARE(readFile(tom_ + "/" + kAnswerNoteName), QByteArray("From Ann"));
         QVERIFY(!w->unsaved());
@@ -216,6 +219,7 @@ class TestAnswerWindow : public QObject {
         QTest::keyClicks(w->txtNote, "Lovely");
         QVERIFY(QDir(tom_).removeRecursively());
         click(w->cmdSave);
+        QTRY_VERIFY(!w->saving());
         QVERIFY2(w->lblStatus->text().startsWith("The answer could not be saved (the recording is "
                                                  "no longer there)"),
                  qPrintable(w->lblStatus->text()));
@@ -252,6 +256,7 @@ class TestAnswerWindow : public QObject {
         QTest::keyClick(w->txtNote, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->cmdSave);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(!w->saving());
         QCOMPARE(readFile(tom_ + "/" + kAnswerNoteName), QByteArray("Super"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!visibleWindow("frmAnswer"));

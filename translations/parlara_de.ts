@@ -1387,6 +1387,10 @@ Die Antwort der anderen Lehrkraft durch Ihre ersetzen?</translation>
         <source>Your answer is not saved. Close without saving it?</source>
         <translation>Ihre Antwort ist nicht gespeichert. Schließen, ohne sie zu speichern?</translation>
     </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Ihre Antwort wird gespeichert...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::ClassRecordingsWindow</name>

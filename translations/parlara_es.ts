@@ -1387,6 +1387,10 @@ Replace their answer with yours?</source>
         <source>Your answer is not saved. Close without saving it?</source>
         <translation>Su respuesta no está guardada. ¿Cerrar sin guardarla?</translation>
     </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Guardando su respuesta...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::ClassRecordingsWindow</name>

@@ -1387,6 +1387,10 @@ Remplacer sa réponse par la vôtre ?</translation>
         <source>Your answer is not saved. Close without saving it?</source>
         <translation>Votre réponse n’est pas enregistrée. Fermer sans l’enregistrer ?</translation>
     </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Enregistrement de votre réponse...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::ClassRecordingsWindow</name>

@@ -1387,6 +1387,10 @@ Sostituire la risposta dell’altro insegnante con la sua?</translation>
         <source>Your answer is not saved. Close without saving it?</source>
         <translation>La sua risposta non è salvata. Chiudere senza salvarla?</translation>
     </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Salvataggio della sua risposta...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::ClassRecordingsWindow</name>

@@ -1387,6 +1387,10 @@ Het antwoord van de andere leerkracht door het uwe vervangen?</translation>
         <source>Your answer is not saved. Close without saving it?</source>
         <translation>Uw antwoord is niet opgeslagen. Sluiten zonder op te slaan?</translation>
     </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Uw antwoord wordt opgeslagen...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::ClassRecordingsWindow</name>

@@ -1389,6 +1389,10 @@ Zastąpić jego odpowiedź twoją?</translation>
         <source>Your answer is not saved. Close without saving it?</source>
         <translation>Twoja odpowiedź nie jest zapisana. Zamknąć bez zapisywania?</translation>
     </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Zapisywanie odpowiedzi...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::ClassRecordingsWindow</name>

@@ -1387,6 +1387,10 @@ Substituir a resposta do outro professor pela sua?</translation>
         <source>Your answer is not saved. Close without saving it?</source>
         <translation>A sua resposta não foi guardada. Fechar sem a guardar?</translation>
     </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>A guardar a sua resposta...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::ClassRecordingsWindow</name>

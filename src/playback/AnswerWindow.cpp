@@ -1,5 +1,6 @@
 #include "playback/AnswerWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -160,10 +162,11 @@ void AnswerWindow::showState() {
     } else {
         lblSpoken->setText(tr("No spoken answer yet."));
     }
-    cmdRecord->setEnabled(!recording);
+    cmdRecord->setEnabled(!recording && !saving_);
     cmdStop->setEnabled(recording || MMAnswer->Mode() == MediaPlayer::kModePlaying);
     cmdListen->setEnabled(!recording && (!draftSound_.isEmpty() || !saved_.sound.isEmpty()));
-    cmdSave->setEnabled(!recording && unsaved());
+    cmdSave->setEnabled(!recording && !saving_ && unsaved());
+    txtNote->setReadOnly(saving_);
 }
 
 void AnswerWindow::record() {
@@ -251,13 +254,40 @@ void AnswerWindow::tick() {
     showState();
 }
 
-bool AnswerWindow::Save() {
+void AnswerWindow::Save() {
+    if (saving_) return;
     if (capture_.state() == Capture::State::Recording) keepRecorded();
-    const AnswerDraft draft{draftSound_, txtNote->toPlainText()};
-    QString why;
-    AnswerStamp after = saved_.stamp;
-    AnswerSaved result = SaveTeacherAnswer(folder_, draft, saved_.stamp, &why, &after);
-    if (result == AnswerSaved::ChangedMeanwhile) {
+    startSave(false);
+}
+
+void AnswerWindow::startSave(bool replacing) {
+    saving_ = true;
+    say(tr("Saving your answer..."));
+    showState();
+    if (!saver_) saver_ = std::make_unique<SerialWorker>();
+    const QPointer<AnswerWindow> self(this);
+    saver_->post([self, folder = folder_, draft = AnswerDraft{draftSound_, txtNote->toPlainText()},
+                  seen = saved_.stamp, replacing] {
+        const AnswerStamp from = replacing ? ReadAnswerStamp(folder) : seen;
+        AnswerStamp after = from;
+        QString why;
+        const AnswerSaved result = SaveTeacherAnswer(folder, draft, from, &why, &after);
+        const TeacherAnswer now =
+            result == AnswerSaved::Saved ? ReadTeacherAnswer(folder, false) : TeacherAnswer();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, result, why, after, now, replacing] {
+                if (self) self->saveEnded(result, why, after, now, replacing);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AnswerWindow::saveEnded(AnswerSaved result, const QString& why, const AnswerStamp& after,
+                             const TeacherAnswer& now, bool replacing) {
+    saving_ = false;
+    saved_.stamp = after;
+    if (result == AnswerSaved::ChangedMeanwhile && !replacing && !closeWhenSaved_) {
         // Neither answer is lost without the teacher knowing: theirs stays until this one is
         // chosen over it, and this one stays in the window when it is not.
         const MsgAnswer replace = dialogs().messageBox(
@@ -265,54 +295,49 @@ bool AnswerWindow::Save() {
             tr("Another teacher saved an answer to this recording while you were answering it.\n\n"
                "Replace their answer with yours?"),
             MsgIcon::Question, MsgButtons::YesNo);
-        if (replace != MsgAnswer::Yes) {
-            say(tr("Your answer is not saved: the other teacher's answer is kept. Yours stays "
-                   "here until you save it or close this window."),
-                true);
-            showState();
-            return false;
+        if (replace == MsgAnswer::Yes) {
+            startSave(true);
+            return;
         }
-        const AnswerStamp theirs = ReadAnswerStamp(folder_);
-        after = theirs;
-        result = SaveTeacherAnswer(folder_, draft, theirs, &why, &after);
+        say(tr("Your answer is not saved: the other teacher's answer is kept. Yours stays "
+               "here until you save it or close this window."),
+            true);
+    } else if (result == AnswerSaved::ChangedMeanwhile || result == AnswerSaved::Busy) {
+        say(tr("Another teacher is saving an answer to this recording just now. Your answer "
+               "is still here: save it again in a moment."),
+            true);
+    } else if (result == AnswerSaved::BeingRecorded) {
+        say(tr("A pupil is still making this recording: it can be answered when it is "
+               "finished. Your answer is still here."),
+            true);
+    } else if (result == AnswerSaved::Failed) {
+        say(tr("The answer could not be saved (%1). It is still here: save it again when the "
+               "recording's folder can be written.")
+                .arg(ShownText(why)),
+            true);
+    } else {
+        saved_ = now;
+        saved_.stamp = after;
+        savedNote_ = txtNote->toPlainText();
+        if (!draftSound_.isEmpty()) QFile::remove(draftSound_);
+        draftSound_.clear();
+        say(tr("Your answer is saved. The pupil hears it in \"Listen to something\"."));
+        emit answerSaved(folder_);
     }
-    saved_.stamp = after;
-    switch (result) {
-        case AnswerSaved::Saved:
-            break;
-        case AnswerSaved::ChangedMeanwhile:
-        case AnswerSaved::Busy:
-            say(tr("Another teacher is saving an answer to this recording just now. Your answer "
-                   "is still here: save it again in a moment."),
-                true);
-            showState();
-            return false;
-        case AnswerSaved::BeingRecorded:
-            say(tr("A pupil is still making this recording: it can be answered when it is "
-                   "finished. Your answer is still here."),
-                true);
-            showState();
-            return false;
-        case AnswerSaved::Failed:
-            say(tr("The answer could not be saved (%1). It is still here: save it again when the "
-                   "recording's folder can be written.")
-                    .arg(ShownText(why)),
-                true);
-            showState();
-            return false;
-    }
-    saved_ = ReadTeacherAnswer(folder_);
-    saved_.stamp = after;
-    savedNote_ = txtNote->toPlainText();
-    if (!draftSound_.isEmpty()) QFile::remove(draftSound_);
-    draftSound_.clear();
-    say(tr("Your answer is saved. The pupil hears it in \"Listen to something\"."));
     showState();
-    emit answerSaved(folder_);
-    return true;
+    if (closeWhenSaved_) {
+        closeWhenSaved_ = false;
+        close();
+    }
 }
 
 void AnswerWindow::closeEvent(QCloseEvent* e) {
+    // A save under way ends first; the window closes then (asking if it did not save).
+    if (saving_) {
+        closeWhenSaved_ = true;
+        e->ignore();
+        return;
+    }
     if (unsaved()) {
         const MsgAnswer leave = dialogs().messageBox(
             this, tr("Class recordings"), tr("Your answer is not saved. Close without saving it?"),

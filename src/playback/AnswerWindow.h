@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <memory>
 
+#include "core/SerialWorker.h"
 #include "playback/TeacherAnswer.h"
 #include "sound/Capture.h"
 #include "sound/LevelMeter.h"
@@ -45,8 +47,10 @@ class AnswerWindow : public QWidget {
     // A reply or a note not saved yet.
     bool unsaved() const;
     Capture& capture() { return capture_; }
-    // Saves the answer (as cmdSave does); true when it was saved.
-    bool Save();
+    // Saves the answer (as cmdSave does) away from the window's thread: a share that does not
+    // answer never stops the window. The window says how it ended.
+    void Save();
+    bool saving() const { return saving_; }
 
   signals:
     // The recording's answer was saved: lists showing it read it again.
@@ -65,6 +69,10 @@ class AnswerWindow : public QWidget {
     void keepRecorded();
     void showState();
     void say(const QString& text, bool problem = false);
+    // `replacing`: over the answer as it stands by then (the teacher chose to replace another's).
+    void startSave(bool replacing);
+    void saveEnded(AnswerSaved result, const QString& why, const AnswerStamp& after,
+                   const TeacherAnswer& now, bool replacing);
 
     QString folder_;
     TeacherAnswer saved_;  // the answer the teacher began from (or last saved)
@@ -74,6 +82,9 @@ class AnswerWindow : public QWidget {
     Capture capture_;
     LevelBallistics ballistics_;
     QElapsedTimer clock_;
+    std::unique_ptr<SerialWorker> saver_;
+    bool saving_ = false;
+    bool closeWhenSaved_ = false;
 };
 
 }  // namespace parlara

@@ -75,7 +75,7 @@ PupilAnswer::~PupilAnswer() {
 
 void PupilAnswer::ShowFor(const QString& recordingFolder) {
     Stop();
-    const TeacherAnswer answer = ReadTeacherAnswer(recordingFolder);
+    const TeacherAnswer answer = ReadTeacherAnswer(recordingFolder, false);
     sound_ = answer.sound;
     note_ = answer.note.trimmed();
     cmdTeacherAnswer->setVisible(answer.any());

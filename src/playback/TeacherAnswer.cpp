@@ -112,13 +112,19 @@ AnswerStamp ReadAnswerStamp(const QString& recordingFolder) {
     return stamp;
 }
 
-TeacherAnswer ReadTeacherAnswer(const QString& recordingFolder) {
+TeacherAnswer ReadTeacherAnswer(const QString& recordingFolder, bool withStamp) {
     TeacherAnswer answer;
-    answer.stamp = ReadAnswerStamp(recordingFolder);
     const QString sound = JoinPath(recordingFolder, kAnswerSoundName);
     struct stat st {};
     if (lstatOf(sound, &st) && S_ISREG(st.st_mode) && st.st_size > 0) answer.sound = sound;
-    answer.note = QString::fromUtf8(answer.stamp.note);
+    if (withStamp) {
+        answer.stamp = ReadAnswerStamp(recordingFolder);
+        answer.note = QString::fromUtf8(answer.stamp.note);
+    } else {
+        answer.note = QString::fromUtf8(
+            ReadRecordingNote(recordingFolder, kAnswerNoteName, kAnswerNoteReadLimit)
+                .value_or(QByteArray()));
+    }
     return answer;
 }
 

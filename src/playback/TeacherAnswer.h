@@ -39,8 +39,9 @@ struct TeacherAnswer {
     AnswerStamp stamp;
     bool any() const { return !sound.isEmpty() || !note.trimmed().isEmpty(); }
 };
-// The answer of a recording folder, never read through a link.
-TeacherAnswer ReadTeacherAnswer(const QString& recordingFolder);
+// The answer of a recording folder, never read through a link; without `withStamp` its sound is
+// not read through (the pupil's player only needs to know it is there).
+TeacherAnswer ReadTeacherAnswer(const QString& recordingFolder, bool withStamp = true);
 
 // What a teacher is about to save.
 struct AnswerDraft {
