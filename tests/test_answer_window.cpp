@@ -242,8 +242,12 @@ class TestAnswerWindow : public QObject {
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Down);  // Lea, then Tom
         QTest::keyClick(table, Qt::Key_Down);
-        QTest::keyClick(table, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(list, "cmdAnswer"));
+        // On past the listening panel's controls.
+        auto* answer = child<QPushButton>(list, "cmdAnswer");
+        for (int i = 0; i < 12 && QApplication::focusWidget() != answer; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), answer);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         auto* w = qobject_cast<AnswerWindow*>(visibleWindow("frmAnswer"));
         QVERIFY(w);

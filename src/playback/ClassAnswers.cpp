@@ -1,7 +1,6 @@
 // The teacher's answer, from the "Class recordings" window: the chosen row opens its answer
 // window; a saved answer shows in its row.
 #include <QDateTime>
-#include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -18,10 +17,9 @@ namespace {
 // saved with it.
 QPointer<AnswerWindow> theAnswer;
 
-// The row chosen in the table; -1 when none is.
+// The row chosen in the table (the one the listening panel shows); -1 when none is.
 int chosenRow(const QTableWidget* table) {
-    const QModelIndexList rows = table->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return table->currentRow();
 }
 
 }  // namespace

@@ -136,9 +136,9 @@ AnswerSaved SaveTeacherAnswer(const QString& recordingFolder, const AnswerDraft&
             *why = QCoreApplication::translate("TeacherAnswer", "the recording is no longer there");
         return AnswerSaved::Failed;
     }
+    // Its sound still streaming (as the list reads it), or its pupil still naming it.
     std::optional<QDateTime> shareNow;
-    // Its sound still streaming, or its pupil still naming it.
-    if (ReadClassRow(folder, &shareNow).beingRecorded || RecordingBeingMade(folder)) {
+    if (ReadClassRow(folder, &shareNow).beingRecorded || RecordingBeingMade(folder, nullptr)) {
         return AnswerSaved::BeingRecorded;
     }
     QString text;
