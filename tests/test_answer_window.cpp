@@ -13,6 +13,7 @@
 #include "core/RecordingFolder.h"
 #include "platform/AudioSettle.h"
 #include "playback/AnswerWindow.h"
+#include "playback/ClassListenPanel.h"
 #include "playback/ClassRecordingsWindow.h"
 #include "playback/PlayerWindow.h"
 #include "playback/PupilAnswer.h"
@@ -242,6 +243,9 @@ class TestAnswerWindow : public QObject {
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Down);  // Lea, then Tom
         QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Return);  // plays the row
+        auto* panel = child<ClassListenPanel>(list, "picListen");
+        QTRY_VERIFY_WITH_TIMEOUT(panel->Playing() && !panel->Paused(), 4000);
         // On past the listening panel's controls.
         auto* answer = child<QPushButton>(list, "cmdAnswer");
         for (int i = 0; i < 12 && QApplication::focusWidget() != answer; ++i) {
@@ -252,6 +256,7 @@ class TestAnswerWindow : public QObject {
         auto* w = qobject_cast<AnswerWindow*>(visibleWindow("frmAnswer"));
         QVERIFY(w);
         QCOMPARE(w->folder(), tom_);
+        QVERIFY(panel->Paused());  // quiet for the reply
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(QApplication::focusWidget(), w->cmdRecord);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // Stop and Listen are off

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "playback/AnswerWindow.h"
+#include "playback/ClassListenPanel.h"
 #include "playback/ClassRecordingsWindow.h"
 
 namespace parlara {
@@ -34,6 +35,8 @@ void ClassRecordingsWindow::answerChosen() {
     const int r = chosenRow(tblClass);
     if (r < 0 || r >= shown_.size() || shown_.at(r).beingRecorded) return;
     const QString folder = shown_.at(r).folder;
+    // The speakers go quiet for the reply (the microphone would hear them); Play goes on later.
+    if (picListen->Playing() && !picListen->Paused()) picListen->PlayOrPause();
     // The same recording's window is brought forward; another's is closed first (it asks).
     if (theAnswer && theAnswer->folder() == folder) {
         theAnswer->raise();
