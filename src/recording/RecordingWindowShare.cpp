@@ -115,7 +115,7 @@ void RecordingWindow::keepUnfinishedRecording() {
         // The share does not answer: kept on this computer, without a word on the way out.
         capture_.CloseCapture();
         KeepRecordingOnThisComputer(FolderHandle(), RecordingName(folder), TimingList,
-                                    picturesShown(), localCopy_, false);
+                                    picturesShown(), localCopy_, false, opts().SavedSpeechFolder);
         saved_ = true;
         return;
     }
@@ -161,6 +161,21 @@ void RecordingWindow::ShareNotAnswering() {
     lblShareLost->raise();
 }
 
+void RecordingWindow::showSaving(bool shown) {
+    if (!lblSaving) {
+        lblSaving = new QLabel(this);
+        lblSaving->setObjectName("lblSaving");
+        lblSaving->setGeometry(250, 466, 300, 64);
+        lblSaving->setAlignment(Qt::AlignCenter);
+        lblSaving->setStyleSheet(
+            "background: #E4F6D8; color: #2B3A55; border: 3px solid #5AA02C; border-radius: 10px;"
+            " font: bold 18pt 'Comic Sans MS';");
+        lblSaving->setText(tr("Saving your recording..."));
+    }
+    lblSaving->setVisible(shown);
+    if (shown) lblSaving->raise();
+}
+
 QList<ShownPicture> RecordingWindow::picturesShown() const {
     QList<ShownPicture> shown;
     for (int number = 1; number < PictureNumber && number <= PictureOrder.size(); ++number) {
@@ -179,17 +194,17 @@ bool RecordingWindow::keepOnThisComputer(const QString& typedName) {
     // The sound stays in the file it was recorded into, which the folder's handle still reaches.
     capture_.PauseCapture();
     capture_.CloseCapture();
-    const bool shareLost = capture_.shareLost();
+    const bool shareLost = capture_.shareLost() || shareSilent_;
     folderLease_.release(!shareLost);
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     const QString name = RecordingName(folder);
     // A share that does not answer is not read: what this computer has is kept, under the name
     // the pupil typed, else the temporary one.
-    const KeptRecording kept =
-        KeepRecordingOnThisComputer(shareLost ? FolderHandle() : std::move(folderHandle_),
-                                    typedName.isEmpty() ? name : typedName, TimingList,
-                                    picturesShown(), localCopy_, !shareLost);
+    const KeptRecording kept = KeepRecordingOnThisComputer(
+        shareLost ? FolderHandle() : std::move(folderHandle_),
+        typedName.isEmpty() ? name : typedName, TimingList, picturesShown(), localCopy_, !shareLost,
+        opts().SavedSpeechFolder);
     folderHandle_.close();
     RemoveLocalCopyFolder(localCopy_);
     localCopy_.clear();
