@@ -120,6 +120,7 @@ bool NamingWindow::AgreesToReplace() {
 
 void NamingWindow::showSaving(bool shown) {
     saving_ = shown;
+    //: Written to its folder (saved), not recorded: the recording has ended.
     Label1->setText(shown ? tr("Saving your recording...") : tr("Give your recording a name"));
     txtStoryName->setReadOnly(shown);
     imgFinished->setEnabled(!shown);

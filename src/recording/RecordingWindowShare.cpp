@@ -170,6 +170,7 @@ void RecordingWindow::showSaving(bool shown) {
         lblSaving->setStyleSheet(
             "background: #E4F6D8; color: #2B3A55; border: 3px solid #5AA02C; border-radius: 10px;"
             " font: bold 18pt 'Comic Sans MS';");
+        //: Written to its folder (saved), not recorded: the recording has ended.
         lblSaving->setText(tr("Saving your recording..."));
     }
     lblSaving->setVisible(shown);

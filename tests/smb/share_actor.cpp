@@ -164,6 +164,8 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
         if (!savingSaid && ((saving && saving->isVisible()) || (naming && naming->saving()))) {
             say(QString("SAVING %1").arg(now));
             savingSaid = true;
+            const QString shot = qEnvironmentVariable("PARLARA_SAVING_SHOT");
+            if (!shot.isEmpty()) (naming ? naming->grab() : alive->grab()).save(shot);
         }
         const auto* notice = alive->findChild<QLabel*>("lblShareLost");
         if (!noticed && notice && notice->isVisible()) {
