@@ -160,7 +160,7 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
         say(QString("ALIVE %1").arg(now));
         // Saving at the end says so, in the window or in its naming window.
         const auto* saving = alive->findChild<QLabel*>("lblSaving");
-        const auto* naming = alive->findChild<NamingWindow*>();
+        auto* naming = alive->findChild<NamingWindow*>();
         if (!savingSaid && ((saving && saving->isVisible()) || (naming && naming->saving()))) {
             say(QString("SAVING %1").arg(now));
             savingSaid = true;
