@@ -12,6 +12,19 @@ using namespace parlara::test;
 class TestSmbLost : public QObject, public test::ShareRoom {
     Q_OBJECT
 
+    // The computer's client reaches the share again after its link came back.
+    bool answersAgain(int computer) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            if (share_->run(computer, "/usr/bin/test", {"-d", saved()}, nullptr, 5000) == 0) {
+                return true;
+            }
+            test::runFor(500);
+        }
+        return false;
+    }
+
     // A pupil on `computer` records for a few seconds and ends; the link is cut as the sound is
     // saved ("end") or as the name is confirmed ("naming"). What the pupil saw, and when the
     // link was cut.
@@ -28,20 +41,8 @@ class TestSmbLost : public QObject, public test::ShareRoom {
         const bool ended = held && waitForLine(*pupil, &out, "SAVED", 60000);
         share_->restoreLink(computer);
         out += finish(*pupil, 30000);
+        if (!answersAgain(computer)) return "NOT BACK\n" + out;
         return ended ? out : "NOT ENDED\n" + out;
-    }
-
-    // The computer's client reaches the share again after its link came back.
-    bool answersAgain(int computer) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 60000) {
-            if (share_->run(computer, "/usr/bin/test", {"-d", saved()}, nullptr, 5000) == 0) {
-                return true;
-            }
-            test::runFor(500);
-        }
-        return false;
     }
 
     // The recording kept whole on the computer under `keptName`: all its sound, pictures, timing.
@@ -177,6 +178,7 @@ class TestSmbLost : public QObject, public test::ShareRoom {
         const QByteArray seen = test::WithoutSignsOfLife(out);
         COMPARE_SEEN(seen, (QStringList{kStopRecording, "Your recording was kept"}));
         const qint64 longest = test::LongestGap(out, cutAt);
+        qInfo("the longest moment without an answer after the cut: %lld ms", longest);
         QVERIFY2(longest > 0 && longest < 1500, qPrintable(QString::number(longest)));
         // It said at once that it saves, and kept talking to the pupil.
         const qint64 saving = test::Said(out, "SAVING").toLongLong();
@@ -218,7 +220,6 @@ class TestSmbLost : public QObject, public test::ShareRoom {
         checkKept(computer, keptName, test::Said(out, "POSITION").toDouble());
         const QByteArray sound = test::readFile(kept + "/" + keptName + ".wav");
         const QStringList keptFiles = test::entries(kept);
-        QVERIFY(answersAgain(computer));
         // A recording of that name in another letter case is there already.
         finishedRecording(keptName.toUpper(), "RIFF another pupil");
 
@@ -233,7 +234,6 @@ class TestSmbLost : public QObject, public test::ShareRoom {
         QCOMPARE(test::readFile(there + "/" + back + ".wav"), sound);
         QStringList expected = keptFiles;
         expected.replaceInStrings(keptName + ".wav", back + ".wav");
-        expected.removeAll(".return to");
         QCOMPARE(test::entries(there), expected);
         QCOMPARE(test::readFile(serverSaved() + "/" + keptName.toUpper() + ".story/story.wav"),
                  QByteArray("RIFF another pupil"));

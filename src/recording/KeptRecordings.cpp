@@ -166,6 +166,7 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
 bool RemoveKeptRecording(const QString& keptFolder) {
     if (!QDir(keptFolder).removeRecursively()) return false;
     QDir(JoinPath(KeptRecordingsFolder(), kListedMarkers)).rmdir(QFileInfo(keptFolder).fileName());
+    QFile::remove(ReturnMarkOf(keptFolder));
     return true;
 }
 

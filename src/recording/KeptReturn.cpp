@@ -18,8 +18,9 @@ namespace parlara {
 
 namespace {
 
-// In the kept recording's folder: the recordings folder it belongs to (hidden, never copied).
-constexpr const char* kReturnMark = ".return to";
+// Beside the kept recordings, one file for each (named as its folder): the recordings folder it
+// belongs to. (Not in the kept folder itself, which a teacher may copy by hand.)
+constexpr const char* kReturnMarks = ".to return";
 constexpr qint64 kMarkLimit = 64 << 10;
 constexpr int kNamesToTry = 50;
 
@@ -47,9 +48,15 @@ QString errorWords(const QString& what, const QString& path) {
 
 }  // namespace
 
+QString ReturnMarkOf(const QString& keptFolder) {
+    return JoinPath(JoinPath(KeptRecordingsFolder(), kReturnMarks),
+                    QFileInfo(keptFolder).fileName());
+}
+
 void MarkForReturn(const QString& keptFolder, const QString& recordingsFolder) {
     if (keptFolder.isEmpty() || recordingsFolder.isEmpty()) return;
-    QFile mark(JoinPath(keptFolder, kReturnMark));
+    QDir().mkpath(JoinPath(KeptRecordingsFolder(), kReturnMarks));
+    QFile mark(ReturnMarkOf(keptFolder));
     if (mark.open(QIODevice::WriteOnly)) mark.write(cleanFolder(recordingsFolder).toUtf8());
 }
 
@@ -115,7 +122,7 @@ QList<ReturnedRecording> ReturnKeptRecordings(const QString& recordingsFolder) {
     if (saved.isEmpty() || !IsFolder(saved)) return done;
     for (const QString& kept : ListRecordings(KeptRecordingsFolder())) {
         QByteArray mark;
-        if (!ReadRegularFile(JoinPath(kept, kReturnMark), &mark, kMarkLimit)) continue;
+        if (!ReadRegularFile(ReturnMarkOf(kept), &mark, kMarkLimit)) continue;
         if (cleanFolder(QString::fromUtf8(mark)) != saved) continue;
         // One without its sound holds nothing to hear: its sound is there already.
         if (RecordingSoundFile(kept).isEmpty()) continue;

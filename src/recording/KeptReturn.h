@@ -9,8 +9,10 @@ namespace parlara {
 // there at a later start, once that folder answers: copied whole, checked, named, and only then
 // removed here.
 
-// Notes in the kept recording's folder the recordings folder it belongs to.
+// Notes, beside the kept recordings, the recordings folder that a kept recording belongs to.
 void MarkForReturn(const QString& keptFolder, const QString& recordingsFolder);
+// Where that note is kept.
+QString ReturnMarkOf(const QString& keptFolder);
 
 struct ReturnedRecording {
     QString kept;  // its folder on this computer (gone once returned)

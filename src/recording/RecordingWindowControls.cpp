@@ -376,6 +376,7 @@ void RecordingWindow::FinishRecording() {
         if (!lost) {
             NameSoundAfterFolder(folder);
         } else {
+            capture_.CloseCapture();  // the local copy's sound complete
             KeepRecordingOnThisComputer(FolderHandle(), RecordingName(folder), TimingList,
                                         picturesShown(), localCopy_, false,
                                         opts().SavedSpeechFolder);

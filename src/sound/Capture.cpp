@@ -426,27 +426,32 @@ bool Capture::SaveCapture(const QString& path) {
         QString why;
     };
     auto outcome = std::make_shared<Outcome>();
-    shareWriter_->post([w = writer_, stream = streamPath_, path, outcome] {
-        w->close();
-        outcome->complete = !w->failed();
-        // The header may not match what reached the disk: the sound kept is what is there.
-        if (!outcome->complete) RepairWavHeader(stream);
-        // Every handle on the stream is closed by now: a share refuses to rename an open file.
-        int err = 0;
-        if (QFileInfo(path).isDir()) {
-            outcome->why = QCoreApplication::translate("Capture", "a folder has that name");
-        } else if (RenameReplacing(stream, path, &outcome->why, &err)) {
-            outcome->moved = true;
-        } else if (err == EXDEV) {
-            outcome->moved = copyOver(stream, path, &outcome->why);
-        }
-        if (outcome->moved) DropLease(stream);
-    });
+    // Set when this save stops waiting: the stream stays as it is, for the share's repair.
+    auto abandoned = std::make_shared<std::atomic<bool>>(false);
+    if (!shareLost_)
+        shareWriter_->post([w = writer_, stream = streamPath_, path, outcome, abandoned] {
+            w->close();
+            if (*abandoned) return;
+            outcome->complete = !w->failed();
+            // The header may not match what reached the disk: the sound kept is what is there.
+            if (!outcome->complete) RepairWavHeader(stream);
+            // Every handle on the stream is closed by now: a share refuses to rename an open file.
+            int err = 0;
+            if (QFileInfo(path).isDir()) {
+                outcome->why = QCoreApplication::translate("Capture", "a folder has that name");
+            } else if (RenameReplacing(stream, path, &outcome->why, &err)) {
+                outcome->moved = true;
+            } else if (err == EXDEV) {
+                outcome->moved = copyOver(stream, path, &outcome->why);
+            }
+            if (outcome->moved) DropLease(stream);
+        });
     QPointer<Capture> self(this);
     const bool answered = !shareLost_ && shareWriter_->drainLive(kShareStallMs, [self] {
         return !self || self->shareLost_;
     });
     if (!self) return false;
+    if (!answered) abandoned->store(true);
     if (!answered || state_ == State::Closed) {
         // Its writes wait on a share that does not answer: the sound stays where it is.
         error_ = QCoreApplication::translate("Capture", "the network share does not answer");

@@ -164,7 +164,9 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
         if (!savingSaid && ((saving && saving->isVisible()) || (naming && naming->saving()))) {
             say(QString("SAVING %1").arg(now));
             savingSaid = true;
-            const QString shot = qEnvironmentVariable("PARLARA_SAVING_SHOT");
+            // For looking at it: PARLARA_SAVING_SHOT=<file>, "%1" there the process number.
+            const QString shot =
+                qEnvironmentVariable("PARLARA_SAVING_SHOT").arg(QCoreApplication::applicationPid());
             if (!shot.isEmpty()) (naming ? naming->grab() : alive->grab()).save(shot);
         }
         const auto* notice = alive->findChild<QLabel*>("lblShareLost");
