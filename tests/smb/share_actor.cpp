@@ -165,9 +165,11 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
             say(QString("SAVING %1").arg(now));
             savingSaid = true;
             // For looking at it: PARLARA_SAVING_SHOT=<file>, "%1" there the process number.
-            const QString shot =
-                qEnvironmentVariable("PARLARA_SAVING_SHOT").arg(QCoreApplication::applicationPid());
-            if (!shot.isEmpty()) (naming ? naming->grab() : alive->grab()).save(shot);
+            const QString shot = qEnvironmentVariable("PARLARA_SAVING_SHOT");
+            if (!shot.isEmpty()) {
+                (naming ? naming->grab() : alive->grab())
+                    .save(shot.arg(QCoreApplication::applicationPid()));
+            }
         }
         const auto* notice = alive->findChild<QLabel*>("lblShareLost");
         if (!noticed && notice && notice->isVisible()) {
