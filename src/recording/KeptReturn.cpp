@@ -64,7 +64,9 @@ ReturnedRecording ReturnKeptRecording(const QString& keptFolder, const QString& 
     ReturnedRecording r;
     r.kept = keptFolder;
     const QString saved = cleanFolder(recordingsFolder);
-    const QStringList files = QDir(keptFolder).entryList(QDir::Files, QDir::Name);
+    // Its own files only: no link is followed out of it.
+    const QStringList files =
+        QDir(keptFolder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     // 1. A copy in a hidden folder there, no list's recording until it is whole and named.
     const QString tag = QString::number(QRandomGenerator::global()->generate(), 36);
     const QString stage = JoinPath(saved, ".returning-" + tag);
@@ -82,6 +84,8 @@ ReturnedRecording ReturnKeptRecording(const QString& keptFolder, const QString& 
         if (!QFile::copy(from, to)) {
             return fail(errorWords(QStringLiteral("cannot copy"), to));
         }
+        // Kept here privately; there, teachers and other computers read it.
+        SetUsualPermissions(to);
         // Read back from the share: what arrived is what is kept here.
         if (!sameBytes(from, to)) {
             return fail(errorWords(QStringLiteral("the copy differs"), to));

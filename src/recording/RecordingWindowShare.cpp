@@ -18,6 +18,7 @@
 #include "pictures/PictureShow.h"
 #include "recording/NamingRules.h"
 #include "recording/RecordingWindow.h"
+#include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
 
 namespace parlara {
@@ -165,7 +166,7 @@ void RecordingWindow::showSaving(bool shown) {
     if (!lblSaving) {
         lblSaving = new QLabel(this);
         lblSaving->setObjectName("lblSaving");
-        lblSaving->setGeometry(250, 466, 300, 64);
+        lblSaving->setGeometry(220, 466, 360, 70);
         lblSaving->setAlignment(Qt::AlignCenter);
         lblSaving->setStyleSheet(
             "background: #E4F6D8; color: #2B3A55; border: 3px solid #5AA02C; border-radius: 10px;"
@@ -174,7 +175,24 @@ void RecordingWindow::showSaving(bool shown) {
         lblSaving->setText(tr("Saving your recording..."));
     }
     lblSaving->setVisible(shown);
-    if (shown) lblSaving->raise();
+    if (!shown) return;
+    lblSaving->raise();
+    // The recording has ended: nothing on the window offers to go on with it.
+    const std::initializer_list<QWidget*> controls = {imgNextPicMessage,
+                                                      imgFinishedStoryMessage,
+                                                      imgPause,
+                                                      ImgRecord,
+                                                      imgPauseGrey,
+                                                      imgRecordGrey,
+                                                      imgNextGrey,
+                                                      imgEndNow,
+                                                      imgAnimateRecording,
+                                                      imgAnimatePaused,
+                                                      imgSpace,
+                                                      imgP,
+                                                      imgR,
+                                                      imgEsc2};
+    for (QWidget* control : controls) control->hide();
 }
 
 QList<ShownPicture> RecordingWindow::picturesShown() const {

@@ -38,7 +38,7 @@ inline const QString kKept = "Unfinished recording kept";
 inline QStringList leftovers(const QString& folder) {
     QStringList found;
     QDirIterator it(folder,
-                    {"capture-*", ".replaced-*", ".claim-*", ".clock-*", "parlara.options.*",
+                    {"capture-*", ".replaced-*", ".claim-*", ".clock-*", ".returning-*", "parlara.options.*",
                      "timing.*", "*.part-*"},
                     QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
