@@ -201,6 +201,174 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
 </context>
 <context>
+    <name>Art</name>
+    <message>
+        <source>Tell your story</source>
+        <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
+        <translation>Erzähl deine Geschichte</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Etwas anhören</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Etwas abtippen</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Teste dein Mikrofon</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>A small button: the pupil is done with this window.</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <extracomment>Under the red dot of the record button, as on a recorder. Keep it very short.</extracomment>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <extracomment>A small button: end the recording now.</extracomment>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Small buttons beside a picture of a disc, a printer and two sheets.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Open selected</source>
+        <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Alle öffnen</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Bild herausnehmen</translation>
+    </message>
+    <message>
+        <source>Restore deleted</source>
+        <extracomment>Bring back the pictures deleted from the set.</extracomment>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Neue Bildergruppe</translation>
+    </message>
+    <message>
+        <source>Open story</source>
+        <extracomment>A recorded story.</extracomment>
+        <translation>Geschichte öffnen</translation>
+    </message>
+    <message>
+        <source>Delete story</source>
+        <translation>Geschichte löschen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The answers of a question box.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The sign that flashes while the pupil is recorded.</extracomment>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The sign that flashes while the recording is paused.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The names on pictures of keyboard keys: the Enter key, the Escape key, the space bar.</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <extracomment>The program&apos;s name in its title pictures: keep it as it is.</extracomment>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Talk about pictures!</source>
+        <extracomment>Under the program&apos;s name in the main menu.</extracomment>
+        <translation>Erzähl zu Bildern!</translation>
+    </message>
+    <message>
+        <source>I see a tree!</source>
+        <extracomment>The introduction: what a boy and a girl say about a picture, and a dog&apos;s bark.</extracomment>
+        <translation>Ich sehe einen Baum!</translation>
+    </message>
+    <message>
+        <source>And a sun!</source>
+        <translation>Und eine Sonne!</translation>
+    </message>
+    <message>
+        <source>Woof!</source>
+        <translation>Wuff!</translation>
+    </message>
+    <message>
+        <source>Click to start!</source>
+        <translation>Klick zum Starten!</translation>
+    </message>
+    <message>
+        <source>Ready? Start talking!</source>
+        <extracomment>The recording window&apos;s signs: before the pupil starts, after each picture, at the end.</extracomment>
+        <translation>Fertig? Fang an zu erzählen!</translation>
+    </message>
+    <message>
+        <source>Next picture, please!</source>
+        <translation>Nächstes Bild, bitte!</translation>
+    </message>
+    <message>
+        <source>I have finished!</source>
+        <translation>Ich bin fertig!</translation>
+    </message>
+    <message>
+        <source>Talk about anything you like!</source>
+        <extracomment>Shown in place of a picture that cannot be shown.</extracomment>
+        <translation>Erzähl, was du magst!</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>a recording is already open</source>
@@ -1159,6 +1327,17 @@ Parlara schreibt nie in %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>die alte Notiz konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>die Aufnahme ist nicht mehr da</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1290,6 +1469,120 @@ Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>Antwort an %1</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>Ihre Antwort auf „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>An&amp;hören</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>Schriftliche &amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>Antwort &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>Ihre gesprochene Antwort wird aufgenommen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Neue gesprochene Antwort (%1), noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Gesprochene Antwort gespeichert (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Noch keine gesprochene Antwort.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>Das Mikrofon konnte nicht gestartet werden (%1). Prüfen Sie das Mikrofon und die Toneinstellungen und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>Die gesprochene Antwort konnte nicht behalten werden (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>Die Aufnahme hat von selbst aufgehört: Das Mikrofon oder der Tonserver ist weg. Das Aufgenommene bleibt hier erhalten; hören Sie es an und speichern Sie es dann oder nehmen Sie neu auf.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>Die gesprochene Antwort kann nicht abgespielt werden (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Eine gesprochene Antwort ist höchstens %1 lang, deshalb wurde die Aufnahme beendet.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Ihre Antwort wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Aufnahmen der Klasse</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Eine andere Lehrkraft hat eine Antwort auf diese Aufnahme gespeichert, während Sie geantwortet haben.
+
+Die Antwort der anderen Lehrkraft durch Ihre ersetzen?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>Ihre Antwort ist nicht gespeichert: Die Antwort der anderen Lehrkraft bleibt erhalten. Ihre bleibt hier, bis Sie sie speichern oder dieses Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Eine andere Lehrkraft speichert gerade eine Antwort auf diese Aufnahme. Ihre Antwort ist noch hier: Speichern Sie sie gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Ein Kind nimmt diese Aufnahme noch auf: Sie kann beantwortet werden, wenn sie fertig ist. Ihre Antwort ist noch hier.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>Die Antwort konnte nicht gespeichert werden (%1). Sie ist noch hier: Speichern Sie sie erneut, sobald in den Ordner der Aufnahme geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>Ihre Antwort ist gespeichert. Das Kind hört sie unter „Etwas anhören“.</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>Ihre Antwort ist nicht gespeichert. Schließen, ohne sie zu speichern?</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1749,10 @@ Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können;
             <numerusform>%n von %1 Aufnahmen gezeigt</numerusform>
             <numerusform>%n von %1 Aufnahmen gezeigt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>Ant&amp;worten...</translation>
     </message>
 </context>
 <context>
@@ -2535,6 +2832,14 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
     <message>
         <source>Listen to what you said</source>
         <translation>Hör dir an, was du gesagt hast</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>Antwort deiner Lehrkraft</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,174 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     </message>
 </context>
 <context>
+    <name>Art</name>
+    <message>
+        <source>Tell your story</source>
+        <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
+        <translation>Opowiedz swoją historyjkę</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Posłuchaj czegoś</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Przepisz coś</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Sprawdź mikrofon</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>A small button: the pupil is done with this window.</extracomment>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <extracomment>Under the red dot of the record button, as on a recorder. Keep it very short.</extracomment>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <extracomment>A small button: end the recording now.</extracomment>
+        <translation>Zakończ teraz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Small buttons beside a picture of a disc, a printer and two sheets.</extracomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Open selected</source>
+        <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Otwórz wszystkie</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obrazek</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Wyjmij obrazek</translation>
+    </message>
+    <message>
+        <source>Restore deleted</source>
+        <extracomment>Bring back the pictures deleted from the set.</extracomment>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nowy zestaw</translation>
+    </message>
+    <message>
+        <source>Open story</source>
+        <extracomment>A recorded story.</extracomment>
+        <translation>Otwórz historyjkę</translation>
+    </message>
+    <message>
+        <source>Delete story</source>
+        <translation>Usuń historyjkę</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The answers of a question box.</extracomment>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The sign that flashes while the pupil is recorded.</extracomment>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The sign that flashes while the recording is paused.</extracomment>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The names on pictures of keyboard keys: the Enter key, the Escape key, the space bar.</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spacja</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <extracomment>The program&apos;s name in its title pictures: keep it as it is.</extracomment>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Talk about pictures!</source>
+        <extracomment>Under the program&apos;s name in the main menu.</extracomment>
+        <translation>Mów o obrazkach!</translation>
+    </message>
+    <message>
+        <source>I see a tree!</source>
+        <extracomment>The introduction: what a boy and a girl say about a picture, and a dog&apos;s bark.</extracomment>
+        <translation>Widzę drzewo!</translation>
+    </message>
+    <message>
+        <source>And a sun!</source>
+        <translation>I słońce!</translation>
+    </message>
+    <message>
+        <source>Woof!</source>
+        <translation>Hau!</translation>
+    </message>
+    <message>
+        <source>Click to start!</source>
+        <translation>Kliknij, aby zacząć!</translation>
+    </message>
+    <message>
+        <source>Ready? Start talking!</source>
+        <extracomment>The recording window&apos;s signs: before the pupil starts, after each picture, at the end.</extracomment>
+        <translation>Gotowy? Zacznij mówić!</translation>
+    </message>
+    <message>
+        <source>Next picture, please!</source>
+        <translation>Następny obrazek, proszę!</translation>
+    </message>
+    <message>
+        <source>I have finished!</source>
+        <translation>Skończyłem!</translation>
+    </message>
+    <message>
+        <source>Talk about anything you like!</source>
+        <extracomment>Shown in place of a picture that cannot be shown.</extracomment>
+        <translation>Mów, o czym chcesz!</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>a recording is already open</source>
@@ -1161,6 +1329,17 @@ Parlara nigdy nie zapisuje w %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>nie udało się usunąć poprzedniej notatki</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>nagrania już nie ma</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1292,6 +1471,120 @@ Uczniowie muszą móc czytać folder administratora, a nauczyciele w nim zapisyw
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>Odpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>Twoja odpowiedź na „%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Nagraj</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;trzymaj</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Posłuchaj</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>Pisemna n&amp;otatka:</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>Zapi&amp;sz odpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>Nagrywanie odpowiedzi głosowej: %1 z %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Nowa odpowiedź głosowa (%1), jeszcze niezapisana.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Odpowiedź głosowa zapisana (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Brak odpowiedzi głosowej.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>Nie udało się uruchomić mikrofonu (%1). Sprawdź mikrofon i ustawienia dźwięku, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>Nie udało się zachować odpowiedzi głosowej (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>Nagrywanie zatrzymało się samo: zniknął mikrofon lub serwer dźwięku. To, co nagrano, zostaje tutaj; odsłuchaj to, a potem zapisz albo nagraj ponownie.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>Nie można odtworzyć odpowiedzi głosowej (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Odpowiedź głosowa może trwać najwyżej %1, więc nagrywanie zostało zatrzymane.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Zapisywanie odpowiedzi...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Nagrania klasy</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Inny nauczyciel zapisał odpowiedź na to nagranie w trakcie twojej odpowiedzi.
+
+Zastąpić jego odpowiedź twoją?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>Twoja odpowiedź nie jest zapisana: odpowiedź drugiego nauczyciela zostaje. Twoja pozostaje tutaj, dopóki jej nie zapiszesz lub nie zamkniesz tego okna.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Inny nauczyciel właśnie zapisuje odpowiedź na to nagranie. Twoja odpowiedź wciąż tu jest: zapisz ją ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Uczeń wciąż tworzy to nagranie: można na nie odpowiedzieć, gdy będzie gotowe. Twoja odpowiedź wciąż tu jest.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>Nie udało się zapisać odpowiedzi (%1). Wciąż tu jest: zapisz ją ponownie, gdy do folderu nagrania będzie można pisać.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>Twoja odpowiedź jest zapisana. Uczeń usłyszy ją w „Posłuchaj czegoś”.</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>Twoja odpowiedź nie jest zapisana. Zamknąć bez zapisywania?</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1752,10 @@ Uczniowie muszą móc czytać folder administratora, a nauczyciele w nim zapisyw
             <numerusform>Pokazano %n nagrania z %1</numerusform>
             <numerusform>Pokazano %n nagrań z %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>Odpowi&amp;edz...</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2835,14 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
     <message>
         <source>Listen to what you said</source>
         <translation>Posłuchaj, co powiedziałeś</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>Odpowiedź nauczyciela</translation>
     </message>
 </context>
 <context>
