@@ -58,11 +58,13 @@ class TestClassRecordingsWindow : public QObject {
     }
 
     std::unique_ptr<QWidget> open() {
-        std::unique_ptr<QWidget> w(CreateClassRecordingsWindow());
+        std::unique_ptr<ClassRecordingsWindow> w(
+            static_cast<ClassRecordingsWindow*>(CreateClassRecordingsWindow()));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+        if (!QTest::qWaitFor([&] { return !w->reading(); })) qWarning("rows not read");
         return w;
     }
 
@@ -130,6 +132,8 @@ class TestClassRecordingsWindow : public QObject {
         QCOMPARE(table->currentRow(), 1);
         QCOMPARE(table->selectedItems().value(0)->text(), QString("Tom"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(w.get(), "cmdSaveVideos"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), child<QPushButton>(w.get(), "cmdClose"));
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QVERIFY(!w->isVisible());
@@ -162,8 +166,8 @@ class TestClassRecordingsWindow : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(opened);
         QVERIFY(opened->isVisible());
-        QCOMPARE(column(child<QTableWidget>(opened, "tblClass"), 0),
-                 (QStringList{"Ann", "Lea", "Tom"}));
+        QTRY_COMPARE(column(child<QTableWidget>(opened, "tblClass"), 0),
+                     (QStringList{"Ann", "Lea", "Tom"}));
         delete opened.data();
     }
 };

@@ -11,7 +11,11 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "playback/ClassListReader.h"
+#include "playback/ClassRowCheck.h"
+#include "playback/ClassVideos.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -32,7 +36,8 @@ QLabel* labelFor(QWidget* buddy, const QString& text, const QRect& where, QWidge
 
 }  // namespace
 
-ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), reader_(new ClassListReader(this)) {
     setObjectName("frmClassRecordings");
     setWindowTitle(tr("Class recordings"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -75,7 +80,8 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
     tblClass->setHorizontalHeaderLabels(ClassColumnHeadings());
     tblClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblClass->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblClass->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows for a batch of videos: Shift or Ctrl with the arrows and Space, or Ctrl+A.
+    tblClass->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tblClass->setTabKeyNavigation(false);
     tblClass->verticalHeader()->hide();
     // The names and sets take the room the other columns leave.
@@ -88,7 +94,13 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
 
     lblCount = new QLabel(this);
     lblCount->setObjectName("lblCount");
-    lblCount->setGeometry(12, 512, 500, 34);
+    lblCount->setGeometry(12, 512, 440, 34);
+    lblCount->setWordWrap(true);
+
+    cmdSaveVideos = new QPushButton(tr("Save as &videos"), this);
+    cmdSaveVideos->setObjectName("cmdSaveVideos");
+    cmdSaveVideos->setGeometry(462, 512, 166, 34);
+    cmdSaveVideos->setToolTip(tr("Make a video of each chosen recording to share with families"));
 
     cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName("cmdClose");
@@ -102,7 +114,11 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
     connect(tblClass->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ClassRecordingsWindow::sortByHeading);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    const QList<QWidget*> order{txtFind, cboSet, cboDay, cboSortBy, chkReverse, tblClass, cmdClose};
+    connect(cmdSaveVideos, &QPushButton::clicked, this, &ClassRecordingsWindow::saveVideos);
+    connect(reader_, &ClassListReader::rowsRead, this, &ClassRecordingsWindow::addRows);
+    connect(reader_, &ClassListReader::finished, this, &ClassRecordingsWindow::showCount);
+    const QList<QWidget*> order{txtFind,    cboSet,   cboDay,        cboSortBy,
+                                chkReverse, tblClass, cmdSaveVideos, cmdClose};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
 
     Reload();
@@ -111,23 +127,38 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
 }
 
 void ClassRecordingsWindow::Reload() {
-    rows_ = ReadClassList(opts().SavedSpeechFolder);
+    rows_.clear();
+    reader_->start(opts().SavedSpeechFolder);
+    fillFilters();
+    showRows();
+}
+
+bool ClassRecordingsWindow::reading() const {
+    return reader_->reading();
+}
+
+void ClassRecordingsWindow::addRows(const QList<ClassRow>& rows) {
+    rows_ += rows;
     fillFilters();
     showRows();
 }
 
 void ClassRecordingsWindow::fillFilters() {
+    // The rows come in batches: a filter chosen meanwhile stays chosen.
     const QSignalBlocker setBlock(cboSet), dayBlock(cboDay);
+    const QVariant set = cboSet->currentData(), day = cboDay->currentData();
     cboSet->clear();
     cboSet->addItem(tr("All picture sets"));
-    for (const QString& set : ClassPictureSets(rows_)) {
-        cboSet->addItem(set.isEmpty() ? tr("unknown") : set, set);
+    for (const QString& name : ClassPictureSets(rows_)) {
+        cboSet->addItem(name.isEmpty() ? tr("unknown") : name, name);
     }
+    cboSet->setCurrentIndex(std::max(0, set.isValid() ? cboSet->findData(set) : 0));
     cboDay->clear();
     cboDay->addItem(tr("All days"));
-    for (const QDate& day : ClassDays(rows_)) {
-        cboDay->addItem(QLocale().toString(day, QLocale::ShortFormat), day);
+    for (const QDate& date : ClassDays(rows_)) {
+        cboDay->addItem(QLocale().toString(date, QLocale::ShortFormat), date);
     }
+    cboDay->setCurrentIndex(std::max(0, day.isValid() ? cboDay->findData(day) : 0));
 }
 
 void ClassRecordingsWindow::showRows() {
@@ -135,9 +166,18 @@ void ClassRecordingsWindow::showRows() {
     if (cboSet->currentIndex() > 0) filter.pictureSet = cboSet->currentData().toString();
     if (cboDay->currentIndex() > 0) filter.day = cboDay->currentData().toDate();
     filter.find = txtFind->text();
+    // The chosen rows stay chosen by their recording, wherever sorting or new rows put them.
+    QStringList chosen;
+    for (const ClassRow& row : selectedRows()) chosen << row.folder;
+    const int currentRow = tblClass->currentRow();
+    const QString current =
+        currentRow >= 0 && currentRow < shown_.size() ? shown_.at(currentRow).folder : QString();
     shown_ = FilterClassRows(rows_, filter);
     SortClassRows(shown_, static_cast<ClassColumn>(std::max(0, cboSortBy->currentIndex())),
                   !chkReverse->isChecked());
+    QItemSelectionModel* selection = tblClass->selectionModel();
+    const QSignalBlocker block(selection);
+    selection->clear();
     tblClass->setRowCount(int(shown_.size()));
     for (int r = 0; r < shown_.size(); ++r) {
         const QStringList texts = ClassRowTexts(shown_.at(r));
@@ -147,10 +187,53 @@ void ClassRecordingsWindow::showRows() {
             if (shown_.at(r).beingRecorded) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
             tblClass->setItem(r, c, item);
         }
+        const QModelIndex index = tblClass->model()->index(r, 0);
+        if (shown_.at(r).folder == current) {
+            selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        }
+        if (chosen.contains(shown_.at(r).folder)) {
+            selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    tblClass->viewport()->update();
+    showCount();
+}
+
+void ClassRecordingsWindow::showCount() {
+    const int shown = int(shown_.size());
+    if (reader_->reading()) {
+        //: The list is still being read (from a network share, say): more rows are coming.
+        lblCount->setText(tr("%n recording(s) shown of %1 so far; still reading...", nullptr, shown)
+                              .arg(rows_.size()));
+        return;
     }
     //: %n recordings are shown, out of the %1 of the class (the others are filtered out).
-    lblCount->setText(
-        tr("%n recording(s) shown of %1", nullptr, int(shown_.size())).arg(rows_.size()));
+    lblCount->setText(tr("%n recording(s) shown of %1", nullptr, shown).arg(rows_.size()));
+}
+
+QList<ClassRow> ClassRecordingsWindow::selectedRows() const {
+    QList<int> chosen;
+    for (const QModelIndex& index : tblClass->selectionModel()->selectedRows()) {
+        if (index.row() < shown_.size()) chosen << index.row();
+    }
+    std::sort(chosen.begin(), chosen.end());
+    QList<ClassRow> rows;
+    for (const int r : chosen) rows << shown_.at(r);
+    return rows;
+}
+
+bool ClassRecordingsWindow::rowStillThere(const ClassRow& row) {
+    const RowCheck check = CheckClassRow(row);
+    if (check == RowCheck::Same) return true;
+    dialogs().messageBox(this, tr("Class recordings"),
+                         RowCheckProblem(row, check) + "\n\n" + tr("The list is read again."),
+                         MsgIcon::Exclamation, MsgButtons::Ok);
+    Reload();
+    return false;
+}
+
+void ClassRecordingsWindow::saveVideos() {
+    if (SaveClassVideos(selectedRows(), this)) Reload();
 }
 
 void ClassRecordingsWindow::sortByHeading(int column) {

@@ -14,6 +14,8 @@ class QTableWidget;
 
 namespace parlara {
 
+class ClassListReader;
+
 // "Class recordings" (teachers): every recording of the saved speech folder in one table, sorted
 // by any column, filtered by picture set and by day, found by name as the teacher types; keys
 // alone reach every control. The rows are ClassList's; the window only shows them.
@@ -29,12 +31,21 @@ class ClassRecordingsWindow : public QWidget {
     QCheckBox* chkReverse;
     QTableWidget* tblClass;
     QLabel* lblCount;
+    QPushButton* cmdSaveVideos;
     QPushButton* cmdClose;
 
-    // Reads the saved speech folder again and shows its rows.
+    // Reads the saved speech folder again, on a worker (ClassListReader), and shows its rows as
+    // they come.
     void Reload();
+    // The worker is still reading rows.
+    bool reading() const;
     // The rows shown, in the table's order.
     const QList<ClassRow>& shownRows() const { return shown_; }
+    // The rows the teacher chose, in the table's order.
+    QList<ClassRow> selectedRows() const;
+    // Asked before acting on a row: false, with the teacher told why and the list read again,
+    // when another computer deleted, renamed or replaced it meanwhile or records it now.
+    bool rowStillThere(const ClassRow& row);
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -43,9 +54,13 @@ class ClassRecordingsWindow : public QWidget {
     void fillFilters();
     void showRows();
     void sortByHeading(int column);
+    void addRows(const QList<ClassRow>& rows);
+    void showCount();
+    void saveVideos();
 
     QList<ClassRow> rows_;
     QList<ClassRow> shown_;
+    ClassListReader* reader_;
 };
 
 QWidget* CreateClassRecordingsWindow();
