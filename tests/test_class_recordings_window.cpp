@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "admin/OptionsWindow.h"
+#include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "playback/ClassRecordingsWindow.h"
@@ -151,6 +152,38 @@ class TestClassRecordingsWindow : public QObject {
         QCOMPARE(column(table, 0), (QStringList{"Tom", "Ann", "Lea"}));
         QCOMPARE(child<QComboBox>(w.get(), "cboSortBy")->currentText(), QString("Length"));
         QVERIFY(child<QCheckBox>(w.get(), "chkReverse")->isChecked());
+    }
+
+    // The chosen recording stays chosen, and current, wherever another order puts it.
+    void choiceFollowsTheRecording() {
+        auto w = open();
+        auto* table = child<QTableWidget>(w.get(), "tblClass");
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);  // Tom, last by name
+        QCOMPARE(table->selectedItems().size(), kClassColumns);
+        QCOMPARE(table->selectedItems().value(0)->text(), QString("Tom"));
+        child<QCheckBox>(w.get(), "chkReverse")->click();
+        QCOMPARE(column(table, 0), (QStringList{"Tom", "Lea", "Ann"}));
+        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(table->selectedItems().size(), kClassColumns);
+        QCOMPARE(table->selectedItems().value(0)->text(), QString("Tom"));
+    }
+
+    // Asked before the teacher acts on a row that another computer removed meanwhile.
+    void aRowGoneMeanwhile() {
+        auto w = open();
+        auto* window = static_cast<ClassRecordingsWindow*>(w.get());
+        const ClassRow lea = window->shownRows().at(1);
+        QVERIFY(window->rowStillThere(lea));
+        QVERIFY(QDir(lea.folder).removeRecursively());
+        ScopedDialogs d;
+        QVERIFY(!window->rowStillThere(lea));
+        QCOMPARE(d->texts(), QStringList{"\"Lea\" is no longer in the saved speech folder: it may "
+                                         "have been deleted or renamed on another computer.\n\n"
+                                         "The list is read again."});
+        QTRY_COMPARE(column(child<QTableWidget>(w.get(), "tblClass"), 0),
+                     (QStringList{"Ann", "Tom"}));
     }
 
     void openedFromTheOptions() {
