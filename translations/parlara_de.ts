@@ -1410,8 +1410,8 @@ Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können;
         <source>%n recording(s) shown of %1 so far; still reading...</source>
         <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
         <translation>
-            <numerusform>%n von %1 Aufnahmen gezeigt, bisher; die Liste wird noch gelesen …</numerusform>
-            <numerusform>%n von %1 Aufnahmen gezeigt, bisher; die Liste wird noch gelesen …</numerusform>
+            <numerusform>Bisher %n von %1 Aufnahmen gezeigt; es wird noch gelesen …</numerusform>
+            <numerusform>Bisher %n von %1 Aufnahmen gezeigt; es wird noch gelesen …</numerusform>
         </translation>
     </message>
     <message>

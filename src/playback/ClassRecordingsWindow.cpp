@@ -94,7 +94,7 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
 
     lblCount = new QLabel(this);
     lblCount->setObjectName("lblCount");
-    lblCount->setGeometry(12, 512, 440, 34);
+    lblCount->setGeometry(12, 508, 440, 46);  // two lines while the list is read
     lblCount->setWordWrap(true);
 
     cmdSaveVideos = new QPushButton(tr("Save as &videos"), this);

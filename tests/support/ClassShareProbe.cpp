@@ -19,6 +19,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "core/RecordingFolder.h"
 #include "playback/ClassRecordingsWindow.h"
 #include "support/TestEnv.h"
@@ -179,6 +180,7 @@ bool IsClassWindowProbe(int argc, char** argv) {
 
 int RunClassWindowProbe(int argc, char** argv) {
     QApplication application(argc, argv);
+    UseLanguage(DesktopLanguage());  // the desktop's, as the program's start picks it
     const QString mode = argv[2], speech = QString::fromLocal8Bit(argv[3]);
     const int rc = mode == "list" && argc >= 6 ? list(speech, QString::fromLocal8Bit(argv[4]),
                                                       QString::fromLocal8Bit(argv[5]))
