@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "playback/ClassRecordingsWindow.h"
 #include "playback/ClassVideos.h"
+#include "sound/Recovery.h"
 #include "support/TestEnv.h"
 #include "support/VideoFixtures.h"
 #include "support/Windows.h"
@@ -216,6 +217,27 @@ class TestClassVideos : public QObject {
         QStringList names;
         for (const ClassRow& row : w->shownRows()) names << row.name;
         QCOMPARE(names, listedAfter);
+    }
+
+    // A pupil still making a recording on another computer: its row cannot be chosen, also not
+    // by Ctrl+A, and the others are made.
+    void aRecordingBeingMadeIsLeftOut() {
+        story("Ann", 2);
+        const QString live = speech_ + "/aierj.story";
+        QVERIFY(QDir().mkpath(live));
+        const QString stream = MakeLeasedStreamFile(live);
+        QVERIFY(!stream.isEmpty());
+        ScopedDialogs d;
+        d->answer(out_).answer(ScriptedDialogs::DialogScript(runToTheEnd));
+        auto w = openAllChosen();
+        QCOMPARE(w->shownRows().size(), 2);
+        QCOMPARE(w->selectedRows().size(), 1);
+        QCOMPARE(w->selectedRows().at(0).name, QString("Ann"));
+        w->cmdSaveVideos->click();
+        DropLease(stream);
+        QCOMPARE(d->shown.size(), size_t(3));
+        QVERIFY2(d->shown[2].text.startsWith("1 video(s) saved in "), qPrintable(d->shown[2].text));
+        QCOMPARE(entries(out_), QStringList{"Ann.mp4"});
     }
 
     void withoutAChoiceItAsks() {
