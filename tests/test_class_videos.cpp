@@ -174,21 +174,24 @@ class TestClassVideos : public QObject {
         QTest::addColumn<QStringList>("words");  // said of Ann, then of Ben
         QTest::addColumn<QStringList>("made");
         QTest::addColumn<QStringList>("listedAfter");
+        QTest::addColumn<QStringList>("chosenAfter");
         const QString gone = "is no longer in the saved speech folder";
         QTest::newRow("deleted") << "delete" << QStringList{gone}
-                                 << QStringList{"Ben.mp4", "Cal.mp4"} << QStringList{"Ben", "Cal"};
+                                 << QStringList{"Ben.mp4", "Cal.mp4"} << QStringList{"Ben", "Cal"}
+                                 << QStringList{"Ben", "Cal"};
         QTest::newRow("renamed") << "rename" << QStringList{gone}
                                  << QStringList{"Ben.mp4", "Cal.mp4"}
-                                 << QStringList{"Annie", "Ben", "Cal"};
+                                 << QStringList{"Annie", "Ben", "Cal"} << QStringList{"Ben", "Cal"};
         QTest::newRow("another in its place")
             << "replace" << QStringList{"has changed since the list was read", gone}
-            << QStringList{"Cal.mp4"} << QStringList{"Ann", "Cal"};
+            << QStringList{"Cal.mp4"} << QStringList{"Ann", "Cal"} << QStringList{"Cal"};
     }
     void changedWhileListed() {
         QFETCH(QString, change);
         QFETCH(QStringList, words);
         QFETCH(QStringList, made);
         QFETCH(QStringList, listedAfter);
+        QFETCH(QStringList, chosenAfter);
         story("Ann", 2);
         story("Ben", 3);
         story("Cal", 2);
@@ -214,9 +217,14 @@ class TestClassVideos : public QObject {
         }
         QCOMPARE(entries(out_), made);  // never another recording's video under Ann's name
         QTRY_VERIFY(!w->reading());
-        QStringList names;
+        QStringList names, chosen;
         for (const ClassRow& row : w->shownRows()) names << row.name;
         QCOMPARE(names, listedAfter);
+        // What was chosen stays chosen; a recording new in the list, or new under a chosen
+        // name, is not.
+        for (const ClassRow& row : w->selectedRows()) chosen << row.name;
+        QCOMPARE(chosen, (QStringList{"Ben", "Cal"}.filter(
+                             QRegularExpression(change == "replace" ? "^Cal$" : "."))));
     }
 
     // A pupil still making a recording on another computer: its row cannot be chosen, also not

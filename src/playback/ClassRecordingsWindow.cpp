@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -32,6 +33,15 @@ QLabel* labelFor(QWidget* buddy, const QString& text, const QRect& where, QWidge
     label->setGeometry(where.adjusted(0, 0, extra, 0));
     buddy->setGeometry(buddy->geometry().adjusted(extra, 0, 0, 0));
     return label;
+}
+
+// A row's recording: its folder, and its sound's time and length (another recording put under the
+// same name later has others).
+QString recordingOf(const ClassRow& row) {
+    return QString("%1\n%2\n%3")
+        .arg(row.folder)
+        .arg(row.made.toMSecsSinceEpoch())
+        .arg(row.lengthMs);
 }
 
 }  // namespace
@@ -116,7 +126,11 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdSaveVideos, &QPushButton::clicked, this, &ClassRecordingsWindow::saveVideos);
     connect(reader_, &ClassListReader::rowsRead, this, &ClassRecordingsWindow::addRows);
-    connect(reader_, &ClassListReader::finished, this, &ClassRecordingsWindow::showCount);
+    connect(reader_, &ClassListReader::finished, this, [this] {
+        keepChosen_.clear();
+        keepCurrent_.clear();
+        showCount();
+    });
     const QList<QWidget*> order{txtFind,    cboSet,   cboDay,        cboSortBy,
                                 chkReverse, tblClass, cmdSaveVideos, cmdClose};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
@@ -127,6 +141,13 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
 }
 
 void ClassRecordingsWindow::Reload() {
+    // Chosen again as the rows come back.
+    keepChosen_.clear();
+    for (const ClassRow& row : selectedRows()) keepChosen_.insert(recordingOf(row));
+    const int currentRow = tblClass->currentRow();
+    keepCurrent_ = currentRow >= 0 && currentRow < shown_.size()
+                       ? recordingOf(shown_.at(currentRow))
+                       : QString();
     rows_.clear();
     reader_->start(opts().SavedSpeechFolder);
     fillFilters();
@@ -167,11 +188,12 @@ void ClassRecordingsWindow::showRows() {
     if (cboDay->currentIndex() > 0) filter.day = cboDay->currentData().toDate();
     filter.find = txtFind->text();
     // The chosen rows stay chosen by their recording, wherever sorting or new rows put them.
-    QStringList chosen;
-    for (const ClassRow& row : selectedRows()) chosen << row.folder;
+    QSet<QString> chosen = keepChosen_;
+    for (const ClassRow& row : selectedRows()) chosen.insert(recordingOf(row));
     const int currentRow = tblClass->currentRow();
-    const QString current =
-        currentRow >= 0 && currentRow < shown_.size() ? shown_.at(currentRow).folder : QString();
+    const QString current = currentRow >= 0 && currentRow < shown_.size()
+                                ? recordingOf(shown_.at(currentRow))
+                                : keepCurrent_;
     shown_ = FilterClassRows(rows_, filter);
     SortClassRows(shown_, static_cast<ClassColumn>(std::max(0, cboSortBy->currentIndex())),
                   !chkReverse->isChecked());
@@ -188,10 +210,11 @@ void ClassRecordingsWindow::showRows() {
             tblClass->setItem(r, c, item);
         }
         const QModelIndex index = tblClass->model()->index(r, 0);
-        if (shown_.at(r).folder == current) {
+        const QString recording = recordingOf(shown_.at(r));
+        if (recording == current) {
             selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         }
-        if (chosen.contains(shown_.at(r).folder)) {
+        if (chosen.contains(recording)) {
             selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
     }

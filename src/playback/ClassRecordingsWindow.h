@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include "playback/ClassList.h"
@@ -61,6 +62,9 @@ class ClassRecordingsWindow : public QWidget {
     QList<ClassRow> rows_;
     QList<ClassRow> shown_;
     ClassListReader* reader_;
+    // What was chosen when the list was read again, until its rows are back.
+    QSet<QString> keepChosen_;
+    QString keepCurrent_;
 };
 
 QWidget* CreateClassRecordingsWindow();
