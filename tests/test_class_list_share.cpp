@@ -87,7 +87,7 @@ class TestClassListShare : public QObject {
         writeFile(go, "go");
         const QStringList done = linesUntil(*p, "DONE", 120000);
         QVERIFY2(!done.isEmpty() && done.back() == "DONE", qPrintable(done.join('\n')));
-        const QString summary = done.filter("MESSAGE Save as videos|").value(0);
+        const QString summary = done.filter("MESSAGE Save as video|").value(0);
         QVERIFY2(summary.contains("|1 video(s) saved in "), qPrintable(summary));
         for (const char* gone : {"Pupil 0005", "Pupil 0006"}) {
             QVERIFY2(summary.contains(QString("\"%1\": \"%1\" is no longer in the saved speech "

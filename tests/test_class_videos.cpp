@@ -1,4 +1,4 @@
-// "Save as videos" in the Class recordings window, driven by object names and keys: chosen rows
+// "Save as video" in the Class recordings window, driven by object names and keys: chosen rows
 // made into one folder behind one progress bar, a failing recording reported while the others
 // are made, Cancel leaving nothing half made, the folder refused inside a recording, and rows
 // that another computer deleted, renamed or replaced after the list was read.

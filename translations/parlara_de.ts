@@ -347,10 +347,6 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
 <context>
     <name>ClassVideos</name>
     <message>
-        <source>Save as videos</source>
-        <translation>Als Videos speichern</translation>
-    </message>
-    <message>
         <source>Problem...</source>
         <translation>Problem …</translation>
     </message>
@@ -398,6 +394,10 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     <message>
         <source>Kept as they were:</source>
         <translation>Unverändert gelassen:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Als Video speichern</translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1399,6 @@ Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können;
         </translation>
     </message>
     <message>
-        <source>Save as &amp;videos</source>
-        <translation>&amp;Videos machen</translation>
-    </message>
-    <message>
         <source>Make a video of each chosen recording to share with families</source>
         <translation>Von jeder gewählten Aufnahme ein Video für die Familien machen</translation>
     </message>
@@ -1417,6 +1413,10 @@ Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können;
     <message>
         <source>The list is read again.</source>
         <translation>Die Liste wird neu gelesen.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Als &amp;Video speichern</translation>
     </message>
 </context>
 <context>

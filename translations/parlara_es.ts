@@ -347,10 +347,6 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
 <context>
     <name>ClassVideos</name>
     <message>
-        <source>Save as videos</source>
-        <translation>Guardar como vídeos</translation>
-    </message>
-    <message>
         <source>Problem...</source>
         <translation>Problema…</translation>
     </message>
@@ -398,6 +394,10 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     <message>
         <source>Kept as they were:</source>
         <translation>Se dejaron como estaban:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Guardar como vídeo</translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1399,6 @@ Los alumnos tienen que poder leer la carpeta de administración y los docentes e
         </translation>
     </message>
     <message>
-        <source>Save as &amp;videos</source>
-        <translation>Guardar &amp;vídeos</translation>
-    </message>
-    <message>
         <source>Make a video of each chosen recording to share with families</source>
         <translation>Hacer un vídeo de cada grabación elegida para las familias</translation>
     </message>
@@ -1417,6 +1413,10 @@ Los alumnos tienen que poder leer la carpeta de administración y los docentes e
     <message>
         <source>The list is read again.</source>
         <translation>La lista se vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Guardar como &amp;vídeo</translation>
     </message>
 </context>
 <context>

@@ -347,10 +347,6 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
 <context>
     <name>ClassVideos</name>
     <message>
-        <source>Save as videos</source>
-        <translation>Enregistrer en vidéos</translation>
-    </message>
-    <message>
         <source>Problem...</source>
         <translation>Problème…</translation>
     </message>
@@ -398,6 +394,10 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     <message>
         <source>Kept as they were:</source>
         <translation>Gardées telles quelles :</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Enregistrer en vidéo</translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1399,6 @@ Les élèves doivent pouvoir lire le dossier d’administration et les enseignan
         </translation>
     </message>
     <message>
-        <source>Save as &amp;videos</source>
-        <translation>Faire les &amp;vidéos</translation>
-    </message>
-    <message>
         <source>Make a video of each chosen recording to share with families</source>
         <translation>Faire une vidéo de chaque enregistrement choisi pour les familles</translation>
     </message>
@@ -1417,6 +1413,10 @@ Les élèves doivent pouvoir lire le dossier d’administration et les enseignan
     <message>
         <source>The list is read again.</source>
         <translation>La liste est relue.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Enregistrer en &amp;vidéo</translation>
     </message>
 </context>
 <context>

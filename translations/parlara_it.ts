@@ -347,10 +347,6 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
 <context>
     <name>ClassVideos</name>
     <message>
-        <source>Save as videos</source>
-        <translation>Salva come video</translation>
-    </message>
-    <message>
         <source>Problem...</source>
         <translation>Problema…</translation>
     </message>
@@ -398,6 +394,10 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     <message>
         <source>Kept as they were:</source>
         <translation>Lasciati come erano:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Salva come video</translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1399,6 @@ Gli alunni devono poter leggere la cartella di amministrazione e gli insegnanti 
         </translation>
     </message>
     <message>
-        <source>Save as &amp;videos</source>
-        <translation>Salva i &amp;video</translation>
-    </message>
-    <message>
         <source>Make a video of each chosen recording to share with families</source>
         <translation>Fare un video di ogni registrazione scelta per le famiglie</translation>
     </message>
@@ -1417,6 +1413,10 @@ Gli alunni devono poter leggere la cartella di amministrazione e gli insegnanti 
     <message>
         <source>The list is read again.</source>
         <translation>La lista viene letta di nuovo.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Salva come &amp;video</translation>
     </message>
 </context>
 <context>

@@ -347,10 +347,6 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
 <context>
     <name>ClassVideos</name>
     <message>
-        <source>Save as videos</source>
-        <translation>Bewaren als video’s</translation>
-    </message>
-    <message>
         <source>Problem...</source>
         <translation>Probleem…</translation>
     </message>
@@ -398,6 +394,10 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     <message>
         <source>Kept as they were:</source>
         <translation>Gelaten zoals ze waren:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Bewaren als video</translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1399,6 @@ Leerlingen moeten de beheermap kunnen lezen en leerkrachten erin kunnen schrijve
         </translation>
     </message>
     <message>
-        <source>Save as &amp;videos</source>
-        <translation>&amp;Video’s maken</translation>
-    </message>
-    <message>
         <source>Make a video of each chosen recording to share with families</source>
         <translation>Van elke gekozen opname een video maken voor de families</translation>
     </message>
@@ -1417,6 +1413,10 @@ Leerlingen moeten de beheermap kunnen lezen en leerkrachten erin kunnen schrijve
     <message>
         <source>The list is read again.</source>
         <translation>De lijst wordt opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Bewaren als &amp;video</translation>
     </message>
 </context>
 <context>

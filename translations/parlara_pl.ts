@@ -348,10 +348,6 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
 <context>
     <name>ClassVideos</name>
     <message>
-        <source>Save as videos</source>
-        <translation>Zapisz jako filmy</translation>
-    </message>
-    <message>
         <source>Problem...</source>
         <translation>Problem…</translation>
     </message>
@@ -403,6 +399,10 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     <message>
         <source>Kept as they were:</source>
         <translation>Zostawione bez zmian:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Zapisz jako film</translation>
     </message>
 </context>
 <context>
@@ -1406,10 +1406,6 @@ Uczniowie muszą móc czytać folder administratora, a nauczyciele w nim zapisyw
         </translation>
     </message>
     <message>
-        <source>Save as &amp;videos</source>
-        <translation>Zapisz &amp;filmy</translation>
-    </message>
-    <message>
         <source>Make a video of each chosen recording to share with families</source>
         <translation>Zrób film z każdego wybranego nagrania dla rodzin</translation>
     </message>
@@ -1425,6 +1421,10 @@ Uczniowie muszą móc czytać folder administratora, a nauczyciele w nim zapisyw
     <message>
         <source>The list is read again.</source>
         <translation>Lista zostanie odczytana ponownie.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Zapisz jako &amp;film</translation>
     </message>
 </context>
 <context>

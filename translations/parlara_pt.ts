@@ -347,10 +347,6 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
 <context>
     <name>ClassVideos</name>
     <message>
-        <source>Save as videos</source>
-        <translation>Guardar como vídeos</translation>
-    </message>
-    <message>
         <source>Problem...</source>
         <translation>Problema…</translation>
     </message>
@@ -398,6 +394,10 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
     <message>
         <source>Kept as they were:</source>
         <translation>Deixados como estavam:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Guardar como vídeo</translation>
     </message>
 </context>
 <context>
@@ -1399,10 +1399,6 @@ Os alunos têm de poder ler a pasta de administração e os professores escrever
         </translation>
     </message>
     <message>
-        <source>Save as &amp;videos</source>
-        <translation>Guardar &amp;vídeos</translation>
-    </message>
-    <message>
         <source>Make a video of each chosen recording to share with families</source>
         <translation>Fazer um vídeo de cada gravação escolhida para as famílias</translation>
     </message>
@@ -1417,6 +1413,10 @@ Os alunos têm de poder ler a pasta de administração e os professores escrever
     <message>
         <source>The list is read again.</source>
         <translation>A lista é lida de novo.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Guardar como &amp;vídeo</translation>
     </message>
 </context>
 <context>

@@ -104,12 +104,12 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
 
     lblCount = new QLabel(this);
     lblCount->setObjectName("lblCount");
-    lblCount->setGeometry(12, 508, 440, 46);  // two lines while the list is read
+    lblCount->setGeometry(12, 508, 400, 46);  // two lines while the list is read
     lblCount->setWordWrap(true);
 
-    cmdSaveVideos = new QPushButton(tr("Save as &videos"), this);
+    cmdSaveVideos = new QPushButton(tr("Save as &video"), this);
     cmdSaveVideos->setObjectName("cmdSaveVideos");
-    cmdSaveVideos->setGeometry(462, 512, 166, 34);
+    cmdSaveVideos->setGeometry(422, 512, 206, 34);
     cmdSaveVideos->setToolTip(tr("Make a video of each chosen recording to share with families"));
 
     cmdClose = new QPushButton(tr("&Close"), this);

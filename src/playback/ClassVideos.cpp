@@ -19,7 +19,7 @@ namespace parlara {
 namespace {
 
 QString title() {
-    return QCoreApplication::translate("ClassVideos", "Save as videos");
+    return QCoreApplication::translate("ClassVideos", "Save as video");
 }
 
 }  // namespace
