@@ -8,3 +8,8 @@ set_tests_properties(xtest_desktop_windows_800x600 PROPERTIES SKIP_RETURN_CODE 7
 add_test(NAME test_high_density_1_5 COMMAND test_high_density)
 set_tests_properties(test_high_density_1_5 PROPERTIES
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=1.5")
+# The windows as a native Wayland client of a private headless GNOME Shell, which the test asks
+# over its bus where they are; skipped without GNOME Shell or Qt's wayland platform.
+find_package(Qt6 REQUIRED COMPONENTS DBus)
+target_link_libraries(xtest_wayland_windows PRIVATE Qt6::DBus)
+set_tests_properties(xtest_wayland_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -33,6 +33,7 @@ grep -qE '(^|, )(pulseaudio|pipewire)' <<<"$depends" && fail "Depends names a so
 # apt installs recommended packages as well.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -qE '(pulseaudio|pipewire)' <<<"$recommends" && fail "Recommends names a sound server: $recommends"
+grep -qE '(^|, )qt6-wayland( |,|$)' <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 
 # What it holds.
 dpkg-deb -c "$deb" >"$work/contents"

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "playback/ClassListReader.h"
+#include "playback/ClassListenPanel.h"
 #include "playback/ClassRowCheck.h"
 #include "playback/ClassVideos.h"
 #include "ui/WindowPlacement.h"
@@ -86,7 +88,7 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
 
     tblClass = new QTableWidget(0, kClassColumns, this);
     tblClass->setObjectName("tblClass");
-    tblClass->setGeometry(12, 90, 756, 410);
+    tblClass->setGeometry(12, 90, 756, 176);
     tblClass->setHorizontalHeaderLabels(ClassColumnHeadings());
     tblClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblClass->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -116,6 +118,20 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
     cmdClose->setObjectName("cmdClose");
     cmdClose->setGeometry(638, 512, 130, 34);
 
+    picListen = new ClassListenPanel(this);
+    picListen->move(12, 272);
+    connect(tblClass, &QTableWidget::currentCellChanged, this, [this] { showChosen(); });
+    // A click, Enter or a double click chooses the row and plays it; the arrows only show it,
+    // so that going down the list does not sound every recording passed.
+    // A click with Ctrl or Shift adds to the rows chosen for videos: it only shows the row.
+    connect(tblClass, &QTableWidget::cellClicked, this, [this] {
+        showChosen(
+            !(QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)));
+    });
+    connect(tblClass, &QTableWidget::cellActivated, this, [this] { showChosen(true); });
+    connect(picListen, &ClassListenPanel::stepRow, this, &ClassRecordingsWindow::stepRow);
+    connect(picListen, &ClassListenPanel::heardChanged, this, &ClassRecordingsWindow::noteHeard);
+
     connect(txtFind, &QLineEdit::textChanged, this, &ClassRecordingsWindow::showRows);
     connect(cboSet, &QComboBox::currentIndexChanged, this, &ClassRecordingsWindow::showRows);
     connect(cboDay, &QComboBox::currentIndexChanged, this, &ClassRecordingsWindow::showRows);
@@ -131,8 +147,9 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
         keepCurrent_.clear();
         showCount();
     });
-    const QList<QWidget*> order{txtFind,    cboSet,   cboDay,        cboSortBy,
-                                chkReverse, tblClass, cmdSaveVideos, cmdClose};
+    const QList<QWidget*> order =
+        QList<QWidget*>{txtFind, cboSet, cboDay, cboSortBy, chkReverse, tblClass}
+        << picListen->TabOrder() << cmdSaveVideos << cmdClose;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
 
     Reload();
@@ -220,6 +237,7 @@ void ClassRecordingsWindow::showRows() {
     }
     tblClass->viewport()->update();
     showCount();
+    showChosen();
 }
 
 void ClassRecordingsWindow::showCount() {
@@ -257,6 +275,35 @@ bool ClassRecordingsWindow::rowStillThere(const ClassRow& row) {
 
 void ClassRecordingsWindow::saveVideos() {
     if (SaveClassVideos(selectedRows(), this)) Reload();
+}
+
+void ClassRecordingsWindow::showChosen(bool play) {
+    const int r = tblClass->currentRow();
+    if (r < 0 || r >= shown_.size()) {
+        picListen->ShowRecording({}, false);
+        return;
+    }
+    picListen->ShowRecording(shown_.at(r).folder, shown_.at(r).beingRecorded);
+    if (play && !shown_.at(r).beingRecorded) picListen->Play();
+}
+
+void ClassRecordingsWindow::stepRow(int step) {
+    const auto to = NeighbourRecording(shown_, tblClass->currentRow(), step);
+    if (!to) return;
+    tblClass->setCurrentCell(*to, 0);
+    showChosen(true);
+}
+
+void ClassRecordingsWindow::noteHeard(const QString& folder, bool heard) {
+    NoteHeard(rows_, folder, heard);
+    if (!NoteHeard(shown_, folder, heard)) return;
+    // The cell follows at once; the row keeps its place until the list is sorted again.
+    for (int r = 0; r < shown_.size(); ++r) {
+        if (shown_.at(r).folder != folder) continue;
+        const QString text = ClassRowTexts(shown_.at(r)).at(int(ClassColumn::Heard));
+        if (QTableWidgetItem* item = tblClass->item(r, int(ClassColumn::Heard)))
+            item->setText(text);
+    }
 }
 
 void ClassRecordingsWindow::sortByHeading(int column) {

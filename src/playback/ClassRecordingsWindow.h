@@ -16,6 +16,7 @@ class QTableWidget;
 namespace parlara {
 
 class ClassListReader;
+class ClassListenPanel;
 
 // "Class recordings" (teachers): every recording of the saved speech folder in one table, sorted
 // by any column, filtered by picture set and by day, found by name as the teacher types; keys
@@ -34,6 +35,7 @@ class ClassRecordingsWindow : public QWidget {
     QLabel* lblCount;
     QPushButton* cmdSaveVideos;
     QPushButton* cmdClose;
+    ClassListenPanel* picListen;  // the chosen row heard, its typing read, ticked
 
     // Reads the saved speech folder again, on a worker (ClassListReader), and shows its rows as
     // they come.
@@ -58,6 +60,10 @@ class ClassRecordingsWindow : public QWidget {
     void addRows(const QList<ClassRow>& rows);
     void showCount();
     void saveVideos();
+    // The listening panel shows the current row; `play`: and plays it.
+    void showChosen(bool play = false);
+    void stepRow(int step);
+    void noteHeard(const QString& folder, bool heard);
 
     QList<ClassRow> rows_;
     QList<ClassRow> shown_;
