@@ -106,13 +106,17 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
 
     lblCount = new QLabel(this);
     lblCount->setObjectName("lblCount");
-    lblCount->setGeometry(12, 508, 400, 46);  // two lines while the list is read
+    lblCount->setGeometry(12, 506, 290, 50);  // two lines while the list is read
     lblCount->setWordWrap(true);
 
     cmdSaveVideos = new QPushButton(tr("Save as &video"), this);
     cmdSaveVideos->setObjectName("cmdSaveVideos");
-    cmdSaveVideos->setGeometry(422, 512, 206, 34);
+    cmdSaveVideos->setGeometry(312, 512, 176, 34);
     cmdSaveVideos->setToolTip(tr("Make a video of each chosen recording to share with families"));
+
+    cmdAnswer = new QPushButton(tr("&Answer..."), this);
+    cmdAnswer->setObjectName("cmdAnswer");
+    cmdAnswer->setGeometry(498, 512, 130, 34);
 
     cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName("cmdClose");
@@ -147,9 +151,12 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
         keepCurrent_.clear();
         showCount();
     });
+    connect(cmdAnswer, &QPushButton::clicked, this, &ClassRecordingsWindow::answerChosen);
+    connect(tblClass, &QTableWidget::currentCellChanged, this,
+            &ClassRecordingsWindow::enableAnswer);
     const QList<QWidget*> order =
         QList<QWidget*>{txtFind, cboSet, cboDay, cboSortBy, chkReverse, tblClass}
-        << picListen->TabOrder() << cmdSaveVideos << cmdClose;
+        << picListen->TabOrder() << cmdSaveVideos << cmdAnswer << cmdClose;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
 
     Reload();
@@ -237,6 +244,7 @@ void ClassRecordingsWindow::showRows() {
     }
     tblClass->viewport()->update();
     showCount();
+    enableAnswer();
     showChosen();
 }
 

@@ -34,6 +34,7 @@ class ClassRecordingsWindow : public QWidget {
     QTableWidget* tblClass;
     QLabel* lblCount;
     QPushButton* cmdSaveVideos;
+    QPushButton* cmdAnswer;
     QPushButton* cmdClose;
     ClassListenPanel* picListen;  // the chosen row heard, its typing read, ticked
 
@@ -60,6 +61,10 @@ class ClassRecordingsWindow : public QWidget {
     void addRows(const QList<ClassRow>& rows);
     void showCount();
     void saveVideos();
+    // The teacher's answer to the chosen row (ClassAnswers.cpp).
+    void answerChosen();
+    void answerSaved(const QString& folder);
+    void enableAnswer();
     // The listening panel shows the current row; `play`: and plays it.
     void showChosen(bool play = false);
     void stepRow(int step);
