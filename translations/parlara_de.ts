@@ -1830,8 +1830,8 @@ Die Antwort der anderen Lehrkraft durch Ihre ersetzen?</translation>
         <source>%n recording(s) shown of %1 so far; still reading...</source>
         <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
         <translation>
-            <numerusform>Bisher %n von %1 Aufnahmen gezeigt; es wird noch gelesen …</numerusform>
-            <numerusform>Bisher %n von %1 Aufnahmen gezeigt; es wird noch gelesen …</numerusform>
+            <numerusform>Bisher %n von %1 gezeigt; es wird noch gelesen …</numerusform>
+            <numerusform>Bisher %n von %1 gezeigt; es wird noch gelesen …</numerusform>
         </translation>
     </message>
     <message>

@@ -1830,8 +1830,8 @@ Replace their answer with yours?</source>
         <source>%n recording(s) shown of %1 so far; still reading...</source>
         <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
         <translation>
-            <numerusform>Se muestra %n grabación de %1 por ahora; todavía leyendo…</numerusform>
-            <numerusform>Se muestran %n grabaciones de %1 por ahora; todavía leyendo…</numerusform>
+            <numerusform>%n mostrada de %1 por ahora; todavía leyendo…</numerusform>
+            <numerusform>%n mostradas de %1 por ahora; todavía leyendo…</numerusform>
         </translation>
     </message>
     <message>

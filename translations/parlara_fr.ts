@@ -1830,8 +1830,8 @@ Remplacer sa réponse par la vôtre ?</translation>
         <source>%n recording(s) shown of %1 so far; still reading...</source>
         <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
         <translation>
-            <numerusform>%n enregistrement affiché sur %1 pour l’instant ; lecture en cours…</numerusform>
-            <numerusform>%n enregistrements affichés sur %1 pour l’instant ; lecture en cours…</numerusform>
+            <numerusform>%n affiché sur %1 pour l’instant, lecture en cours…</numerusform>
+            <numerusform>%n affichés sur %1 pour l’instant, lecture en cours…</numerusform>
         </translation>
     </message>
     <message>

@@ -1830,8 +1830,8 @@ Sostituire la risposta dell’altro insegnante con la sua?</translation>
         <source>%n recording(s) shown of %1 so far; still reading...</source>
         <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
         <translation>
-            <numerusform>%n registrazione mostrata su %1 finora; sto ancora leggendo…</numerusform>
-            <numerusform>%n registrazioni mostrate su %1 finora; sto ancora leggendo…</numerusform>
+            <numerusform>%n mostrata su %1 finora; sto ancora leggendo…</numerusform>
+            <numerusform>%n mostrate su %1 finora; sto ancora leggendo…</numerusform>
         </translation>
     </message>
     <message>

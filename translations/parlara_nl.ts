@@ -1830,8 +1830,8 @@ Het antwoord van de andere leerkracht door het uwe vervangen?</translation>
         <source>%n recording(s) shown of %1 so far; still reading...</source>
         <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
         <translation>
-            <numerusform>%n van %1 opnames getoond tot nu toe; de lijst wordt nog gelezen…</numerusform>
-            <numerusform>%n van %1 opnames getoond tot nu toe; de lijst wordt nog gelezen…</numerusform>
+            <numerusform>%n van %1 getoond tot nu toe; wordt nog gelezen…</numerusform>
+            <numerusform>%n van %1 getoond tot nu toe; wordt nog gelezen…</numerusform>
         </translation>
     </message>
     <message>

@@ -1837,9 +1837,9 @@ Zastąpić jego odpowiedź twoją?</translation>
         <source>%n recording(s) shown of %1 so far; still reading...</source>
         <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
         <translation>
-            <numerusform>Pokazano %n nagranie z %1 na razie; lista jest jeszcze czytana…</numerusform>
-            <numerusform>Pokazano %n nagrania z %1 na razie; lista jest jeszcze czytana…</numerusform>
-            <numerusform>Pokazano %n nagrań z %1 na razie; lista jest jeszcze czytana…</numerusform>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
         </translation>
     </message>
     <message>

@@ -1830,8 +1830,8 @@ Substituir a resposta do outro professor pela sua?</translation>
         <source>%n recording(s) shown of %1 so far; still reading...</source>
         <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
         <translation>
-            <numerusform>%n gravação mostrada de %1 até agora; ainda a ler…</numerusform>
-            <numerusform>%n gravações mostradas de %1 até agora; ainda a ler…</numerusform>
+            <numerusform>%n mostrada de %1 até agora; ainda a ler…</numerusform>
+            <numerusform>%n mostradas de %1 até agora; ainda a ler…</numerusform>
         </translation>
     </message>
     <message>
