@@ -11,3 +11,7 @@ foreach(share_test test_smb_share test_smb_files test_smb_names test_smb_repair 
         set_tests_properties(${share_test} PROPERTIES TIMEOUT 600)
     endif()
 endforeach()
+# The Class recordings window with a class on the share: its computers run the test itself.
+if(TARGET test_class_list_share)
+    set_tests_properties(test_class_list_share PROPERTIES TIMEOUT 600)
+endif()

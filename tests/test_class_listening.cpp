@@ -67,6 +67,7 @@ class TestClassListening : public QObject {
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+        if (!QTest::qWaitFor([&] { return !w->reading(); })) qWarning("rows not read");
         return w;
     }
     // Tab from the find box to the table: its first row (Ann) is shown, not played.
@@ -170,6 +171,7 @@ void TestClassListening::heardWrittenAndShown() {
     QCOMPARE(QDir(ben_).entryList(QDir::Files),
              (QStringList{"Ben.wav", kHeardFileName, "picture01.bmp", "timing"}));
     w->Reload();
+    QTRY_VERIFY(!w->reading());
     QCOMPARE(column(w->tblClass, ClassColumn::Heard), (QStringList{"No", "Yes", "No"}));
     // Cleared again by the same key.
     QCOMPARE(p->Shown(), ben_);
@@ -246,6 +248,7 @@ void TestClassListening::refusedTicks() {
     if (fault == "link") {
         // Read again, a link of the tick's name still does not count as heard.
         w->Reload();
+        QTRY_VERIFY(!w->reading());
         QCOMPARE(column(w->tblClass, ClassColumn::Heard), (QStringList{"No", "No", "No"}));
     }
     key(Qt::Key_Space, Qt::ControlModifier);
