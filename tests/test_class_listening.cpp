@@ -92,6 +92,7 @@ class TestClassListening : public QObject {
     void refusedTicks_data();
     void refusedTicks();
     void readOnlyFolder();
+    void replacedWhileListed();
     void screenshots();
 };
 
@@ -259,6 +260,26 @@ void TestClassListening::refusedTicks() {
         QCOMPARE(seam->shown.at(1).text, message);
     }
     if (!stream.isEmpty()) DropLease(stream);
+}
+
+// Another computer put a different recording under a listed name: playing that row says so and
+// plays nothing (never the other pupil's story), and the list is read again.
+void TestClassListening::replacedWhileListed() {
+    ScopedDialogs seam;
+    auto w = open();
+    ClassListenPanel* p = w->picListen;
+    QVERIFY(QDir(ben_).removeRecursively());
+    QVERIFY(QDir().rename(cat_, ben_));
+    QVERIFY(QFile::rename(ben_ + "/Cat.wav", ben_ + "/Ben.wav"));
+    toTable(w.get());
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!seam->shown.empty());
+    QVERIFY2(seam->shown.at(0).text.contains("has changed since the list was read"),
+             qPrintable(seam->shown.at(0).text));
+    QVERIFY(!p->Playing());
+    QTRY_VERIFY(!w->reading());
+    QCOMPARE(column(w->tblClass, ClassColumn::Name), (QStringList{"Ann", "Ben"}));
 }
 
 // A folder the teacher may read but not write: told, and nothing changes. (Root writes anywhere,

@@ -291,6 +291,8 @@ void ClassRecordingsWindow::showChosen(bool play) {
         picListen->ShowRecording({}, false);
         return;
     }
+    // Another computer may have deleted or replaced it since it was listed.
+    if (play && !rowStillThere(shown_.at(r))) return;
     picListen->ShowRecording(shown_.at(r).folder, shown_.at(r).beingRecorded);
     if (play && !shown_.at(r).beingRecorded) picListen->Play();
 }
