@@ -519,6 +519,77 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>„%1“ ist nicht mehr im Ordner der Aufnahmen: Vielleicht wurde sie an einem anderen Computer gelöscht oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>„%1“ hat sich geändert, seit die Liste gelesen wurde (vielleicht an einem anderen Computer umbenannt oder ersetzt).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>„%1“ wird gerade an einem anderen Computer aufgenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problem …</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Wähle eine oder mehrere Aufnahmen in der Liste, um sie als Videos zu speichern.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Ordner für die Videos wählen</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>Die Videos konnten nicht gemacht werden. %1 Nichts wurde gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n dieser Videos ist schon in dem Ordner. Ersetzen?</numerusform>
+            <numerusform>%n dieser Videos sind schon in dem Ordner. Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>%n Video in %1 gespeichert.</numerusform>
+            <numerusform>%n Videos in %1 gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>%n Video konnte nicht gemacht werden:</numerusform>
+            <numerusform>%n Videos konnten nicht gemacht werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Abgebrochen: %n Video nicht gemacht.</numerusform>
+            <numerusform>Abgebrochen: %n Videos nicht gemacht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Unverändert gelassen:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Als Video speichern</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -744,6 +815,10 @@ Parlara schreibt nie in %7.
     <message>
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Eine Aufnahme wurde auf diesem Computer aufbewahrt, weil ihr Aufnahmeordner nicht erreichbar war: %1 (ihr Ton ist nicht dabei: er blieb im Aufnahmeordner, unter dem ersten Namen der Aufnahme).</translation>
+    </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Eine Aufnahme, die auf diesem Computer aufbewahrt wurde, weil der Aufnahmeordner nicht erreichbar war, ist wieder im Aufnahmeordner, als „%1“.</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1221,11 @@ Parlara schreibt nie in %7.
     <message>
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>Das Video von „%1“ ließ sich nicht machen. %2 Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>Das Video von „%1“ wird gemacht (%2 von %3) …</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1827,26 @@ Die Antwort der anderen Lehrkraft durch Ihre ersetzen?</translation>
         </translation>
     </message>
     <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Von jeder gewählten Aufnahme ein Video für die Familien machen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>Bisher %n von %1 gezeigt; es wird noch gelesen …</numerusform>
+            <numerusform>Bisher %n von %1 gezeigt; es wird noch gelesen …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>Die Liste wird neu gelesen.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Als &amp;Video speichern</translation>
+    </message>
+    <message>
         <source>&amp;Answer...</source>
         <translation>Ant&amp;worten...</translation>
     </message>
@@ -2004,6 +2104,11 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
     <message>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara konnte deiner Aufnahme diesen Namen nicht geben, deshalb heißt sie „%1“. Deine Lehrerin oder dein Lehrer kann ihr später einen neuen Namen geben.</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Aufnahme wird gespeichert...</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3115,11 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Ihr Ton konnte hier nicht aufbewahrt werden: was aufgenommen wurde, ist im Aufnahmeordner, als „%1“.</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Aufnahme wird gespeichert...</translation>
     </message>
 </context>
 <context>

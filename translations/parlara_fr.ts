@@ -519,6 +519,77 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>« %1 » n’est plus dans le dossier des enregistrements : il a peut-être été supprimé ou renommé sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>« %1 » a changé depuis la lecture de la liste (un autre ordinateur l’a peut-être renommé ou remplacé).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>« %1 » est en cours d’enregistrement sur un autre ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problème…</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Choisissez un ou plusieurs enregistrements dans la liste pour les enregistrer en vidéos.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Choisissez le dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>Les vidéos n’ont pas pu être faites. %1 Rien n’a été enregistré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n de ces vidéos est déjà dans ce dossier. La remplacer ?</numerusform>
+            <numerusform>%n de ces vidéos sont déjà dans ce dossier. Les remplacer ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>%n vidéo enregistrée dans %1.</numerusform>
+            <numerusform>%n vidéos enregistrées dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>%n vidéo n’a pas pu être faite :</numerusform>
+            <numerusform>%n vidéos n’ont pas pu être faites :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Annulé : %n vidéo non faite.</numerusform>
+            <numerusform>Annulé : %n vidéos non faites.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Gardées telles quelles :</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Enregistrer en vidéo</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -744,6 +815,10 @@ Parlara n’écrit jamais dans %7.
     <message>
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Un enregistrement a été gardé sur cet ordinateur car son dossier d’enregistrements était inaccessible : %1 (son son n’y est pas : il est resté dans le dossier d’enregistrements, sous le premier nom de l’enregistrement).</translation>
+    </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Un enregistrement gardé sur cet ordinateur parce que le dossier des enregistrements était inaccessible est de retour dans ce dossier, sous le nom « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1221,11 @@ Parlara n’écrit jamais dans %7.
     <message>
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>La vidéo de « %1 » n’a pas pu être faite. %2 Rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>Création de la vidéo de « %1 » (%2 sur %3)…</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1827,26 @@ Remplacer sa réponse par la vôtre ?</translation>
         </translation>
     </message>
     <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Faire une vidéo de chaque enregistrement choisi pour les familles</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>%n affiché sur %1 pour l’instant, lecture en cours…</numerusform>
+            <numerusform>%n affichés sur %1 pour l’instant, lecture en cours…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>La liste est relue.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Enregistrer en &amp;vidéo</translation>
+    </message>
+    <message>
         <source>&amp;Answer...</source>
         <translation>&amp;Répondre...</translation>
     </message>
@@ -2004,6 +2104,11 @@ Réinstaller Parlara le remet en place.</translation>
     <message>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara n’a pas pu donner ce nom à ton enregistrement, il s’appelle donc « %1 ». Ton enseignant pourra lui donner un nouveau nom plus tard.</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Sauvegarde en cours...</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3115,11 @@ Parlara range les images seulement dans le dossier « hidden » de la série, do
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Son son n’a pas pu être gardé ici : ce qui a été enregistré est dans le dossier d’enregistrements, sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Sauvegarde en cours...</translation>
     </message>
 </context>
 <context>

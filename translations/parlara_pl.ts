@@ -520,6 +520,81 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>„%1” nie ma już w folderze nagrań: może zostało usunięte albo przemianowane na innym komputerze.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>„%1” zmieniło się od odczytania listy (może inny komputer je przemianował albo zastąpił).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>„%1” jest właśnie nagrywane na innym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problem…</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Wybierz z listy jedno lub więcej nagrań, aby zapisać je jako filmy.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Wybierz folder na filmy</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>Nie udało się zrobić filmów. %1 Nic nie zostało zapisane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n z tych filmów jest już w tym folderze. Zastąpić?</numerusform>
+            <numerusform>%n z tych filmów są już w tym folderze. Zastąpić?</numerusform>
+            <numerusform>%n z tych filmów jest już w tym folderze. Zastąpić?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>Zapisano %n film w %1.</numerusform>
+            <numerusform>Zapisano %n filmy w %1.</numerusform>
+            <numerusform>Zapisano %n filmów w %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>Nie udało się zrobić %n filmu:</numerusform>
+            <numerusform>Nie udało się zrobić %n filmów:</numerusform>
+            <numerusform>Nie udało się zrobić %n filmów:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Anulowano: %n film nie został zrobiony.</numerusform>
+            <numerusform>Anulowano: %n filmy nie zostały zrobione.</numerusform>
+            <numerusform>Anulowano: %n filmów nie zostało zrobionych.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Zostawione bez zmian:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Zapisz jako film</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -746,6 +821,10 @@ Parlara nigdy nie zapisuje w %7.
     <message>
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Nagranie zachowano na tym komputerze, ponieważ jego folder nagrań był niedostępny: %1 (nie ma w nim dźwięku: został w folderze nagrań, pod pierwszą nazwą nagrania).</translation>
+    </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Nagranie zachowane na tym komputerze, gdy folder nagrań był niedostępny, jest z powrotem w folderze nagrań jako „%1”.</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1227,11 @@ Parlara nigdy nie zapisuje w %7.
     <message>
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>Nie udało się zrobić filmu z „%1”. %2 Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>Robię film z „%1” (%2 z %3)…</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1834,27 @@ Zastąpić jego odpowiedź twoją?</translation>
         </translation>
     </message>
     <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Zrób film z każdego wybranego nagrania dla rodzin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>Lista zostanie odczytana ponownie.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Zapisz jako &amp;film</translation>
+    </message>
+    <message>
         <source>&amp;Answer...</source>
         <translation>Odpowi&amp;edz...</translation>
     </message>
@@ -2007,6 +2112,11 @@ Ponowna instalacja Parlary przywróci go.</translation>
     <message>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara nie mogła nadać nagraniu tej nazwy, więc zachowała je jako „%1”. Nauczyciel może później nadać mu nową nazwę.</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Zapisywanie nagrania...</translation>
     </message>
 </context>
 <context>
@@ -3013,6 +3123,11 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Jego dźwięku nie dało się tu zachować: to, co nagrano, jest w folderze nagrań, jako „%1”.</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Zapisywanie nagrania...</translation>
     </message>
 </context>
 <context>
