@@ -164,8 +164,9 @@ int main(int argc, char* argv[]) {
         report(what.constData(), ms, 100);
     }
 
-    // One long play, its speed changed again and again.
+    // One long play, its speed changed again and again, as in the windows with a speed control.
     MediaPlayer player;
+    player.setSpeedAdjustable(true);
     player.setFileName(longTone);
     if (!player.Command("open") || !player.Command("play")) {
         std::printf("cannot play: %s\n", qPrintable(player.lastError()));

@@ -274,6 +274,42 @@ class TestLanguage : public QObject {
         QVERIFY(error.contains("LoadOptions") && error.contains("admin"));
     }
 
+    // English counts read as English: one recording, two recordings (plural forms of its own).
+    void englishCounts_data() {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("english");
+        const QString shown = "%n recording(s) shown of %1", words = "Yes (%n words)";
+        const QString added = "%n pictures were added to %1:";
+        const QString window = "parlara::ClassRecordingsWindow";
+        QTest::newRow("one recording") << window << shown << 1 << "1 recording shown of %1";
+        QTest::newRow("two recordings") << window << shown << 2 << "2 recordings shown of %1";
+        QTest::newRow("no recordings") << window << shown << 0 << "0 recordings shown of %1";
+        QTest::newRow("one word") << "ClassList" << words << 1 << "Yes (1 word)";
+        QTest::newRow("five words") << "ClassList" << words << 5 << "Yes (5 words)";
+        QTest::newRow("one picture")
+            << "DroppedPictures" << added << 1 << "1 picture was added to %1:";
+        QTest::newRow("pictures") << "DroppedPictures" << added << 3
+                                  << "3 pictures were added to %1:";
+    }
+    void englishCounts() {
+        QFETCH(QString, context);
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, english);
+        UseLanguage("en");
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(),
+                                             text.toUtf8().constData(), nullptr, count),
+                 english);
+        // Another language in force and then English again: English's forms come back.
+        UseLanguage("de");
+        UseLanguage("en");
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(),
+                                             text.toUtf8().constData(), nullptr, count),
+                 english);
+    }
+
     // Lists of names sort in the interface's language: Spanish's ñ is a letter after n.
     void namesSortInTheLanguage() {
         UseLanguage("es");

@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/Password.h"
 #include "platform/DesktopIdentity.h"
+#include "recording/MicrophoneCheckWindow.h"
 #include "recording/NamingWindow.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
@@ -59,6 +60,10 @@ class TestMainMenu : public QObject {
     void recordingScreensCloseTheMenu();
     void recordingWindowHidesTheMenu();
     void micCheckOpensBesideTheMenu();
+    void micCheckGivesTheFocusBack_data();
+    void errorsWindowAboveTheMenuTakesTheKeys_data();
+    void errorsWindowAboveTheMenuTakesTheKeys();
+    void micCheckGivesTheFocusBack();
     void passwordGate_data();
     void passwordGate();
     void wrongTriesWaitLonger();
@@ -234,6 +239,71 @@ void TestMainMenu::micCheckOpensBesideTheMenu() {
     clickBack("frmCheckMic");
     QCOMPARE(CurrentMainMenu(), menu);
     QVERIFY(menu->isVisible());
+}
+
+void TestMainMenu::micCheckGivesTheFocusBack_data() {
+    QTest::addColumn<bool>("byKeys");  // opened and closed by keys, else by the mouse
+    QTest::newRow("by keys") << true;
+    QTest::newRow("by the mouse") << false;
+}
+
+// The real microphone check, closed: the menu is the window in use again, with the focus and its
+// ring on the button that opened the check.
+void TestMainMenu::micCheckGivesTheFocusBack() {
+    QFETCH(bool, byKeys);
+    SetScreenFactory("frmCheckMic", CreateMicrophoneCheckWindow);
+    ScopedDialogs seam;
+    MainMenu* menu = makeMenu();
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    if (byKeys) {
+        menu->imgCheckMic->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(menu->imgCheckMic, Qt::Key_Return);
+    } else {
+        click(menu->imgCheckMic);
+    }
+    QPointer<QWidget> check = visibleWindow("frmCheckMic");
+    QVERIFY(check);
+    QVERIFY(QTest::qWaitForWindowActive(check));
+    if (byKeys) {
+        QTest::keyClick(check, Qt::Key_Escape);
+    } else {
+        click(check->findChild<PictureButton*>("imgFinished"));
+    }
+    flushDeletes();
+    QVERIFY(!check);
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(menu->focusWidget(), menu->imgCheckMic);
+    QVERIFY(menu->imgCheckMic->hasFocus());
+    QVERIFY(test::focusRingShown(menu->imgCheckMic));
+}
+
+void TestMainMenu::errorsWindowAboveTheMenuTakesTheKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// The errors window shown above the menu is the window in use: a key presses its "Continue",
+// never the menu's button behind it.
+void TestMainMenu::errorsWindowAboveTheMenuTakesTheKeys() {
+    QFETCH(int, key);
+    opts().UsePassword = false;
+    ScopedDialogs seam;
+    app().StartupProblems = "The picture sets folder cannot be reached.";
+    QPointer<FolderProblemsWindow> errors = ShowFolderProblems();
+    MainMenu* menu = makeMenu();
+    QVERIFY(QTest::qWaitForWindowActive(errors));
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->window(), errors.data());
+    QTest::keyClick(focused, Qt::Key(key));
+    flushDeletes();
+    QVERIFY(!errors);
+    QVERIFY(!visibleWindow("frmTellYourStoryHere"));
+    QVERIFY(menu->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(menu));
+    QCOMPARE(menu->focusWidget(), menu->imgStartTelling);
 }
 
 void TestMainMenu::passwordGate_data() {

@@ -80,6 +80,7 @@ class TestPlayerSpeed : public QObject {
     void toneKeepsItsPitch();
     void steadyToneStaysSteady_data();
     void steadyToneStaysSteady();
+    void draggedSpeedGoesOnWithoutABreak_data();
     void draggedSpeedGoesOnWithoutABreak();
     void speechAtThreeQuarters();
     void positionFollowsTheRecordingAcrossChanges();
@@ -192,14 +193,21 @@ void TestPlayerSpeed::steadyToneStaysSteady() {
 // and the position still follows the recording. (A stream started again broke off for 11 to
 // 22 ms with a jump of up to 0.5; the stretcher itself may dip smoothly for a few ms when its
 // ratio changes.)
+void TestPlayerSpeed::draggedSpeedGoesOnWithoutABreak_data() {
+    QTest::addColumn<bool>("adjustable");
+    QTest::newRow("as the transcription window's") << true;
+    QTest::newRow("as the story player's (at 100 % as it is)") << false;
+}
+
 void TestPlayerSpeed::draggedSpeedGoesOnWithoutABreak() {
+    QFETCH(bool, adjustable);
     const QString tone = dir_.filePath("drag.wav");
     QVERIFY(makeSound(tone, {"-r", "44100", "-c", "1", "-b", "16"},
                       {"12", "sine", "440", "vol", "0.5"}));
     SpeakerMonitor monitor(dir_.filePath("drag-heard.wav"));
     QVERIFY(monitor.start());
     MediaPlayer player;
-    player.setSpeedAdjustable(true);  // as the transcription window's
+    player.setSpeedAdjustable(adjustable);
     player.setFileName(tone);
     QVERIFY(player.Command("open"));
     QVERIFY(player.Command("play"));

@@ -34,6 +34,7 @@ class TestTimeStretch : public QObject {
     void toneKeepsItsPitchAndTakesItsTime_data();
     void toneKeepsItsPitchAndTakesItsTime();
     void startsAgainFromTheBeginning();
+    void speedChangesWhileRunning_data();
     void speedChangesWhileRunning();
 };
 
@@ -122,10 +123,21 @@ void TestTimeStretch::startsAgainFromTheBeginning() {
     }
 }
 
-// The speed changed while the stretcher runs, as a child drags the slider: a steady tone goes on
-// without a gap or a jump, and pips of a second sound are mapped back onto their own times.
+void TestTimeStretch::speedChangesWhileRunning_data() {
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("remakeMs");  // each change remakes this much already handed out
+    QTest::newRow("in place, 16 kHz") << 16000 << 0;
+    QTest::newRow("in place, 44.1 kHz") << 44100 << 0;
+    QTest::newRow("remade from 200 ms back, 16 kHz") << 16000 << 200;
+    QTest::newRow("remade from 200 ms back, 44.1 kHz") << 44100 << 200;
+}
+
+// The speed changed while the stretcher runs, as a child drags the slider, in place or remade
+// from what was handed out (what a sound server holds): a steady tone goes on without a gap or a
+// jump, and pips of a second sound are mapped back onto their own times.
 void TestTimeStretch::speedChangesWhileRunning() {
-    const int rate = 16000;
+    QFETCH(int, rate);
+    QFETCH(int, remakeMs);
     const int64_t frames = rate * 8;
     // Pips: 40 ms of tone every 500 ms, starting at 250 ms.
     std::vector<int16_t> tone(static_cast<size_t>(frames)), pips(static_cast<size_t>(frames), 0);
@@ -150,7 +162,22 @@ void TestTimeStretch::speedChangesWhileRunning() {
         QVector<float> out;
         std::vector<int16_t> piece(static_cast<size_t>(rate));
         for (int step = 0; read < frames && out.size() < rate * 30; ++step) {
-            if (step % 10 == 0) stretcher.setPercent(speeds.value(step / 10, 100));
+            const int percent = speeds.value(step / 10, 100);
+            if (step % 10 == 0 && remakeMs > 0 && out.size() > rate * remakeMs / 1000) {
+                // What was handed out from there on is dropped and made again at once, as a sound
+                // server's queue is.
+                const int64_t from = out.size() - rate * remakeMs / 1000;
+                const int64_t in = stretcher.inputFrameAt(from);
+                const int64_t lead = std::min(stretcher.restartLead(), in);
+                read = in - lead;
+                stretcher.restartAt(from, in, percent, lead, source);
+                out.resize(from);
+                const int64_t again =
+                    stretcher.produce(piece.data(), rate * remakeMs / 1000, source);
+                for (int64_t i = 0; i < again; ++i) out.append(piece[size_t(i)] / 32768.0f);
+            } else if (step % 10 == 0) {
+                stretcher.setPercent(percent);
+            }
             const int64_t got = stretcher.produce(piece.data(), rate * 3 / 100, source);
             for (int64_t i = 0; i < got; ++i) out.append(piece[size_t(i)] / 32768.0f);
             if (got == 0) break;
@@ -158,9 +185,9 @@ void TestTimeStretch::speedChangesWhileRunning() {
         QVERIFY(out.size() > rate * 4);
         if (sound == &tone) {
             const QVector<float> middle = out.mid(rate / 2, out.size() - rate);
-            // A 440 Hz tone at 0.49 moves at most 0.085 from one sample to the next.
+            // A 440 Hz tone at 0.49 moves at most 0.085 from one sample to the next at 16 kHz.
             const Breaks b = breaks(middle, rate, 0.01);
-            QVERIFY2(b.largestStep < 0.12 && b.longestQuietMs < 3,
+            QVERIFY2(b.largestStep < 0.12 * 16000 / rate && b.longestQuietMs < 3,
                      qPrintable(
                          QString("step %1, quiet %2 ms").arg(b.largestStep).arg(b.longestQuietMs)));
             continue;

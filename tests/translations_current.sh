@@ -11,7 +11,11 @@ status=0
 for ts in "$source_dir"/translations/parlara_*.ts; do
   name=$(basename "$ts")
   cp "$ts" "$work/$name"
-  "$lupdate" -silent -no-obsolete -locations none "$source_dir/src" -ts "$work/$name" >/dev/null
+  # English, the source language, keeps only its plural forms.
+  only=()
+  [ "$name" = parlara_en.ts ] && only=(-pluralonly)
+  "$lupdate" -silent "${only[@]}" -no-obsolete -locations none "$source_dir/src" -ts "$work/$name" \
+    >/dev/null
   if ! diff -u "$ts" "$work/$name" >"$work/$name.diff"; then
     echo "$name is not up to date with the code:"
     grep '^[-+] *<source>' "$work/$name.diff" | head -20

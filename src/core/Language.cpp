@@ -143,12 +143,11 @@ void UseLanguage(const QString& language) {
     s.qt.reset();
     s.choice = isShipped(language) ? language : QString();
     s.language = s.choice.isEmpty() ? DesktopLanguage() : s.choice;
-    // English is the source: no file of Parlara's, but Qt's dialogs have their English.
-    if (s.language != "en") {
-        auto own = std::make_unique<QTranslator>();
-        if (own->load(":/i18n/parlara_" + s.language + ".qm")) s.own = std::move(own);
-        s.qt = qtTranslator(s.language);
-    }
+    // English is the source: its file holds only its plural forms, and Qt's dialogs have their
+    // English.
+    auto own = std::make_unique<QTranslator>();
+    if (own->load(":/i18n/parlara_" + s.language + ".qm")) s.own = std::move(own);
+    if (s.language != "en") s.qt = qtTranslator(s.language);
     if (s.qt) QCoreApplication::installTranslator(s.qt.get());
     if (s.own) QCoreApplication::installTranslator(s.own.get());
     // Names sort, and numbers read, in the interface's language.

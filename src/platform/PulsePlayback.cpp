@@ -2,7 +2,9 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <QElapsedTimer>
 #include <algorithm>
+#include <vector>
 
 namespace parlara::platform {
 
@@ -39,6 +41,7 @@ bool PulsePlayback::start(const QString& name, int rate, int channels, Producer 
     allHandedOver_ = std::move(allHandedOver);
     failed_ = std::move(failed);
     frameBytes_ = int(pa_frame_size(&format));
+    rate_ = rate;
     framesHanded_ = 0;
     ended_ = false;
     lastPlayedUs_ = 0;
@@ -89,12 +92,58 @@ void PulsePlayback::fill(size_t bytes) {
         framesHanded_ += made;
         bytes -= std::min(bytes, size_t(made) * size_t(frameBytes_));
     }
-    if (ended_) {
-        // A sound shorter than the buffer would otherwise wait for the buffer to fill.
-        if (pa_operation* op = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(op);
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        if (allHandedOver_) allHandedOver_();
+    if (ended_) allHandedOver();
+}
+
+void PulsePlayback::allHandedOver() {
+    // A sound shorter than the buffer would otherwise wait for the buffer to fill.
+    if (pa_operation* op = pa_stream_trigger(stream_, nullptr, nullptr)) pa_operation_unref(op);
+    pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    if (allHandedOver_) allHandedOver_();
+}
+
+int64_t PulsePlayback::replaceAhead(int64_t marginUs, const Redo& redo) {
+    server_.lock();
+    int64_t from = -1;
+    // Where the server reads now, fresh: what lies before it is gone to the speakers.
+    if (stream_ && !ended_ && server_.answering() &&
+        PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)) &&
+        server_.waitForOperation(
+            pa_stream_update_timing_info(stream_, PulseConnection::WakeOnSuccess, &server_))) {
+        const pa_timing_info* t = pa_stream_get_timing_info(stream_);
+        if (t && !t->read_index_corrupt && t->read_index >= 0) {
+            // Far enough past it that the server has not read there by the time the remade
+            // sound arrives: its next cycles, and the time the remaking takes.
+            const int64_t read = t->read_index / frameBytes_;
+            const auto work =
+                int64_t(double(std::max<int64_t>(framesHanded_ - read, 0)) * redoCost_);
+            from = read + marginUs * rate_ / 1000000 + work;
+        }
     }
+    if (from >= 0 && from < framesHanded_) {
+        const int64_t frames = framesHanded_ - from;
+        const size_t bytes = size_t(frames) * size_t(frameBytes_);
+        std::vector<int16_t> remade(bytes / sizeof(int16_t), 0);
+        QElapsedTimer took;
+        took.start();
+        const int64_t made = std::clamp<int64_t>(redo(from, remade.data(), frames), 0, frames);
+        // Twice what it took, per frame of sound, for the next time.
+        redoCost_ =
+            std::clamp(2.0 * double(took.nsecsElapsed()) * rate_ / 1e9 / double(frames), 0.01, 0.5);
+        // Written over the old ones, to the same end: the server's count of what it asked for
+        // stays as it was.
+        if (pa_stream_write(stream_, remade.data(), bytes, nullptr, -int64_t(bytes),
+                            PA_SEEK_RELATIVE) < 0) {
+            from = -1;
+        } else if (made < frames) {
+            ended_ = true;
+            allHandedOver();
+        }
+    } else {
+        from = -1;
+    }
+    server_.unlock();
+    return from;
 }
 
 int64_t PulsePlayback::readClock() {

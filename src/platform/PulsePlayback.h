@@ -43,6 +43,12 @@ class PulsePlayback {
     int64_t playedUs();
     // Frames handed to the server since the start.
     int64_t framesHanded();
+    // Remakes what the server holds and has not yet taken, from `marginUs` past what it took:
+    // `redo(from, out, frames)` fills the stream's frames from `from` on (fewer once the sound has
+    // ended; silence then fills the rest), and they replace the ones handed over before. Returns
+    // `from`, or -1 when nothing was replaced (too little held, all handed over, no answer).
+    using Redo = std::function<int64_t(int64_t from, int16_t* out, int64_t frames)>;
+    int64_t replaceAhead(int64_t marginUs, const Redo& redo);
     // Pauses or resumes; what was handed over waits in the server.
     bool setPaused(bool paused);
     // Ends the stream: what was handed over and not yet played is dropped. Returns the time
@@ -57,6 +63,7 @@ class PulsePlayback {
     friend struct PulsePlaybackCallbacks;
 
     void fill(size_t bytes);
+    void allHandedOver();
     void endStream();
     int64_t readClock();
 
@@ -65,6 +72,9 @@ class PulsePlayback {
     Producer producer_;
     Notice allHandedOver_, failed_;
     int frameBytes_ = 0;
+    int rate_ = 0;
+    // The time remaking takes against the sound it makes, from the last time (a guess at first).
+    double redoCost_ = 0.1;
     int64_t framesHanded_ = 0;
     bool ended_ = false;  // the producer has nothing more
     int64_t lastPlayedUs_ = 0;

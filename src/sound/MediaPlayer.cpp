@@ -19,11 +19,13 @@ constexpr int kTrailingSilenceMs = 300;
 // Once everything is handed over, a position that stands still this long (a stuck server) ends
 // the sound there.
 constexpr int kDrainStallMs = 1000;
-// A stretched play is kept only a little ahead: its speed changes in place (no break in the
-// sound), and what the server holds is heard at the old speed, so a change is heard after this
-// and the stretcher's own delay. Its first request is stretched before the first sound is heard.
+// A stretched play is kept only a little ahead: its first request is stretched before the first
+// sound is heard, and a change of speed remakes what the server holds.
 constexpr int kStretchedAheadMs = 200;
 constexpr int kStretchedRequestMs = 50;
+// A change of speed remakes what the server holds from this far past what it has taken (its
+// next cycles), so that the remade sound is there before the server reads it.
+constexpr int64_t kRemakeMarginUs = 40000;
 
 }  // namespace
 
@@ -127,10 +129,24 @@ void MediaPlayer::setSpeed(int percent) {
     // Through the stretcher the speed changes in place, 100 % too; a play straight from the file
     // starts again through it.
     if (stretched_) {
-        stretcher_->setPercent(percent);
+        if (!restretchAhead(kRemakeMarginUs)) stretcher_->setPercent(percent);
     } else {
         playOnAtSpeed();
     }
+}
+
+bool MediaPlayer::restretchAhead(int64_t marginUs) {
+    // What the server holds at the old speed is made again at the new one from just past what it
+    // has taken, from the same place in the recording: the new speed is heard at once.
+    const auto redo = [this](int64_t from, int16_t* out, int64_t frames) {
+        const int64_t in = stretcher_->inputFrameAt(from);
+        const int64_t lead = std::min(stretcher_->restartLead(), startFrame_ + in);
+        reader_->seekFrame(startFrame_ + in - lead);
+        stretcher_->restartAt(from, in, speed_, lead,
+                              [this](int16_t* to, int64_t n) { return readFile(to, n); });
+        return produce(out, frames);
+    };
+    return output_->replaceAhead(marginUs, redo) >= 0;
 }
 
 bool MediaPlayer::playOnAtSpeed() {
@@ -163,13 +179,11 @@ bool MediaPlayer::play() {
     const int rate = reader_->sampleRate();
     reader_->seekFrame(start);
     reader_->setTrailingSilence(int64_t{rate} * kTrailingSilenceMs / 1000);
-    // At 100 % the file goes to the speakers as it is; else through the stretcher, or as it is
-    // when the stretcher cannot be had.
-    stretched_ = speed_ != 100 || speedAdjustable_;
-    if (stretched_) {
-        if (!stretcher_) stretcher_ = std::make_unique<TimeStretcher>();
-        stretched_ = stretcher_->start(rate, reader_->channels(), speed_);
-    }
+    // Through the stretcher, or straight from the file when it cannot be had. At 100 % without a
+    // speed control nearby it hands the file out as it is, until a change of speed.
+    const bool asIs = speed_ == 100 && !speedAdjustable_;
+    if (!stretcher_) stretcher_ = std::make_unique<TimeStretcher>();
+    stretched_ = stretcher_->start(rate, reader_->channels(), speed_, asIs);
     const quint64 number = ++playNumber_;
     allHandedOver_ = false;
     // The notices come on the connection's thread; the player acts on them on its own.
@@ -182,7 +196,7 @@ bool MediaPlayer::play() {
         };
     };
     platform::PlaybackBuffer buffer;
-    if (stretched_) {
+    if (stretched_ && !asIs) {
         buffer.aheadMs = kStretchedAheadMs;
         buffer.requestMs = kStretchedRequestMs;
     }
@@ -243,7 +257,9 @@ bool MediaPlayer::pause() {
         // Through the stretcher the speed set during the pause is taken in place; a play
         // straight from the file starts again through it.
         if (stretched_) {
-            stretcher_->setPercent(speed_);
+            if (stretcher_->percent() != speed_ && !restretchAhead(0)) {
+                stretcher_->setPercent(speed_);
+            }
         } else if (speed_ != 100) {
             return playOnAtSpeed();
         }

@@ -59,8 +59,9 @@ class MediaPlayer : public QObject {
     // it when it resumes.
     void setSpeed(int percent);
     int Speed() const { return speed_; }
-    // For a window with a speed control: plays at 100 % go through the stretcher too, so that
-    // the first change of speed is made in place like every other (no break in the sound).
+    // For a window with a speed control: plays at 100 % are stretched too and kept only a little
+    // ahead, so that each change costs little. Without it a play at 100 % goes out as it is and
+    // its first change (in place too, no break in the sound) remakes all the server holds.
     void setSpeedAdjustable(bool adjustable) { speedAdjustable_ = adjustable; }
     static constexpr int kSlowest = 50;
     static constexpr int kFastest = 150;
@@ -104,10 +105,13 @@ class MediaPlayer : public QObject {
     // time-stretcher when the play is not at 100 %.
     int64_t produce(int16_t* out, int64_t frames);
     int64_t readFile(int16_t* out, int64_t frames);
-    // Ends the play and starts it again where it was heard, at `speed_` (from a play straight
-    // from the file to one through the stretcher). False when the server would not play (the
-    // sound is then stopped there).
+    // Ends the play and starts it again where it was heard, at `speed_` (a play straight from the
+    // file, without the stretcher's library). False when the server would not play (the sound is
+    // then stopped there).
     bool playOnAtSpeed();
+    // Through the stretcher: remakes what the server holds at `speed_`, from `marginUs` past what
+    // it has taken. False when it could not (the speed then changes after what it holds).
+    bool restretchAhead(int64_t marginUs);
     void onAllHandedOver(quint64 play);
     void onOutputFailed(quint64 play);
     void checkEnd();

@@ -11,6 +11,10 @@ namespace {
 
 // Frames handed to the stretcher at a time (its largest block, told to it in advance).
 constexpr int kBlock = 1024;
+// Output kept for a restart's fade (more than a sound server holds: up to 2 s of a play as it is),
+// and the fade's length.
+constexpr int kHistoryMs = 3000;
+constexpr int kFadeMs = 10;
 
 // Real-time mode so the speed can be taken from a stream's requests and changed while it runs,
 // alone on the sound server's thread. The finer engine (R3): the faster one (R2) makes a steady
@@ -31,7 +35,7 @@ TimeStretcher::~TimeStretcher() {
     if (state_) rubberband_delete(state_);
 }
 
-bool TimeStretcher::start(int rate, int channels, int percent) {
+bool TimeStretcher::start(int rate, int channels, int percent, bool asIs) {
     if (rate <= 0 || channels <= 0 || percent <= 0) return false;
     if (state_ && (rate != rate_ || channels != channels_)) {
         rubberband_delete(state_);
@@ -48,28 +52,91 @@ bool TimeStretcher::start(int rate, int channels, int percent) {
         planes_.assign(size_t(channels), std::vector<float>(kBlock));
         planePointers_.clear();
         for (auto& p : planes_) planePointers_.push_back(p.data());
-    } else {
-        rubberband_reset(state_);
     }
-    rubberband_set_time_ratio(state_, ratio);
-    inputEnded_ = false;
-    newPercent_ = 0;
+    prime(percent, 0, nullptr);
+    asIs_ = asIs && percent == 100;
     made_ = 0;
+    history_.assign(size_t(rate) * kHistoryMs / 1000 * size_t(channels), 0);
+    fadeFrom_.clear();
     {
         const std::lock_guard<std::mutex> lock(marksLock_);
         marks_.assign(1, Mark{0, 0, percent});
     }
-    // Silence before the sound and the same delay taken off the output: the first frame out is
-    // the sound's first frame.
+    return true;
+}
+
+void TimeStretcher::prime(int percent, int64_t lead, const Source* source) {
+    rubberband_reset(state_);
+    rubberband_set_time_ratio(state_, 100.0 / percent);
+    inputEnded_ = false;
+    newPercent_ = 0;
+    // The stretcher's start pad and the same delay taken off the output: the first frame out is
+    // the sound's next frame. The pad is silence before a sound's start, else the sound's own
+    // frames before that one: from silence the stretcher's first milliseconds come out broken.
     int64_t pad = rubberband_get_preferred_start_pad(state_);
+    lead = source ? std::clamp<int64_t>(lead, 0, pad) : 0;
     while (pad > 0) {
-        const int64_t n = std::min<int64_t>(pad, kBlock);
-        for (auto& p : planes_) std::fill_n(p.begin(), n, 0.0f);
+        const int64_t n = std::min<int64_t>(pad - lead > 0 ? pad - lead : pad, kBlock);
+        if (pad > lead) {
+            for (auto& p : planes_) std::fill_n(p.begin(), n, 0.0f);
+        } else {
+            const int64_t got = std::clamp<int64_t>((*source)(samples_.data(), n), 0, n);
+            for (int64_t i = 0; i < n; ++i) {
+                for (int c = 0; c < channels_; ++c) {
+                    planes_[size_t(c)][size_t(i)] =
+                        i < got ? samples_[size_t(i * channels_ + c)] / 32768.0f : 0.0f;
+                }
+            }
+        }
         processFloats(n, false);
         pad -= n;
     }
     skip_ = rubberband_get_start_delay(state_);
-    return true;
+}
+
+int64_t TimeStretcher::restartLead() const {
+    return state_ ? rubberband_get_preferred_start_pad(state_) : 0;
+}
+
+void TimeStretcher::restartAt(int64_t out, int64_t in, int percent, int64_t lead,
+                              const Source& source) {
+    if (!state_ || percent <= 0) return;
+    out = std::clamp<int64_t>(out, 0, made_);
+    // What was made from `out` on, while the ring still holds it, is faded out of.
+    const int64_t ring = int64_t(history_.size()) / channels_;
+    const int64_t fade = std::min<int64_t>(int64_t(rate_) * kFadeMs / 1000, made_ - out);
+    fadeFrom_.clear();
+    if (made_ - out <= ring) {
+        for (int64_t f = out; f < out + fade; ++f) {
+            const auto* frame = history_.data() + (f % ring) * channels_;
+            fadeFrom_.insert(fadeFrom_.end(), frame, frame + channels_);
+        }
+    }
+    fadeDone_ = 0;
+    prime(percent, lead, &source);
+    asIs_ = false;
+    made_ = out;
+    const std::lock_guard<std::mutex> lock(marksLock_);
+    while (marks_.size() > 1 && marks_.back().out >= out) marks_.pop_back();
+    if (marks_.back().out >= out) marks_.clear();
+    marks_.push_back(Mark{out, in, percent});
+}
+
+void TimeStretcher::keepAndFade(int16_t* out, int64_t frames) {
+    const int64_t faded = int64_t(fadeFrom_.size()) / channels_;
+    for (int64_t i = 0; i < frames && fadeDone_ < faded; ++i, ++fadeDone_) {
+        const float w = float(fadeDone_ + 1) / float(faded + 1);
+        for (int c = 0; c < channels_; ++c) {
+            int16_t& v = out[i * channels_ + c];
+            v = toSample((w * v + (1 - w) * fadeFrom_[size_t(fadeDone_ * channels_ + c)]) /
+                         32768.0f);
+        }
+    }
+    const int64_t ring = int64_t(history_.size()) / channels_;
+    for (int64_t i = 0; i < frames && ring > 0; ++i) {
+        std::copy_n(out + i * channels_, channels_,
+                    history_.begin() + ((made_ + i) % ring) * channels_);
+    }
 }
 
 void TimeStretcher::processFloats(int64_t frames, bool final) {
@@ -116,6 +183,12 @@ void TimeStretcher::setPercent(int percent) {
     if (percent > 0) newPercent_ = percent;
 }
 
+int TimeStretcher::percent() const {
+    if (const int p = newPercent_; p > 0) return p;
+    const std::lock_guard<std::mutex> lock(marksLock_);
+    return marks_.empty() ? 0 : marks_.back().percent;
+}
+
 int64_t TimeStretcher::inputFrameAt(int64_t out) const {
     const std::lock_guard<std::mutex> lock(marksLock_);
     if (marks_.empty()) return 0;
@@ -125,9 +198,33 @@ int64_t TimeStretcher::inputFrameAt(int64_t out) const {
     return m->in + std::max<int64_t>(out - m->out, 0) * m->percent / 100;
 }
 
+void TimeStretcher::leaveAsIs(int percent) {
+    // The frames just handed out are the sound's own before the next one: they lead the
+    // stretcher in, so that it goes on from there without a break.
+    const int64_t ring = int64_t(history_.size()) / channels_;
+    const int64_t lead = std::min({restartLead(), made_, ring});
+    int64_t next = made_ - lead;
+    const Source fromHistory = [&](int16_t* to, int64_t n) {
+        for (int64_t i = 0; i < n; ++i, ++next) {
+            std::copy_n(history_.begin() + (next % ring) * channels_, channels_,
+                        to + i * channels_);
+        }
+        return n;
+    };
+    prime(percent, lead, &fromHistory);
+    asIs_ = false;
+    const int64_t in = inputFrameAt(made_);
+    const std::lock_guard<std::mutex> lock(marksLock_);
+    marks_.push_back(Mark{made_, in, percent});
+}
+
 void TimeStretcher::takeNewPercent() {
     const int percent = newPercent_.exchange(0);
     if (percent <= 0) return;
+    if (asIs_) {
+        if (percent != 100) leaveAsIs(percent);
+        return;
+    }
     // What the stretcher has made already, and what its window holds (its delay), is of the old
     // speed; the new one begins after it (measured: pips then map within 10 ms, 15 without it).
     const int64_t at = made_ + std::max<int64_t>(rubberband_available(state_) - skip_, 0) +
@@ -146,6 +243,16 @@ int64_t TimeStretcher::produce(int16_t* out, int64_t frames, const Source& sourc
     if (!state_) return 0;
     takeNewPercent();
     int64_t made = 0;
+    while (asIs_ && made < frames) {
+        const int64_t got = source(out + made * channels_, frames - made);
+        if (got <= 0) break;
+        made += std::min(got, frames - made);
+    }
+    if (asIs_) {
+        keepAndFade(out, made);
+        made_ += made;
+        return made;
+    }
     int idle = 0;  // rounds that gave nothing, so a stretcher that holds back cannot hang us
     while (made < frames && idle < 8) {
         const int64_t got = retrieve(out + made * channels_, frames - made);
@@ -161,6 +268,7 @@ int64_t TimeStretcher::produce(int16_t* out, int64_t frames, const Source& sourc
         }
         feed(source);
     }
+    keepAndFade(out, made);
     made_ += made;
     return made;
 }

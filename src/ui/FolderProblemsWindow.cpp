@@ -1,5 +1,6 @@
 #include "ui/FolderProblemsWindow.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +10,7 @@
 
 #include "core/Admin.h"
 #include "core/Globals.h"
+#include "ui/MainMenu.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -42,6 +44,10 @@ FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt
     Command1->setObjectName("Command1");
     Command2 = new QPushButton(tr("Continue"), this);
     Command2->setObjectName("Command2");
+    // Enter presses the focused button, as in the menu; "Continue" has the focus.
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(true);
+    Command2->setFocus(Qt::OtherFocusReason);
     connect(Command1, &QPushButton::clicked, this, [] { ExitProgram(); });
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 
@@ -60,16 +66,27 @@ FolderProblemsWindow::FolderProblemsWindow(QWidget* parent) : QWidget(parent, Qt
     CentreOnScreen(this);
 }
 
+void FolderProblemsWindow::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    // The menu it stood above is in use again (the window manager may leave none active).
+    if (QWidget* menu = CurrentMainMenu(); e->isAccepted() && menu && menu->isVisible()) {
+        menu->activateWindow();
+    }
+}
+
 FolderProblemsWindow* ShowFolderProblems() {
     if (!theWindow) theWindow = new FolderProblemsWindow();
     theWindow->Text1->setPlainText(app().StartupProblems);
     theWindow->show();
-    theWindow->raise();
+    RaiseFolderProblems();
     return theWindow;
 }
 
 void RaiseFolderProblems() {
-    if (theWindow && theWindow->isVisible()) theWindow->raise();
+    // On top and in use: the keys go to it, not to the window it stands above.
+    if (!theWindow || !theWindow->isVisible()) return;
+    theWindow->raise();
+    theWindow->activateWindow();
 }
 
 void ShowStartupProblems() {

@@ -18,6 +18,9 @@ class FolderProblemsWindow : public QWidget {
     QPlainTextEdit* Text1;
     QPushButton* Command1;  // "Quit Parlara"
     QPushButton* Command2;  // "Continue"
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 // Shows the one errors window with the current problems, on top (made when there is none).

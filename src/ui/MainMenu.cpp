@@ -248,7 +248,17 @@ void MainMenu::imgType_Click() {
 }
 
 void MainMenu::imgCheckMic_Click() {
-    OpenScreen("frmCheckMic");
+    // It opens beside the menu; once it closes the window manager may leave no window active.
+    if (QWidget* check = OpenScreen("frmCheckMic")) {
+        connect(check, &QObject::destroyed, this, &MainMenu::micCheckClosed, Qt::UniqueConnection);
+    }
+}
+
+void MainMenu::micCheckClosed() {
+    if (!isVisible()) return;
+    imgCheckMic->setFocus(Qt::OtherFocusReason);
+    raise();
+    activateWindow();
 }
 
 void MainMenu::imgFinished_Click() {

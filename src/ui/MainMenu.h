@@ -58,6 +58,8 @@ class MainMenu : public QWidget {
     void imgFinished_Click();
     void cmdOptions_Click();
     void focusFirstPupilButton();
+    // The microphone check has closed: the menu is in use again, the focus on its button.
+    void micCheckClosed();
     void cmdOrgPics_Click();
     // Opens the player or the transcription window when there are recordings.
     void OpenRecordingScreen(const QString& screen);
