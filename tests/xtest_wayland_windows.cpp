@@ -37,6 +37,7 @@
 #include "support/TestEnv.h"
 #include "support/Windows.h"
 #include "ui/MainMenu.h"
+#include "ui/PasswordPrompt.h"
 
 using namespace parlara;
 
@@ -192,6 +193,13 @@ class TestWaylandWindows : public QObject {
             NamingWindow naming(owner);
             dialogs().execDialog(&naming);
         }) << "Ann and Bo" << true;
+        QTest::newRow("teacher password over the menu")
+            << MakeWindow([] { return ShowMainMenu(); }) << OpenBox([](QWidget* owner) {
+                   opts().UsePassword = true;
+                   PasswordAccepted(owner);
+                   opts().UsePassword = false;
+               })
+            << "" << true;
         QTest::newRow("plain box over a small window") << small << OpenBox([](QWidget* owner) {
             showWarning("A warning", "Something to know", owner);
         }) << "" << false;
