@@ -200,6 +200,14 @@ class TestWaylandWindows : public QObject {
                    opts().UsePassword = false;
                })
             << "" << true;
+        QTest::newRow("long box over the recording window")
+            << recording << OpenBox([](QWidget* owner) {
+                   QStringList lines;
+                   for (int i = 1; i <= 40; ++i)
+                       lines << QString("Line %1 of a long message").arg(i);
+                   showWarning("A warning", lines.join('\n'), owner);
+               })
+            << "" << false;
         QTest::newRow("plain box over a small window") << small << OpenBox([](QWidget* owner) {
             showWarning("A warning", "Something to know", owner);
         }) << "" << false;
