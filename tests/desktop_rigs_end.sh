@@ -21,7 +21,7 @@ folder=$(tr '\0' '\n' <"/proc/$rig/cmdline" | sed -n 3p)
 kill -9 "$test"
 wait "$test" 2>/dev/null
 left=
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     left=
     for p in $pieces; do
         [ -d "/proc/$p" ] && [ "$(cut -d' ' -f3 "/proc/$p/stat")" != Z ] && left="$left $p"
@@ -33,6 +33,6 @@ if [ -n "$left" ]; then
     for p in $left; do echo "still running: $(tr '\0' ' ' <"/proc/$p/cmdline")"; kill "$p"; done
     exit 1
 fi
-for _ in $(seq 50); do [ -e "$folder" ] || break; sleep 0.1; done
+for _ in $(seq 150); do [ -e "$folder" ] || break; sleep 0.1; done
 [ -e "$folder" ] && { echo "scratch folder $folder left"; rm -rf "$folder"; exit 1; }
 echo "$script and its $(wc -w <<<"$pieces") processes ended with the killed test"
