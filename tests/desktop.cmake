@@ -13,3 +13,12 @@ set_tests_properties(test_high_density_1_5 PROPERTIES
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 target_link_libraries(xtest_wayland_windows PRIVATE Qt6::DBus)
 set_tests_properties(xtest_wayland_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# Killed outright, a desktop test leaves none of its rig running.
+add_test(NAME desktop_rigs_end_mutter
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_rigs_end.sh
+                 $<TARGET_FILE:xtest_desktop_windows> mutter_x11.sh)
+add_test(NAME desktop_rigs_end_gnome_shell
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/desktop_rigs_end.sh
+                 $<TARGET_FILE:xtest_wayland_windows> gnome_wayland.sh)
+set_tests_properties(desktop_rigs_end_mutter desktop_rigs_end_gnome_shell PROPERTIES
+                     SKIP_RETURN_CODE 77 TIMEOUT 60)

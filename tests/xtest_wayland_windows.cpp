@@ -37,6 +37,7 @@
 #include "support/TestEnv.h"
 #include "support/Windows.h"
 #include "ui/MainMenu.h"
+#include "ui/PasswordPrompt.h"
 
 using namespace parlara;
 
@@ -192,6 +193,21 @@ class TestWaylandWindows : public QObject {
             NamingWindow naming(owner);
             dialogs().execDialog(&naming);
         }) << "Ann and Bo" << true;
+        QTest::newRow("teacher password over the menu")
+            << MakeWindow([] { return ShowMainMenu(); }) << OpenBox([](QWidget* owner) {
+                   opts().UsePassword = true;
+                   PasswordAccepted(owner);
+                   opts().UsePassword = false;
+               })
+            << "" << true;
+        QTest::newRow("long box over the recording window")
+            << recording << OpenBox([](QWidget* owner) {
+                   QStringList lines;
+                   for (int i = 1; i <= 40; ++i)
+                       lines << QString("Line %1 of a long message").arg(i);
+                   showWarning("A warning", lines.join('\n'), owner);
+               })
+            << "" << false;
         QTest::newRow("plain box over a small window") << small << OpenBox([](QWidget* owner) {
             showWarning("A warning", "Something to know", owner);
         }) << "" << false;
@@ -213,7 +229,7 @@ class TestWaylandWindows : public QObject {
 
         QRect box;
         QString parent, kept;
-        bool modal = false, bare = false, drawnInside = false;
+        bool modal = false, bare = false, drawnInside = false, focusStays = true;
         int pressesBehind = -1;
         QTimer::singleShot(200, [&] {
             QTest::qWait(500);
@@ -239,6 +255,13 @@ class TestWaylandWindows : public QObject {
             if (!typed.isEmpty()) typeText(typed);
             if (auto* field = dialog->findChild<QLineEdit*>()) kept = field->text();
             shot(QString(QTest::currentDataTag()).replace(' ', '_').remove(','));
+            // Tab goes round the box's controls, never to the window's behind it.
+            for (int i = 0; i < 6 && focusStays; ++i) {
+                shell("key(Clutter.KEY_Tab)");
+                QTest::qWait(80);
+                QWidget* f = QApplication::focusWidget();
+                focusStays = f && (f == dialog || dialog->isAncestorOf(f));
+            }
             // A click on the window behind, beside the box, reaches nothing there.
             click(owner.topLeft() + QPoint(20, owner.height() - 20));
             pressesBehind = counter.presses;
@@ -267,6 +290,7 @@ class TestWaylandWindows : public QObject {
                                     .arg(owner.height())));
         }
         QCOMPARE(pressesBehind, 0);
+        QVERIFY(focusStays);
         QCOMPARE(kept, typed);
     }
 

@@ -17,7 +17,7 @@ namespace parlara {
 namespace {
 
 // Smaller windows (the naming window, the microphone check) keep their boxes as windows of
-// their own: such a box would not fit in them.
+// their own, as does a box too large for its window (a long message, the print dialog).
 constexpr int kMinOwnerWidth = 560;
 constexpr int kMinOwnerHeight = 400;
 constexpr int kEdge = 3;
@@ -124,8 +124,12 @@ class BoxSheet : public QWidget {
 int ExecBox(QDialog* box, QWidget* parent) {
     PrepareBox(box, parent);
     QWidget* owner = BoxOwner(parent ? parent : box->parentWidget());
+    // Boxes drawn by hand have no size hint: their size is fixed.
+    QSize size = box->sizeHint().isValid() ? box->sizeHint() : box->size();
+    size = size.expandedTo(box->minimumSize());
     if (!NativeWayland() || !owner || owner == box || !owner->isVisible() ||
-        owner->width() < kMinOwnerWidth || owner->height() < kMinOwnerHeight) {
+        owner->width() < kMinOwnerWidth || owner->height() < kMinOwnerHeight ||
+        size.width() > owner->width() - 2 * kEdge || size.height() > owner->height() - 2 * kEdge) {
         return box->exec();
     }
     QWidget* const oldParent = box->parentWidget();

@@ -45,7 +45,8 @@ class CentreOverOwner : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         auto* box = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::Show && owner_ && owner_->isVisible()) {
+        // A box drawn inside its window is centred there (ui/BoxInWindow).
+        if (e->type() == QEvent::Show && owner_ && owner_->isVisible() && box->isWindow()) {
             QRect placed(QPoint(), box->frameGeometry().size());
             placed.moveCenter(owner_->frameGeometry().center());
             box->move(MovedWithin(ScreenAreaOf(owner_), placed).topLeft());

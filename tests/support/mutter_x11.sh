@@ -13,9 +13,12 @@ for c in Xvfb dbus-daemon mutter xprop setpriv; do
   command -v "$c" >/dev/null 2>&1 || { echo "$c is not installed" >&2; exit 2; }
 done
 children=()
+parent=$PPID
 stop() {
   for p in "${children[@]}"; do kill "$p" 2>/dev/null; done
   wait
+  # The test was killed (this script has a new parent): nobody else removes its scratch folder.
+  [ "$(cut -d' ' -f4 /proc/$$/stat)" = "$parent" ] || rm -rf "$dir"
   exit 0
 }
 trap stop TERM INT HUP
