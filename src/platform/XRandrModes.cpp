@@ -312,6 +312,23 @@ void XRandrModes::forgetRecord() {
     if (!recordFile_.empty()) ::unlink(recordFile_.c_str());
 }
 
+bool XRandrModes::canSwitchTo(int width, int height) {
+    if (!connect()) return false;
+    Display* d = dpy(display_);
+    // Xwayland lists modes and "applies" them without changing what is seen.
+    int opcode = 0, event = 0, error = 0;
+    if (XQueryExtension(d, "XWAYLAND", &opcode, &event, &error)) return false;
+    Resources r(d);
+    if (!r.res) return false;
+    const OutputInfo out = primaryOutput(r);
+    if (!out.info || QByteArray(out.info->name).startsWith("XWAYLAND")) return false;
+    for (int i = 0; i < out.info->nmode; ++i) {
+        const XRRModeInfo* m = r.mode(out.info->modes[i]);
+        if (m && int(m->width) == width && int(m->height) == height) return true;
+    }
+    return false;
+}
+
 int XRandrModes::colourDepth() {
     if (!connect()) return 0;
     // An X screen has one depth; its pixels have one plane.
