@@ -72,8 +72,6 @@ class TestMainMenu : public QObject {
     void registeredScreenReplacesPlaceholder();
     void windowsKeepTheirColours();
     void tiedToItsDesktopEntry();
-    void wholeOnShorterScreens_data();
-    void wholeOnShorterScreens();
 
   private:
     MainMenu* makeMenu();
@@ -591,52 +589,6 @@ void TestMainMenu::tiedToItsDesktopEntry() {
     QVERIFY(QFile::exists(QString(PARLARA_SOURCE_DIR "/packaging/") + platform::kDesktopId +
                           ".desktop"));
     QVERIFY(!QApplication::windowIcon().pixmap(64).isNull());
-}
-
-void TestMainMenu::wholeOnShorterScreens_data() {
-    QTest::addColumn<int>("height");
-    QTest::newRow("600, the drawn menu") << 600;
-    QTest::newRow("540, 1920 x 1080 at scale 2") << 540;
-    QTest::newRow("513, the same under a top bar") << 513;
-    QTest::newRow("500, 800 x 500 under a top bar") << 500;
-}
-// On a screen that leaves the menu less than its 600 pixels, every button is still whole, of
-// its full size, on its panel and clear of the others.
-void TestMainMenu::wholeOnShorterScreens() {
-    QFETCH(int, height);
-    MainMenu* menu = makeMenu();
-    menu->LayOut(height);
-    QVERIFY2(menu->height() <= height, qPrintable(QString::number(menu->height())));
-    const QList<QWidget*> parts{menu->Image5,     menu->imgStartTelling, menu->imgListen,
-                                menu->imgType,    menu->imgCheckMic,     menu->imgFinished,
-                                menu->cmdOptions, menu->cmdOrgPics};
-    auto where = [](const QWidget* w) {
-        return QString("%1 at %2,%3 %4 x %5")
-            .arg(w->objectName())
-            .arg(w->x())
-            .arg(w->y())
-            .arg(w->width())
-            .arg(w->height());
-    };
-    for (int i = 0; i < parts.size(); ++i) {
-        QVERIFY2(menu->rect().contains(parts[i]->geometry()), qPrintable(where(parts[i])));
-        for (int j = i + 1; j < parts.size(); ++j) {
-            QVERIFY2(!parts[i]->geometry().intersects(parts[j]->geometry()),
-                     qPrintable(where(parts[i]) + " over " + where(parts[j])));
-        }
-    }
-    const std::pair<QLabel*, PictureButton*> rows[] = {{menu->Image1, menu->imgStartTelling},
-                                                       {menu->Image2, menu->imgListen},
-                                                       {menu->Image3, menu->imgType},
-                                                       {menu->Image4, menu->imgCheckMic}};
-    for (const auto& [panel, button] : rows) {
-        QVERIFY2(panel->geometry().contains(button->geometry()), qPrintable(where(button)));
-        QCOMPARE(button->size(), QSize(342, 48));
-    }
-    // The teacher buttons' words fit them.
-    for (QPushButton* b : {menu->cmdOptions, menu->cmdOrgPics}) {
-        QVERIFY2(b->sizeHint().height() <= b->height(), qPrintable(where(b)));
-    }
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -1,7 +1,9 @@
 // Where the display cannot switch to 800 x 600 (Wayland, Xwayland, no such mode), "Set 800x600
 // screen" fills the screen instead: every window is drawn larger by one factor so that the
 // pupils' 800 x 600 windows fill the screen, over the menu's sky. The options window says which
-// of the two the computer does. Runs on an offscreen screen of 1600 x 900 (a wide laptop).
+// of the two the computer does. A screen smaller than 800 x 600 at its scale has every window
+// drawn smaller, so that each is whole on it. Runs on an offscreen screen of 1600 x 900 (a wide
+// laptop) at the scale of QT_SCALE_FACTOR (1 unless set; tests/desktop.cmake runs it at 2 too).
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include "core/Admin.h"
 #include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "organiser/PictureOrganiser.h"
 #include "platform/Display.h"
 #include "recording/RecordingWindow.h"
 #include "support/TestEnv.h"
@@ -24,6 +27,11 @@ using namespace parlara;
 namespace {
 
 const QSize kScreen(1600, 900);
+
+qreal desktopScale() {
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    return scale > 0 ? scale : 1;
+}
 
 struct Modes : platform::DisplayModes {
     bool switches = false;
@@ -89,6 +97,7 @@ class TestScreenFill : public QObject {
 
     // Last: the scale stays for the rest of the run, as it does in the program.
     void startFillsTheScreen() {
+        if (desktopScale() != 1) QSKIP("run at scale 1");
         Modes modes;
         platform::setDisplayModes(&modes);
         test::TempAppFolder folder;
@@ -122,6 +131,33 @@ class TestScreenFill : public QObject {
         QTimer::singleShot(0, [] { ExitProgram(); });
         QCOMPARE(test::runUntilQuit(), 0);
         QVERIFY(!backdrop || !backdrop->isVisible());
+    }
+
+    // At scale 2 the screen is 800 x 450: without the switch every window is drawn smaller, so
+    // that each lies whole on the screen; there is no backdrop.
+    void startFitsTheScreen() {
+        if (desktopScale() != 2) QSKIP("run at scale 2");
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), kScreen / 2);
+        Modes modes;
+        platform::setDisplayModes(&modes);
+        test::TempAppFolder folder;
+        ScopedDialogs seam;
+        parlara::main();
+        QVERIFY(modes.calls.isEmpty());
+        QVERIFY(!ScreenBackdrop());
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(area.height() >= 600 && area.width() >= 800,
+                 qPrintable(QString("%1 x %2").arg(area.width()).arg(area.height())));
+        const std::pair<const char*, QWidget* (*)()> windows[] = {
+            {"frmTellYourStoryHere", CreateRecordingWindow},
+            {"frmOptions", CreateOptionsWindow},
+            {"frmBrowsPics", CreatePictureOrganiser},
+            {"frmSplash", ShowMainMenu}};
+        for (const auto& [name, make] : windows) {
+            QWidget* w = make();
+            w->show();
+            QVERIFY2(area.contains(w->frameGeometry()), name);
+        }
     }
 };
 

@@ -1,9 +1,9 @@
 // The program's windows under a real window manager: mutter as the X window manager on a
 // private Xvfb (tests/support/mutter_x11.sh, of the size PARLARA_DESKTOP_SIZE, 1024x768 unless
-// set). Every window lies wholly on the available screen with its title bar; every box is
-// transient for its window, centred over it, modal, and the window manager offers no minimise
-// or maximise for it; the teacher's guide comes up above the options window. Skipped with the
-// reason where mutter or Xvfb is not installed.
+// set, at the scale of PARLARA_DESKTOP_DPI). Every window lies wholly on the available screen with
+// its title bar; every box is transient for its window, centred over it, modal, and the window
+// manager offers no minimise or maximise for it; the teacher's guide comes up above the options
+// window. Skipped with the reason where mutter or Xvfb is not installed.
 #include <signal.h>
 
 #include <QApplication>
@@ -90,6 +90,10 @@ class TestDesktopWindows : public QObject {
 
   private slots:
     void initTestCase() {
+        // The rig runs at the scale it was asked for.
+        if (const int dpi = qEnvironmentVariableIntValue("PARLARA_DESKTOP_DPI"); dpi > 0) {
+            QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), dpi / 96.0);
+        }
         folder_ = std::make_unique<test::TempAppFolder>();
         ScopedDialogs seam;  // the first start's notices
         parlara::main();
@@ -188,10 +192,13 @@ int main(int argc, char* argv[]) {
     const QByteArray size = qgetenv("PARLARA_DESKTOP_SIZE").isEmpty()
                                 ? QByteArray("1024x768")
                                 : qgetenv("PARLARA_DESKTOP_SIZE");
+    // A desktop's scale as GNOME on X11 sets it: Xft.dpi (144 for 1.5, 192 for 2).
+    const QByteArray dpi = qgetenv("PARLARA_DESKTOP_DPI");
     const QString start = QString(
-                              "bash '%1/tests/support/mutter_x11.sh' '%2' %3 >'%2/rig.log' "
+                              "bash '%1/tests/support/mutter_x11.sh' '%2' %3 %4 >'%2/rig.log' "
                               "2>&1 & echo $! >'%2/rig.pid'")
-                              .arg(PARLARA_SOURCE_DIR, dir.path(), QString::fromLatin1(size));
+                              .arg(PARLARA_SOURCE_DIR, dir.path(), QString::fromLatin1(size),
+                                   QString::fromLatin1(dpi));
     if (std::system(qPrintable(start)) != 0) return 1;
     QFile env(dir.path() + "/env");
     for (int i = 0; i < 150 && !env.exists(); ++i) QThread::msleep(100);

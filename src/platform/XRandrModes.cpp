@@ -313,7 +313,19 @@ void XRandrModes::forgetRecord() {
 }
 
 bool XRandrModes::canSwitchTo(int width, int height) {
+    const bool wasOpen = display_ != nullptr;
     if (!connect()) return false;
+    const bool can = listsRealMode(width, height);
+    // A question alone keeps no connection: the display may go before the program ends.
+    if (!wasOpen) {
+        XCloseDisplay(dpy(display_));
+        display_ = nullptr;
+        tried_ = false;
+    }
+    return can;
+}
+
+bool XRandrModes::listsRealMode(int width, int height) {
     Display* d = dpy(display_);
     // Xwayland lists modes and "applies" them without changing what is seen.
     int opcode = 0, event = 0, error = 0;

@@ -40,6 +40,7 @@ class XRandrModes : public DisplayModes {
 
   private:
     bool connect();
+    bool listsRealMode(int width, int height);
     bool putBack(const DisplayModeRecord& saved);
     void forgetRecord();
 

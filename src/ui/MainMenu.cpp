@@ -19,7 +19,6 @@
 #include "core/ShownText.h"
 #include "ui/FolderProblemsWindow.h"
 #include "ui/Fonts.h"
-#include "ui/MenuLayout.h"
 #include "ui/PasswordPrompt.h"
 #include "ui/PictureButton.h"
 #include "ui/Screens.h"
@@ -30,7 +29,6 @@ namespace parlara {
 namespace {
 
 const QColor kNavy("#2B3A55");
-const QSize kPanelSize(370, 70);
 QPointer<MainMenu> theMenu;
 
 // Draws a picture of the menu from its resource, or the given stand-in when it is missing.
@@ -122,6 +120,9 @@ MainMenu::MainMenu(QWidget* parent)
 
     Image5 = new QLabel(this);
     Image5->setObjectName("Image5");
+    Image5->setGeometry(50, 56, 500, 110);
+    Image5->setPixmap(
+        menuArt(":/art/menu/title.svg", Image5->size(), devicePixelRatioF(), drawTitle));
 
     const struct {
         QLabel*& panel;
@@ -141,22 +142,30 @@ MainMenu::MainMenu(QWidget* parent)
         {Image4, "Image4", imgCheckMic, "imgCheckMic", "imgCheckMicUP", "imgCheckMicDOWN",
          QT_TR_NOOP("Test your microphone")},
     };
+    const QSize panelSize(370, 70);
+    int y = 184;
     for (const auto& row : rows) {
         row.panel = new QLabel(this);
         row.panel->setObjectName(row.panelName);
+        row.panel->setGeometry(QRect(QPoint((Side - panelSize.width()) / 2, y), panelSize));
         row.panel->setPixmap(
-            menuArt(":/art/menu/panel.svg", kPanelSize, devicePixelRatioF(), drawPanel));
+            menuArt(":/art/menu/panel.svg", panelSize, devicePixelRatioF(), drawPanel));
         row.button = new PictureButton(row.name, row.up, row.down, tr(row.does), this);
+        row.button->move(row.panel->x() + (panelSize.width() - 4 - row.button->width()) / 2 + 2,
+                         y + (panelSize.height() - 8 - row.button->height()) / 2 + 1);
         row.button->setFocusPolicy(Qt::TabFocus);
+        y += 86;
     }
 
     imgFinished = new PictureButton("imgFinished", "imgFinishedUP", "imgFinishedDOWN",
                                     tr("Finish and close Parlara"), this);
+    imgFinished->move(Side - imgFinished->width() - 16, 16);
     imgFinished->setFocusPolicy(Qt::TabFocus);
 
     cmdOptions = teacherButton("cmdOptions", tr("Options"), this);
+    cmdOptions->setGeometry(110, 540, 160, 42);
     cmdOrgPics = teacherButton("cmdOrgPics", tr("Organise pictures"), this);
-    LayOut(ScreenAreaOf(this).height());
+    cmdOrgPics->setGeometry(290, 540, 200, 42);
 
     connect(imgStartTelling, &PictureButton::clicked, this, &MainMenu::imgStartTelling_Click);
     connect(imgListen, &PictureButton::clicked, this, &MainMenu::imgListen_Click);
@@ -176,32 +185,8 @@ MainMenu::MainMenu(QWidget* parent)
     CentreOnScreen(this);
 }
 
-void MainMenu::LayOut(int availableHeight) {
-    const MenuLayout l = MenuLayoutFor(availableHeight);
-    setFixedSize(Side, l.height);
-    if (Image5->geometry() != l.title) {
-        Image5->setGeometry(l.title);
-        Image5->setPixmap(
-            menuArt(":/art/menu/title.svg", l.title.size(), devicePixelRatioF(), drawTitle));
-    }
-    int y = l.firstRow;
-    for (const auto& [panel, button] : {std::pair{Image1, imgStartTelling},
-                                        {Image2, imgListen},
-                                        {Image3, imgType},
-                                        {Image4, imgCheckMic}}) {
-        panel->setGeometry(QRect(QPoint((Side - kPanelSize.width()) / 2, y), kPanelSize));
-        button->move(panel->x() + (kPanelSize.width() - 4 - button->width()) / 2 + 2,
-                     y + (kPanelSize.height() - 8 - button->height()) / 2 + 1);
-        y += l.rowStep;
-    }
-    imgFinished->move(Side - imgFinished->width() - 16, l.finishedTop);
-    cmdOptions->setGeometry(110, l.teacherTop, 160, 42);
-    cmdOrgPics->setGeometry(290, l.teacherTop, 200, 42);
-}
-
 void MainMenu::paintEvent(QPaintEvent*) {
-    if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF() ||
-        background_.deviceIndependentSize().toSize() != size()) {
+    if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF()) {
         background_ =
             menuArt(":/art/menu/background.svg", size(), devicePixelRatioF(), drawBackground);
     }

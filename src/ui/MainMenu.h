@@ -28,10 +28,6 @@ class MainMenu : public QWidget {
 
     explicit MainMenu(QWidget* parent = nullptr);
 
-    // Places the parts for a screen that leaves the menu this height (a shorter screen closes
-    // up the gaps, see MenuLayout.h); done at creation for the menu's screen.
-    void LayOut(int availableHeight);
-
     // Counts the recordings (sub-folders ending in ".story") of the saved speech folder.
     void CountRecordings();
 

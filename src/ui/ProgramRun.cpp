@@ -76,6 +76,8 @@ void main() {
         s.ResolutionChanged = true;
     } else if (s.options.ChangeRes) {
         FillScreenForPupils();
+    } else {
+        FitWindowsToScreen();
     }
     auto* intro = new IntroWindow();
     intro->show();

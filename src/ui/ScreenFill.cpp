@@ -65,20 +65,34 @@ qreal FillFactor(QSize available, QSize design) {
                     qreal(available.height()) / design.height());
 }
 
+namespace {
+
+// Draws every window larger (or smaller) by the factor, on top of the scale the desktop asked
+// for; a pixel or two of difference is no reason to blur.
+void ScaleEveryWindow(qreal factor) {
+    if (std::abs(factor - 1) <= 0.01) return;
+    bool set = false;
+    const qreal asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    QHighDpiScaling::setGlobalFactor((set && asked > 0 ? asked : 1) * factor);
+}
+
+QScreen* primary() {
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
 void FillScreenForPupils() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const qreal factor = FillFactor(screen->availableGeometry().size());
-    // Already as good as 800 x 600 (the rounding of a pixel or two is no reason to blur).
-    if (std::abs(factor - 1) > 0.01) {
-        // On top of the scale the desktop asked for.
-        bool set = false;
-        const qreal asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
-        QHighDpiScaling::setGlobalFactor((set && asked > 0 ? asked : 1) * factor);
-    }
+    if (!primary()) return;
+    ScaleEveryWindow(FillFactor(primary()->availableGeometry().size()));
     if (!theBackdrop) theBackdrop = new Backdrop;
-    theBackdrop->setGeometry(screen->geometry());
+    theBackdrop->setGeometry(primary()->geometry());
     theBackdrop->show();
+}
+
+void FitWindowsToScreen() {
+    if (!primary()) return;
+    ScaleEveryWindow(std::min<qreal>(1, FillFactor(primary()->availableGeometry().size())));
 }
 
 QWidget* ScreenBackdrop() {
