@@ -24,12 +24,15 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "organiser/PictureOrganiser.h"
+#include "playback/PictureJumpRow.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
 #include "recording/RecordingWindow.h"
 #include "support/TestEnv.h"
+#include "support/TypingFixtures.h"
 #include "support/Windows.h"
 #include "ui/MainMenu.h"
+#include "ui/PictureLoader.h"
 
 using namespace parlara;
 
@@ -184,6 +187,45 @@ class TestDesktopWindows : public QObject {
                  qPrintable(stack.join(' ')));
         QTRY_COMPARE(QApplication::activeWindow(), guide);
         test::closeAllWindows();
+    }
+
+    // The picture row's thumbnails are on the screen as soon as they are drawn, without the
+    // pointer passing over them: what the X server shows at each button's middle is its picture.
+    void thumbnailsAreDrawn() {
+        ScopedDialogs seam;
+        const int pictures = 4;
+        const QString rec =
+            test::makeRecording(opts().SavedSpeechFolder, "Row", 6, pictures, " 1 2 3 ");
+        for (int opening = 1; opening <= 4; ++opening) {
+            // Drawn at once, or later on (a large picture) and handed to the window then.
+            PictureLoader::setMomentMs(opening % 2 ? 500 : 0);
+            auto* w = static_cast<TranscriptionWindow*>(CreateTranscriptionWindow());
+            w->show();
+            settle();
+            w->ConfirmRecording(rec);
+            PictureJumpRow* row = w->picPictures;
+            QCOMPARE(row->count(), pictures);
+            for (int n = 1; n <= pictures; ++n) {
+                PictureJumpButton* b = row->button(n - 1);
+                QTRY_VERIFY(!b->thumbnail().isNull());
+                const QPoint middle = b->mapToGlobal(b->rect().center());
+                QRgb seen = 0;
+                // The screen's own pixels (mutter composites them), for up to two seconds.
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    (seen = w->screen()
+                                ->grabWindow(0, middle.x(), middle.y(), 1, 1)
+                                .toImage()
+                                .pixel(0, 0)) == test::pictureColour(n),
+                    qPrintable(
+                        QString("opening %1, picture %2: %3 on the screen, expected %4")
+                            .arg(opening)
+                            .arg(n)
+                            .arg(QColor(seen).name(), QColor(test::pictureColour(n)).name())),
+                    2000);
+            }
+            test::closeAllWindows();
+        }
+        PictureLoader::setMomentMs(500);
     }
 };
 
