@@ -22,3 +22,5 @@ set_tests_properties(test_high_density_1_5 PROPERTIES
 add_test(NAME test_screen_fill_scale_2 COMMAND test_screen_fill)
 set_tests_properties(test_screen_fill_scale_2 PROPERTIES
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
+# Xwayland's pretended display modes: the screen is filled, not switched; skipped without mutter.
+set_tests_properties(xtest_xwayland_modes PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
