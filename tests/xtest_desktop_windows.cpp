@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +34,7 @@
 #include "support/Windows.h"
 #include "ui/MainMenu.h"
 #include "ui/PictureLoader.h"
+#include "ui/ScreenFill.h"
 
 using namespace parlara;
 
@@ -226,6 +228,43 @@ class TestDesktopWindows : public QObject {
             test::closeAllWindows();
         }
         PictureLoader::setMomentMs(500);
+    }
+
+    // Last (the scale stays for the rest of the run): with "Set 800x600 screen" on a screen that
+    // cannot switch, the pupils' window fills the screen's height over the menu's sky, and a
+    // click on the sky never puts the sky above the window.
+    void filledScreenKeepsWindowsInFront() {
+        if (PupilScreenWay() == PupilScreen::Switch) QSKIP("this screen switches to 800 x 600");
+        ScopedDialogs seam;
+        opts().ChangeRes = true;
+        QVERIFY(SaveOptions());
+        parlara::main();
+        // The pupil has left the introduction.
+        if (QWidget* intro = test::visibleWindow("frmIntro")) intro->close();
+        QPointer<QWidget> backdrop = ScreenBackdrop();
+        QVERIFY(backdrop && backdrop->isVisible());
+        QWidget* w = CreateRecordingWindow();
+        w->show();
+        settle();
+        const QRect area = w->screen()->availableGeometry();
+        QVERIFY2(area.contains(w->windowHandle()->frameGeometry()), qPrintable(describe(w)));
+        QVERIFY2(w->frameGeometry().height() >= area.height() - 2, qPrintable(describe(w)));
+        if (area.width() - w->frameGeometry().width() >= 20) {
+            // A pupil's click on the sky beside the window.
+            const qreal scale = w->devicePixelRatio();
+            QProcess::execute("xdotool",
+                              {"mousemove", QString::number(int(5 * scale)),
+                               QString::number(int(area.height() / 2 * scale)), "click", "1"});
+            settle();
+        }
+        const QStringList stack = stacking();
+        QVERIFY2(stack.indexOf(QString::number(w->winId())) >
+                     stack.indexOf(QString::number(backdrop->winId())),
+                 qPrintable(stack.join(' ')));
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        opts().ChangeRes = false;
+        SaveOptions();
+        test::closeAllWindows();
     }
 };
 

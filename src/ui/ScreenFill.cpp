@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/DisplayMode.h"
@@ -29,26 +30,62 @@ class Backdrop : public QWidget {
         setAttribute(Qt::WA_QuitOnClose, false);
         setAttribute(Qt::WA_ShowWithoutActivating);
         setFocusPolicy(Qt::NoFocus);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &Backdrop::noteFront);
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QSvgRenderer art(QStringLiteral(":/art/menu/background.svg"));
-        if (art.isValid()) {
-            art.render(&p, rect());
-        } else {
-            p.fillRect(rect(), QColor("#E1F5FE"));
+        // The menu's square of sky, as tall as the screen and centred under the menu, with
+        // mirrored copies on each side: its hills and sky run on without a seam.
+        const int side = std::max(1, height());
+        if (tile_.isNull() || tile_.height() != qRound(side * devicePixelRatioF())) {
+            tile_ = QPixmap(QSize(side, side) * devicePixelRatioF());
+            tile_.setDevicePixelRatio(devicePixelRatioF());
+            tile_.fill(QColor("#E1F5FE"));
+            QPainter p(&tile_);
+            QSvgRenderer art(QStringLiteral(":/art/menu/background.svg"));
+            if (art.isValid()) art.render(&p, QRectF(0, 0, side, side));
         }
-    }
-    void mousePressEvent(QMouseEvent*) override {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w != this && w->isVisible() && !w->isMinimized()) {
-                w->raise();
-                w->activateWindow();
+        QPainter p(this);
+        const int centre = (width() - side) / 2;
+        const int reach = (centre + side - 1) / side;
+        for (int i = -reach; i <= reach; ++i) {
+            const int x = centre + i * side;
+            if (i % 2 == 0) {
+                p.drawPixmap(x, 0, tile_);
+            } else {
+                p.save();
+                p.translate(x + side, 0);
+                p.scale(-1, 1);
+                p.drawPixmap(0, 0, tile_);
+                p.restore();
             }
         }
     }
+    void mousePressEvent(QMouseEvent*) override {
+        QWidget* front = QApplication::activeModalWidget();
+        if (!front) front = last_;
+        if (!front || !front->isVisible()) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w != this && w->isVisible() && !w->isMinimized()) front = w;
+            }
+        }
+        if (!front) return;
+        front->raise();
+        front->activateWindow();
+    }
+
+  private:
+    // The program's window that had the keys last.
+    void noteFront(QWindow* window) {
+        if (!window || window == windowHandle()) return;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowHandle() == window) last_ = w;
+        }
+    }
+
+    QPixmap tile_;
+    QPointer<QWidget> last_;
 };
 
 QPointer<QWidget> theBackdrop;
