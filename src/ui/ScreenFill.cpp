@@ -108,9 +108,13 @@ namespace {
 // for; a pixel or two of difference is no reason to blur.
 void ScaleEveryWindow(qreal factor) {
     if (std::abs(factor - 1) <= 0.01) return;
-    bool set = false;
-    const qreal asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
-    QHighDpiScaling::setGlobalFactor((set && asked > 0 ? asked : 1) * factor);
+    static qreal global = [] {
+        bool set = false;
+        const qreal asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+        return set && asked > 0 ? asked : 1;
+    }();
+    global *= factor;
+    QHighDpiScaling::setGlobalFactor(global);
 }
 
 QScreen* primary() {
