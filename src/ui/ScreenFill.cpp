@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "core/DisplayMode.h"
+#include "ui/WindowFrames.h"
 
 namespace parlara {
 
@@ -126,6 +127,9 @@ QScreen* primary() {
 void FillScreenForPupils() {
     if (!primary()) return;
     ScaleEveryWindow(FillFactor(primary()->availableGeometry().size()));
+    // A Wayland compositor keeps no window beneath the others and lets no program bring its
+    // window back to the front: a click on the sky would hide the pupil's window behind it.
+    if (NativeWayland()) return;
     if (!theBackdrop) theBackdrop = new Backdrop;
     theBackdrop->setGeometry(primary()->geometry());
     theBackdrop->show();

@@ -18,7 +18,7 @@ PupilScreen PupilScreenWay();
 qreal FillFactor(QSize available, QSize design = QSize(800, 600));
 
 // Scales every window so that 800 x 600 fills the primary screen's available area and shows the
-// backdrop. Call before any window is shown; once a run.
+// backdrop (not on native Wayland). Call before any window is shown; once a run.
 void FillScreenForPupils();
 // Where the screen's available area is smaller than 800 x 600 (1920 x 1080 at scale 2 is 960 x
 // 540), scales every window down so that 800 x 600 fits it, and every window is whole on it.
