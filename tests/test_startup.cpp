@@ -29,6 +29,9 @@ const QString kSinglePc =
     "to the Network Options via the Options screen and the teacher's guide (its button is in the "
     "Options screen).";
 const QString kNoOptions = "Could not find your options file - starting with defaults.";
+const QString kGuarded =
+    "Until a teacher saves the options again, Options and Organise pictures ask for the teacher "
+    "password built into Parlara (see the teacher's guide).";
 const QString kSetsMoved =
     "Unable to find the picture sets folder in the current location. Changing to original "
     "installed location.";
@@ -418,8 +421,8 @@ class StartupTest : public QObject {
         QTest::addColumn<QByteArray>("fileAfter");  // "<defaults>" for the written defaults
         QTest::newRow("in use, back after a moment")
             << true << 300 << QStringList{} << true << QByteArray("<teacher>");
-        QTest::newRow("in use, gone")
-            << true << -1 << QStringList{kNoOptions} << false << QByteArray("<missing>");
+        QTest::newRow("in use, gone") << true << -1 << QStringList{kNoOptions + "\n\n" + kGuarded}
+                                      << false << QByteArray("<missing>");
         QTest::newRow("new folder")
             << false << -1 << QStringList{kNoOptions} << false << QByteArray("<defaults>");
     }
@@ -451,6 +454,8 @@ class StartupTest : public QObject {
         QCOMPARE(seam->texts(), messages);
         QCOMPARE(opts().KbdSupport, kbdSupport);
         const QByteArray after = test::readFile(file);
+        // Lost settings of a folder in use never open the teacher's windows without a password.
+        QCOMPARE(opts().UsePassword, fileAfter == "<missing>");
         if (fileAfter == "<teacher>") QCOMPARE(after, teachers);
         if (fileAfter == "<missing>") QCOMPARE(after, QByteArray("<missing>"));
         if (fileAfter == "<defaults>") {

@@ -114,6 +114,13 @@ void guardTeacherWindowsMeanwhile() {
     o.Password = build::DefaultPasswordHash;
 }
 
+QString guardedWindowsText() {
+    return QCoreApplication::translate(
+        "Admin",
+        "Until a teacher saves the options again, Options and Organise pictures ask for the "
+        "teacher password built into Parlara (see the teacher's guide).");
+}
+
 // The folder a pointer file of the application folder or of the account names; empty when it
 // yields none (missing, not a regular file, no value).
 QString pointerFolder(const QString& file) {
@@ -197,10 +204,15 @@ void Initialise() {
     } else if (!s.UnreachableAdminFolder.isEmpty()) {
         SetDefaultOptions();  // for this run only: this folder is not where the settings live
     } else {
-        showWarning(QCoreApplication::translate("Admin", "Options File Problem"),
-                    QCoreApplication::translate(
-                        "Admin", "Could not find your options file - starting with defaults."));
+        // A folder in use has lost its settings (deleted, say, by anyone who may write the
+        // share): that must not open the teacher's windows to pupils, as a damaged file does not.
+        const bool inUse = !IsNewAdminFolder();
+        QString text = QCoreApplication::translate(
+            "Admin", "Could not find your options file - starting with defaults.");
+        if (inUse) text += "\n\n" + guardedWindowsText();
+        showWarning(QCoreApplication::translate("Admin", "Options File Problem"), text);
         StartWithDefaults();
+        if (inUse) guardTeacherWindowsMeanwhile();
     }
     if (!s.UnreachableAdminFolder.isEmpty()) guardTeacherWindowsMeanwhile();
     if (ProgramIsEnding()) return;
@@ -361,12 +373,7 @@ void LoadOptions() {
     showWarning(QCoreApplication::translate("Admin", "Options File Problem"),
                 QCoreApplication::translate(
                     "Admin", "Could not load your options file - starting with defaults.") +
-                    "\n\n" + said + ' ' +
-                    QCoreApplication::translate(
-                        "Admin",
-                        "Until a teacher saves the options again, Options and Organise pictures "
-                        "ask for the teacher password built into Parlara (see the teacher's "
-                        "guide)."));
+                    "\n\n" + said + ' ' + guardedWindowsText());
 }
 
 bool SaveOptions() {
