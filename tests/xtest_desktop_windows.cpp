@@ -210,19 +210,28 @@ class TestDesktopWindows : public QObject {
             for (int n = 1; n <= pictures; ++n) {
                 PictureJumpButton* b = row->button(n - 1);
                 QTRY_VERIFY(!b->thumbnail().isNull());
-                const QPoint middle = b->mapToGlobal(b->rect().center());
+                // The screen's own pixels (mutter composites them) at the button's middle
+                // where the window is now, for up to two seconds.
+                QPoint middle;
                 QRgb seen = 0;
-                // The screen's own pixels (mutter composites them), for up to two seconds.
+                auto onScreen = [&] {
+                    middle = b->mapToGlobal(b->rect().center());
+                    seen = w->screen()
+                               ->grabWindow(0, middle.x(), middle.y(), 1, 1)
+                               .toImage()
+                               .pixel(0, 0);
+                    return seen;
+                };
                 QTRY_VERIFY2_WITH_TIMEOUT(
-                    (seen = w->screen()
-                                ->grabWindow(0, middle.x(), middle.y(), 1, 1)
-                                .toImage()
-                                .pixel(0, 0)) == test::pictureColour(n),
-                    qPrintable(
-                        QString("opening %1, picture %2: %3 on the screen, expected %4")
-                            .arg(opening)
-                            .arg(n)
-                            .arg(QColor(seen).name(), QColor(test::pictureColour(n)).name())),
+                    onScreen() == test::pictureColour(n),
+                    qPrintable(QString("opening %1, picture %2: %3 on the screen at %4,%5, "
+                                       "expected %6; %7")
+                                   .arg(opening)
+                                   .arg(n)
+                                   .arg(QColor(seen).name())
+                                   .arg(middle.x())
+                                   .arg(middle.y())
+                                   .arg(QColor(test::pictureColour(n)).name(), describe(w))),
                     2000);
             }
             test::closeAllWindows();
