@@ -24,3 +24,8 @@ set_tests_properties(test_screen_fill_scale_2 PROPERTIES
                      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2")
 # Xwayland's pretended display modes: the screen is filled, not switched; skipped without mutter.
 set_tests_properties(xtest_xwayland_modes PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+# The windows as a native Wayland client of a private headless GNOME Shell, which the test asks
+# over its bus where they are; skipped without GNOME Shell or Qt's wayland platform.
+find_package(Qt6 REQUIRED COMPONENTS DBus)
+target_link_libraries(xtest_wayland_windows PRIVATE Qt6::DBus)
+set_tests_properties(xtest_wayland_windows PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)

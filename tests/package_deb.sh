@@ -36,6 +36,7 @@ qt=$(dpkg-query -W -f '${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*
 # apt installs recommended packages as well.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -qE '(pulseaudio|pipewire)' <<<"$recommends" && fail "Recommends names a sound server: $recommends"
+grep -qE '(^|, )qt6-wayland( |,|$)' <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
 
 # What it holds.
 dpkg-deb -c "$deb" >"$work/contents"

@@ -4,19 +4,14 @@
 // its title bar; every box is transient for its window, centred over it, modal, and the window
 // manager offers no minimise or maximise for it; the teacher's guide comes up above the options
 // window. Skipped with the reason where mutter or Xvfb is not installed.
-#include <signal.h>
-
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QWindow>
 #include <QtTest>
-#include <cstdlib>
 #include <functional>
 
 #include "admin/GuideWindow.h"
@@ -29,6 +24,7 @@
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
 #include "recording/RecordingWindow.h"
+#include "support/DesktopRig.h"
 #include "support/TestEnv.h"
 #include "support/TypingFixtures.h"
 #include "support/Windows.h"
@@ -278,46 +274,23 @@ class TestDesktopWindows : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    QTemporaryDir dir;
     const QByteArray size = qgetenv("PARLARA_DESKTOP_SIZE").isEmpty()
                                 ? QByteArray("1024x768")
                                 : qgetenv("PARLARA_DESKTOP_SIZE");
     // A desktop's scale as GNOME on X11 sets it: Xft.dpi (144 for 1.5, 192 for 2).
-    const QByteArray dpi = qgetenv("PARLARA_DESKTOP_DPI");
-    const QString start = QString(
-                              "bash '%1/tests/support/mutter_x11.sh' '%2' %3 %4 >'%2/rig.log' "
-                              "2>&1 & echo $! >'%2/rig.pid'")
-                              .arg(PARLARA_SOURCE_DIR, dir.path(), QString::fromLatin1(size),
-                                   QString::fromLatin1(dpi));
-    if (std::system(qPrintable(start)) != 0) return 1;
-    QFile env(dir.path() + "/env");
-    for (int i = 0; i < 150 && !env.exists(); ++i) QThread::msleep(100);
-    QFile pidFile(dir.path() + "/rig.pid");
-    pidFile.open(QIODevice::ReadOnly);
-    const pid_t rig = pid_t(pidFile.readAll().trimmed().toInt());
-    if (!env.open(QIODevice::ReadOnly)) {
-        QFile log(dir.path() + "/rig.log");
-        log.open(QIODevice::ReadOnly);
-        const QByteArray why = log.readAll();
-        if (rig > 0) ::kill(rig, SIGTERM);
-        // Not installed (exit 2 of the rig): skipped, with the reason.
-        printf("SKIP   : no desktop session: %s\n", why.constData());
-        return why.contains("is not installed") ? 77 : 1;
+    QStringList args{QString::fromLatin1(size)};
+    if (const QByteArray dpi = qgetenv("PARLARA_DESKTOP_DPI"); !dpi.isEmpty()) {
+        args << QString::fromLatin1(dpi);
     }
-    // export DISPLAY=:N DBUS_SESSION_BUS_ADDRESS=...
-    for (const QByteArray& pair : env.readAll().trimmed().mid(7).split(' ')) {
-        const int eq = pair.indexOf('=');
-        if (eq > 0) qputenv(pair.left(eq).constData(), pair.mid(eq + 1));
+    test::DesktopRig rig("mutter_x11.sh", args);
+    if (rig.status() != 0) {
+        printf("SKIP   : no desktop session: %s\n", rig.why().constData());
+        return rig.status();
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
-    int rc = 0;
-    {
-        QApplication application(argc, argv);
-        TestDesktopWindows test;
-        rc = QTest::qExec(&test, argc, argv);
-    }
-    if (rig > 0) ::kill(rig, SIGTERM);
-    return rc;
+    QApplication application(argc, argv);
+    TestDesktopWindows test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "xtest_desktop_windows.moc"

@@ -330,6 +330,27 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <source>The recording &quot;%1&quot; is no longer there: another computer may have moved or deleted it. Nothing was changed.</source>
+        <extracomment>%1 is the recording&apos;s name.</extracomment>
+        <translation>Die Aufnahme „%1“ ist nicht mehr da: Ein anderer Computer hat sie vielleicht verschoben oder gelöscht. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded. It can be heard and ticked once the pupil has finished.</source>
+        <translation>„%1“ wird noch aufgenommen. Sie kann angehört und abgehakt werden, sobald das Kind fertig ist.</translation>
+    </message>
+    <message>
+        <source>Could not note that &quot;%1&quot; was heard (%2). The recording is as it was; the folder may be read-only.</source>
+        <extracomment>%1 is the recording&apos;s name, %2 why the folder refused (for example that it is read-only).</extracomment>
+        <translation>Konnte nicht vermerken, dass „%1“ angehört wurde (%2). Die Aufnahme ist unverändert; der Ordner ist vielleicht schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Could not take away the tick &quot;heard&quot; of &quot;%1&quot; (%2). The recording is as it was; the folder may be read-only.</source>
+        <translation>Konnte das Häkchen „Angehört“ von „%1“ nicht entfernen (%2). Die Aufnahme ist unverändert; der Ordner ist vielleicht schreibgeschützt.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1265,6 +1286,116 @@ Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassListenPanel</name>
+    <message>
+        <source>Choose a recording in the list to hear it.</source>
+        <translation>Wählen Sie eine Aufnahme in der Liste, um sie anzuhören.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Abspielen</translation>
+    </message>
+    <message>
+        <source>Play or pause (Ctrl+Space)</source>
+        <translation>Abspielen oder anhalten (Strg+Leertaste)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>St&amp;opp</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Back &amp;5</source>
+        <extracomment>A button that goes back 5 seconds in the sound; narrow, keep it short.</extracomment>
+        <translation>Zurück &amp;5</translation>
+    </message>
+    <message>
+        <source>Back 5 seconds</source>
+        <translation>5 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Back 1&amp;0</source>
+        <translation>Zurück 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Back &amp;20</source>
+        <translation>Zurück &amp;20</translation>
+    </message>
+    <message>
+        <source>Back 20 seconds</source>
+        <translation>20 Sekunden zurück</translation>
+    </message>
+    <message>
+        <source>Not typed out yet.</source>
+        <extracomment>Shown in the box of the pupil&apos;s typing when the recording has none.</extracomment>
+        <translation>Noch nicht abgetippt.</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s typing</source>
+        <translation>Der abgetippte Text des Kindes</translation>
+    </message>
+    <message>
+        <source>&amp;Heard</source>
+        <extracomment>The teacher&apos;s tick: this recording has been listened to.</extracomment>
+        <translation>An&amp;gehört</translation>
+    </message>
+    <message>
+        <source>Tick when you have heard this recording (Alt+H)</source>
+        <translation>Abhaken, wenn Sie diese Aufnahme angehört haben (Alt+G)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded: it can be heard once it is finished.</source>
+        <translation>„%1“ wird noch aufgenommen: Sie kann angehört werden, sobald sie fertig ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there: another computer may have moved or deleted it.</source>
+        <translation>„%1“ ist nicht mehr da: Ein anderer Computer hat sie vielleicht verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>Its timing is damaged.</source>
+        <translation>Ihre Zeitdatei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>It has no sound.</source>
+        <translation>Sie hat keinen Ton.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged.</source>
+        <translation>Ihr Ton ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1: Ctrl+Space plays and pauses, Ctrl+Down goes to the next recording.</source>
+        <translation>%1: Strg+Leertaste spielt ab und hält an, Strg+Pfeil nach unten geht zur nächsten Aufnahme.</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Aufnahmen der Klasse</translation>
+    </message>
+    <message>
+        <source>This recording has no sound to play.</source>
+        <translation>Diese Aufnahme hat keinen Ton zum Abspielen.</translation>
+    </message>
+    <message>
+        <source>The sound of this recording is damaged.</source>
+        <translation>Der Ton dieser Aufnahme ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The sound did not start. Please check the speakers and the sound settings of the computer.</source>
+        <translation>Der Ton ist nicht angelaufen. Bitte prüfen Sie die Lautsprecher und die Toneinstellungen des Computers.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
     </message>
 </context>
 <context>

@@ -330,6 +330,27 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <source>The recording &quot;%1&quot; is no longer there: another computer may have moved or deleted it. Nothing was changed.</source>
+        <extracomment>%1 is the recording&apos;s name.</extracomment>
+        <translation>La grabación «%1» ya no está: quizá otro ordenador la ha movido o borrado. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded. It can be heard and ticked once the pupil has finished.</source>
+        <translation>«%1» todavía se está grabando. Se podrá escuchar y marcar cuando el alumno termine.</translation>
+    </message>
+    <message>
+        <source>Could not note that &quot;%1&quot; was heard (%2). The recording is as it was; the folder may be read-only.</source>
+        <extracomment>%1 is the recording&apos;s name, %2 why the folder refused (for example that it is read-only).</extracomment>
+        <translation>No se pudo anotar que «%1» se ha escuchado (%2). La grabación sigue igual; quizá la carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Could not take away the tick &quot;heard&quot; of &quot;%1&quot; (%2). The recording is as it was; the folder may be read-only.</source>
+        <translation>No se pudo quitar la marca «Escuchada» de «%1» (%2). La grabación sigue igual; quizá la carpeta es de solo lectura.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1265,6 +1286,116 @@ Los alumnos tienen que poder leer la carpeta de administración y los docentes e
     <message>
         <source>OK</source>
         <translation>Vale</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassListenPanel</name>
+    <message>
+        <source>Choose a recording in the list to hear it.</source>
+        <translation>Elija una grabación de la lista para escucharla.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>Play or pause (Ctrl+Space)</source>
+        <translation>Escuchar o pausar (Ctrl+Espacio)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Back &amp;5</source>
+        <extracomment>A button that goes back 5 seconds in the sound; narrow, keep it short.</extracomment>
+        <translation>Atrás &amp;5</translation>
+    </message>
+    <message>
+        <source>Back 5 seconds</source>
+        <translation>5 segundos atrás</translation>
+    </message>
+    <message>
+        <source>Back 1&amp;0</source>
+        <translation>Atrás 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 segundos atrás</translation>
+    </message>
+    <message>
+        <source>Back &amp;20</source>
+        <translation>Atrás &amp;20</translation>
+    </message>
+    <message>
+        <source>Back 20 seconds</source>
+        <translation>20 segundos atrás</translation>
+    </message>
+    <message>
+        <source>Not typed out yet.</source>
+        <extracomment>Shown in the box of the pupil&apos;s typing when the recording has none.</extracomment>
+        <translation>Todavía no se ha escrito.</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s typing</source>
+        <translation>El texto escrito por el alumno</translation>
+    </message>
+    <message>
+        <source>&amp;Heard</source>
+        <extracomment>The teacher&apos;s tick: this recording has been listened to.</extracomment>
+        <translation>Esc&amp;uchada</translation>
+    </message>
+    <message>
+        <source>Tick when you have heard this recording (Alt+H)</source>
+        <translation>Marque cuando haya escuchado esta grabación (Alt+U)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded: it can be heard once it is finished.</source>
+        <translation>«%1» todavía se está grabando: se podrá escuchar cuando esté terminada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there: another computer may have moved or deleted it.</source>
+        <translation>«%1» ya no está: quizá otro ordenador la ha movido o borrado.</translation>
+    </message>
+    <message>
+        <source>Its timing is damaged.</source>
+        <translation>Su archivo de tiempos está dañado.</translation>
+    </message>
+    <message>
+        <source>It has no sound.</source>
+        <translation>No tiene sonido.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged.</source>
+        <translation>Su sonido está dañado.</translation>
+    </message>
+    <message>
+        <source>%1: Ctrl+Space plays and pauses, Ctrl+Down goes to the next recording.</source>
+        <translation>%1: Ctrl+Espacio escucha y pausa, Ctrl+Abajo pasa a la grabación siguiente.</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Grabaciones de la clase</translation>
+    </message>
+    <message>
+        <source>This recording has no sound to play.</source>
+        <translation>Esta grabación no tiene sonido que escuchar.</translation>
+    </message>
+    <message>
+        <source>The sound of this recording is damaged.</source>
+        <translation>El sonido de esta grabación está dañado.</translation>
+    </message>
+    <message>
+        <source>The sound did not start. Please check the speakers and the sound settings of the computer.</source>
+        <translation>El sonido no ha empezado. Compruebe los altavoces y los ajustes de sonido del ordenador.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
     </message>
 </context>
 <context>

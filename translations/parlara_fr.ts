@@ -330,6 +330,27 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <source>The recording &quot;%1&quot; is no longer there: another computer may have moved or deleted it. Nothing was changed.</source>
+        <extracomment>%1 is the recording&apos;s name.</extracomment>
+        <translation>L’enregistrement « %1 » n’est plus là : un autre ordinateur l’a peut-être déplacé ou supprimé. Rien n’a été changé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded. It can be heard and ticked once the pupil has finished.</source>
+        <translation>« %1 » est encore en cours d’enregistrement. On pourra l’écouter et le cocher quand l’élève aura fini.</translation>
+    </message>
+    <message>
+        <source>Could not note that &quot;%1&quot; was heard (%2). The recording is as it was; the folder may be read-only.</source>
+        <extracomment>%1 is the recording&apos;s name, %2 why the folder refused (for example that it is read-only).</extracomment>
+        <translation>Impossible de noter que « %1 » a été écouté (%2). L’enregistrement n’a pas changé ; le dossier est peut-être en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Could not take away the tick &quot;heard&quot; of &quot;%1&quot; (%2). The recording is as it was; the folder may be read-only.</source>
+        <translation>Impossible d’enlever la coche « Écouté » de « %1 » (%2). L’enregistrement n’a pas changé ; le dossier est peut-être en lecture seule.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1265,6 +1286,116 @@ Les élèves doivent pouvoir lire le dossier d’administration et les enseignan
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassListenPanel</name>
+    <message>
+        <source>Choose a recording in the list to hear it.</source>
+        <translation>Choisissez un enregistrement dans la liste pour l’écouter.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Éco&amp;uter</translation>
+    </message>
+    <message>
+        <source>Play or pause (Ctrl+Space)</source>
+        <translation>Écouter ou mettre en pause (Ctrl+Espace)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Back &amp;5</source>
+        <extracomment>A button that goes back 5 seconds in the sound; narrow, keep it short.</extracomment>
+        <translation>Recul &amp;5</translation>
+    </message>
+    <message>
+        <source>Back 5 seconds</source>
+        <translation>5 secondes en arrière</translation>
+    </message>
+    <message>
+        <source>Back 1&amp;0</source>
+        <translation>Recul 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 secondes en arrière</translation>
+    </message>
+    <message>
+        <source>Back &amp;20</source>
+        <translation>Recul &amp;20</translation>
+    </message>
+    <message>
+        <source>Back 20 seconds</source>
+        <translation>20 secondes en arrière</translation>
+    </message>
+    <message>
+        <source>Not typed out yet.</source>
+        <extracomment>Shown in the box of the pupil&apos;s typing when the recording has none.</extracomment>
+        <translation>Pas encore écrit.</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s typing</source>
+        <translation>Le texte écrit par l’élève</translation>
+    </message>
+    <message>
+        <source>&amp;Heard</source>
+        <extracomment>The teacher&apos;s tick: this recording has been listened to.</extracomment>
+        <translation>Éc&amp;outé</translation>
+    </message>
+    <message>
+        <source>Tick when you have heard this recording (Alt+H)</source>
+        <translation>Cochez quand vous avez écouté cet enregistrement (Alt+O)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded: it can be heard once it is finished.</source>
+        <translation>« %1 » est encore en cours d’enregistrement : on pourra l’écouter quand il sera fini.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there: another computer may have moved or deleted it.</source>
+        <translation>« %1 » n’est plus là : un autre ordinateur l’a peut-être déplacé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>Its timing is damaged.</source>
+        <translation>Son fichier de temps est abîmé.</translation>
+    </message>
+    <message>
+        <source>It has no sound.</source>
+        <translation>Il n’a pas de son.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged.</source>
+        <translation>Son son est abîmé.</translation>
+    </message>
+    <message>
+        <source>%1: Ctrl+Space plays and pauses, Ctrl+Down goes to the next recording.</source>
+        <translation>%1 : Ctrl+Espace écoute et met en pause, Ctrl+Bas passe à l’enregistrement suivant.</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Enregistrements de la classe</translation>
+    </message>
+    <message>
+        <source>This recording has no sound to play.</source>
+        <translation>Cet enregistrement n’a pas de son à écouter.</translation>
+    </message>
+    <message>
+        <source>The sound of this recording is damaged.</source>
+        <translation>Le son de cet enregistrement est abîmé.</translation>
+    </message>
+    <message>
+        <source>The sound did not start. Please check the speakers and the sound settings of the computer.</source>
+        <translation>Le son n’a pas démarré. Vérifiez les haut-parleurs et les réglages du son de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;use</translation>
     </message>
 </context>
 <context>

@@ -330,6 +330,27 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <source>The recording &quot;%1&quot; is no longer there: another computer may have moved or deleted it. Nothing was changed.</source>
+        <extracomment>%1 is the recording&apos;s name.</extracomment>
+        <translation>La registrazione «%1» non c’è più: forse un altro computer l’ha spostata o cancellata. Non è stato cambiato niente.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded. It can be heard and ticked once the pupil has finished.</source>
+        <translation>«%1» è ancora in registrazione. Si potrà ascoltare e spuntare quando l’alunno avrà finito.</translation>
+    </message>
+    <message>
+        <source>Could not note that &quot;%1&quot; was heard (%2). The recording is as it was; the folder may be read-only.</source>
+        <extracomment>%1 is the recording&apos;s name, %2 why the folder refused (for example that it is read-only).</extracomment>
+        <translation>Impossibile annotare che «%1» è stata ascoltata (%2). La registrazione è rimasta com’era; forse la cartella è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Could not take away the tick &quot;heard&quot; of &quot;%1&quot; (%2). The recording is as it was; the folder may be read-only.</source>
+        <translation>Impossibile togliere la spunta «Ascoltata» da «%1» (%2). La registrazione è rimasta com’era; forse la cartella è di sola lettura.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1265,6 +1286,116 @@ Gli alunni devono poter leggere la cartella di amministrazione e gli insegnanti 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassListenPanel</name>
+    <message>
+        <source>Choose a recording in the list to hear it.</source>
+        <translation>Scegli una registrazione dell’elenco per ascoltarla.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Ascolta</translation>
+    </message>
+    <message>
+        <source>Play or pause (Ctrl+Space)</source>
+        <translation>Ascolta o metti in pausa (Ctrl+Spazio)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Back &amp;5</source>
+        <extracomment>A button that goes back 5 seconds in the sound; narrow, keep it short.</extracomment>
+        <translation>Indietro &amp;5</translation>
+    </message>
+    <message>
+        <source>Back 5 seconds</source>
+        <translation>5 secondi indietro</translation>
+    </message>
+    <message>
+        <source>Back 1&amp;0</source>
+        <translation>Indietro 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 secondi indietro</translation>
+    </message>
+    <message>
+        <source>Back &amp;20</source>
+        <translation>Indietro &amp;20</translation>
+    </message>
+    <message>
+        <source>Back 20 seconds</source>
+        <translation>20 secondi indietro</translation>
+    </message>
+    <message>
+        <source>Not typed out yet.</source>
+        <extracomment>Shown in the box of the pupil&apos;s typing when the recording has none.</extracomment>
+        <translation>Non ancora trascritta.</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s typing</source>
+        <translation>Il testo trascritto dall’alunno</translation>
+    </message>
+    <message>
+        <source>&amp;Heard</source>
+        <extracomment>The teacher&apos;s tick: this recording has been listened to.</extracomment>
+        <translation>Ascol&amp;tata</translation>
+    </message>
+    <message>
+        <source>Tick when you have heard this recording (Alt+H)</source>
+        <translation>Spunta quando hai ascoltato questa registrazione (Alt+T)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded: it can be heard once it is finished.</source>
+        <translation>«%1» è ancora in registrazione: si potrà ascoltare quando sarà finita.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there: another computer may have moved or deleted it.</source>
+        <translation>«%1» non c’è più: forse un altro computer l’ha spostata o cancellata.</translation>
+    </message>
+    <message>
+        <source>Its timing is damaged.</source>
+        <translation>Il suo file dei tempi è danneggiato.</translation>
+    </message>
+    <message>
+        <source>It has no sound.</source>
+        <translation>Non ha suono.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged.</source>
+        <translation>Il suo suono è danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1: Ctrl+Space plays and pauses, Ctrl+Down goes to the next recording.</source>
+        <translation>%1: Ctrl+Spazio ascolta e mette in pausa, Ctrl+Giù passa alla registrazione seguente.</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Registrazioni della classe</translation>
+    </message>
+    <message>
+        <source>This recording has no sound to play.</source>
+        <translation>Questa registrazione non ha suono da ascoltare.</translation>
+    </message>
+    <message>
+        <source>The sound of this recording is damaged.</source>
+        <translation>Il suono di questa registrazione è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The sound did not start. Please check the speakers and the sound settings of the computer.</source>
+        <translation>Il suono non è partito. Controlla gli altoparlanti e le impostazioni audio del computer.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
     </message>
 </context>
 <context>

@@ -330,6 +330,27 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <source>The recording &quot;%1&quot; is no longer there: another computer may have moved or deleted it. Nothing was changed.</source>
+        <extracomment>%1 is the recording&apos;s name.</extracomment>
+        <translation>De opname ‘%1’ is er niet meer: misschien heeft een andere computer hem verplaatst of gewist. Er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded. It can be heard and ticked once the pupil has finished.</source>
+        <translation>‘%1’ wordt nog opgenomen. Je kunt hem beluisteren en aanvinken als de leerling klaar is.</translation>
+    </message>
+    <message>
+        <source>Could not note that &quot;%1&quot; was heard (%2). The recording is as it was; the folder may be read-only.</source>
+        <extracomment>%1 is the recording&apos;s name, %2 why the folder refused (for example that it is read-only).</extracomment>
+        <translation>Kon niet noteren dat ‘%1’ beluisterd is (%2). De opname is niet veranderd; de map is misschien alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Could not take away the tick &quot;heard&quot; of &quot;%1&quot; (%2). The recording is as it was; the folder may be read-only.</source>
+        <translation>Kon het vinkje ‘Beluisterd’ van ‘%1’ niet weghalen (%2). De opname is niet veranderd; de map is misschien alleen-lezen.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1265,6 +1286,116 @@ Leerlingen moeten de beheermap kunnen lezen en leerkrachten erin kunnen schrijve
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassListenPanel</name>
+    <message>
+        <source>Choose a recording in the list to hear it.</source>
+        <translation>Kies een opname in de lijst om hem te beluisteren.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Afspelen</translation>
+    </message>
+    <message>
+        <source>Play or pause (Ctrl+Space)</source>
+        <translation>Afspelen of pauzeren (Ctrl+Spatie)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Back &amp;5</source>
+        <extracomment>A button that goes back 5 seconds in the sound; narrow, keep it short.</extracomment>
+        <translation>Terug &amp;5</translation>
+    </message>
+    <message>
+        <source>Back 5 seconds</source>
+        <translation>5 seconden terug</translation>
+    </message>
+    <message>
+        <source>Back 1&amp;0</source>
+        <translation>Terug 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 seconden terug</translation>
+    </message>
+    <message>
+        <source>Back &amp;20</source>
+        <translation>Terug &amp;20</translation>
+    </message>
+    <message>
+        <source>Back 20 seconds</source>
+        <translation>20 seconden terug</translation>
+    </message>
+    <message>
+        <source>Not typed out yet.</source>
+        <extracomment>Shown in the box of the pupil&apos;s typing when the recording has none.</extracomment>
+        <translation>Nog niet uitgetypt.</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s typing</source>
+        <translation>De tekst van de leerling</translation>
+    </message>
+    <message>
+        <source>&amp;Heard</source>
+        <extracomment>The teacher&apos;s tick: this recording has been listened to.</extracomment>
+        <translation>&amp;Beluisterd</translation>
+    </message>
+    <message>
+        <source>Tick when you have heard this recording (Alt+H)</source>
+        <translation>Vink aan als je deze opname beluisterd hebt (Alt+B)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded: it can be heard once it is finished.</source>
+        <translation>‘%1’ wordt nog opgenomen: je kunt hem beluisteren als hij klaar is.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there: another computer may have moved or deleted it.</source>
+        <translation>‘%1’ is er niet meer: misschien heeft een andere computer hem verplaatst of gewist.</translation>
+    </message>
+    <message>
+        <source>Its timing is damaged.</source>
+        <translation>Het tijdbestand is beschadigd.</translation>
+    </message>
+    <message>
+        <source>It has no sound.</source>
+        <translation>Er is geen geluid.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged.</source>
+        <translation>Het geluid is beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1: Ctrl+Space plays and pauses, Ctrl+Down goes to the next recording.</source>
+        <translation>%1: Ctrl+Spatie speelt af en pauzeert, Ctrl+Omlaag gaat naar de volgende opname.</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Opnames van de klas</translation>
+    </message>
+    <message>
+        <source>This recording has no sound to play.</source>
+        <translation>Deze opname heeft geen geluid om af te spelen.</translation>
+    </message>
+    <message>
+        <source>The sound of this recording is damaged.</source>
+        <translation>Het geluid van deze opname is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The sound did not start. Please check the speakers and the sound settings of the computer.</source>
+        <translation>Het geluid is niet gestart. Controleer de luidsprekers en de geluidsinstellingen van de computer.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;uze</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,27 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <source>The recording &quot;%1&quot; is no longer there: another computer may have moved or deleted it. Nothing was changed.</source>
+        <extracomment>%1 is the recording&apos;s name.</extracomment>
+        <translation>Nagrania „%1” już nie ma: inny komputer mógł je przenieść lub usunąć. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded. It can be heard and ticked once the pupil has finished.</source>
+        <translation>„%1” jest jeszcze nagrywane. Można je będzie odsłuchać i zaznaczyć, gdy uczeń skończy.</translation>
+    </message>
+    <message>
+        <source>Could not note that &quot;%1&quot; was heard (%2). The recording is as it was; the folder may be read-only.</source>
+        <extracomment>%1 is the recording&apos;s name, %2 why the folder refused (for example that it is read-only).</extracomment>
+        <translation>Nie udało się zapisać, że „%1” zostało wysłuchane (%2). Nagranie się nie zmieniło; folder może być tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>Could not take away the tick &quot;heard&quot; of &quot;%1&quot; (%2). The recording is as it was; the folder may be read-only.</source>
+        <translation>Nie udało się usunąć zaznaczenia „Wysłuchane” przy „%1” (%2). Nagranie się nie zmieniło; folder może być tylko do odczytu.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1267,6 +1288,116 @@ Uczniowie muszą móc czytać folder administratora, a nauczyciele w nim zapisyw
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassListenPanel</name>
+    <message>
+        <source>Choose a recording in the list to hear it.</source>
+        <translation>Wybierz nagranie z listy, aby go posłuchać.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Od&amp;twórz</translation>
+    </message>
+    <message>
+        <source>Play or pause (Ctrl+Space)</source>
+        <translation>Odtwórz lub wstrzymaj (Ctrl+Spacja)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Zatrz&amp;ymaj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Back &amp;5</source>
+        <extracomment>A button that goes back 5 seconds in the sound; narrow, keep it short.</extracomment>
+        <translation>Wstecz &amp;5</translation>
+    </message>
+    <message>
+        <source>Back 5 seconds</source>
+        <translation>5 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>Back 1&amp;0</source>
+        <translation>Wstecz 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>Back &amp;20</source>
+        <translation>Wstecz &amp;20</translation>
+    </message>
+    <message>
+        <source>Back 20 seconds</source>
+        <translation>20 sekund wstecz</translation>
+    </message>
+    <message>
+        <source>Not typed out yet.</source>
+        <extracomment>Shown in the box of the pupil&apos;s typing when the recording has none.</extracomment>
+        <translation>Jeszcze nie przepisane.</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s typing</source>
+        <translation>Tekst przepisany przez ucznia</translation>
+    </message>
+    <message>
+        <source>&amp;Heard</source>
+        <extracomment>The teacher&apos;s tick: this recording has been listened to.</extracomment>
+        <translation>&amp;Wysłuchane</translation>
+    </message>
+    <message>
+        <source>Tick when you have heard this recording (Alt+H)</source>
+        <translation>Zaznacz, gdy wysłuchasz tego nagrania (Alt+W)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded: it can be heard once it is finished.</source>
+        <translation>„%1” jest jeszcze nagrywane: można je odsłuchać, gdy będzie gotowe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there: another computer may have moved or deleted it.</source>
+        <translation>„%1” już nie ma: inny komputer mógł je przenieść lub usunąć.</translation>
+    </message>
+    <message>
+        <source>Its timing is damaged.</source>
+        <translation>Jego plik czasów jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>It has no sound.</source>
+        <translation>Nie ma dźwięku.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged.</source>
+        <translation>Jego dźwięk jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>%1: Ctrl+Space plays and pauses, Ctrl+Down goes to the next recording.</source>
+        <translation>%1: Ctrl+Spacja odtwarza i wstrzymuje, Ctrl+Dół przechodzi do następnego nagrania.</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Nagrania klasy</translation>
+    </message>
+    <message>
+        <source>This recording has no sound to play.</source>
+        <translation>To nagranie nie ma dźwięku do odtworzenia.</translation>
+    </message>
+    <message>
+        <source>The sound of this recording is damaged.</source>
+        <translation>Dźwięk tego nagrania jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The sound did not start. Please check the speakers and the sound settings of the computer.</source>
+        <translation>Dźwięk się nie włączył. Sprawdź głośniki i ustawienia dźwięku komputera.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
     </message>
 </context>
 <context>

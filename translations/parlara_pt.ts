@@ -330,6 +330,27 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
     </message>
 </context>
 <context>
+    <name>ClassMarks</name>
+    <message>
+        <source>The recording &quot;%1&quot; is no longer there: another computer may have moved or deleted it. Nothing was changed.</source>
+        <extracomment>%1 is the recording&apos;s name.</extracomment>
+        <translation>A gravação «%1» já não está lá: talvez outro computador a tenha movido ou apagado. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded. It can be heard and ticked once the pupil has finished.</source>
+        <translation>«%1» ainda está a ser gravada. Poderá ouvi-la e marcá-la quando o aluno terminar.</translation>
+    </message>
+    <message>
+        <source>Could not note that &quot;%1&quot; was heard (%2). The recording is as it was; the folder may be read-only.</source>
+        <extracomment>%1 is the recording&apos;s name, %2 why the folder refused (for example that it is read-only).</extracomment>
+        <translation>Não foi possível anotar que «%1» foi ouvida (%2). A gravação ficou como estava; talvez a pasta seja só de leitura.</translation>
+    </message>
+    <message>
+        <source>Could not take away the tick &quot;heard&quot; of &quot;%1&quot; (%2). The recording is as it was; the folder may be read-only.</source>
+        <translation>Não foi possível tirar a marca «Ouvida» de «%1» (%2). A gravação ficou como estava; talvez a pasta seja só de leitura.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1265,6 +1286,116 @@ Os alunos têm de poder ler a pasta de administração e os professores escrever
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::ClassListenPanel</name>
+    <message>
+        <source>Choose a recording in the list to hear it.</source>
+        <translation>Escolha uma gravação da lista para a ouvir.</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>O&amp;uvir</translation>
+    </message>
+    <message>
+        <source>Play or pause (Ctrl+Space)</source>
+        <translation>Ouvir ou pausar (Ctrl+Espaço)</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Back &amp;5</source>
+        <extracomment>A button that goes back 5 seconds in the sound; narrow, keep it short.</extracomment>
+        <translation>Voltar &amp;5</translation>
+    </message>
+    <message>
+        <source>Back 5 seconds</source>
+        <translation>5 segundos para trás</translation>
+    </message>
+    <message>
+        <source>Back 1&amp;0</source>
+        <translation>Voltar 1&amp;0</translation>
+    </message>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 segundos para trás</translation>
+    </message>
+    <message>
+        <source>Back &amp;20</source>
+        <translation>Voltar &amp;20</translation>
+    </message>
+    <message>
+        <source>Back 20 seconds</source>
+        <translation>20 segundos para trás</translation>
+    </message>
+    <message>
+        <source>Not typed out yet.</source>
+        <extracomment>Shown in the box of the pupil&apos;s typing when the recording has none.</extracomment>
+        <translation>Ainda não foi escrita.</translation>
+    </message>
+    <message>
+        <source>The pupil&apos;s typing</source>
+        <translation>O texto escrito pelo aluno</translation>
+    </message>
+    <message>
+        <source>&amp;Heard</source>
+        <extracomment>The teacher&apos;s tick: this recording has been listened to.</extracomment>
+        <translation>Ou&amp;vida</translation>
+    </message>
+    <message>
+        <source>Tick when you have heard this recording (Alt+H)</source>
+        <translation>Marque quando tiver ouvido esta gravação (Alt+V)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is still being recorded: it can be heard once it is finished.</source>
+        <translation>«%1» ainda está a ser gravada: poderá ouvi-la quando estiver terminada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no longer there: another computer may have moved or deleted it.</source>
+        <translation>«%1» já não está lá: talvez outro computador a tenha movido ou apagado.</translation>
+    </message>
+    <message>
+        <source>Its timing is damaged.</source>
+        <translation>O ficheiro de tempos está danificado.</translation>
+    </message>
+    <message>
+        <source>It has no sound.</source>
+        <translation>Não tem som.</translation>
+    </message>
+    <message>
+        <source>Its sound is damaged.</source>
+        <translation>O som está danificado.</translation>
+    </message>
+    <message>
+        <source>%1: Ctrl+Space plays and pauses, Ctrl+Down goes to the next recording.</source>
+        <translation>%1: Ctrl+Espaço ouve e pausa, Ctrl+Baixo passa à gravação seguinte.</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Gravações da turma</translation>
+    </message>
+    <message>
+        <source>This recording has no sound to play.</source>
+        <translation>Esta gravação não tem som para ouvir.</translation>
+    </message>
+    <message>
+        <source>The sound of this recording is damaged.</source>
+        <translation>O som desta gravação está danificado.</translation>
+    </message>
+    <message>
+        <source>The sound did not start. Please check the speakers and the sound settings of the computer.</source>
+        <translation>O som não começou. Verifique os altifalantes e as definições de som do computador.</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
     </message>
 </context>
 <context>

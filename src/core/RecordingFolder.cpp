@@ -260,6 +260,22 @@ bool WriteRecordingNote(const QString& recordingFolder, const QString& name,
     return true;
 }
 
+bool RemoveRecordingNote(const QString& recordingFolder, const QString& name, FsError* error) {
+    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
+    const QString path = JoinPath(folder, name);
+    if (!realFolder(folder) || linkOrOdd(path, true)) {
+        setError(error, {kPathAccessError,
+                         QCoreApplication::translate(
+                             "RecordingFolder", "Path/File access error: not a regular file")});
+        return false;
+    }
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        setError(error, errnoError(errno));
+        return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> ReadRecordingNote(const QString& recordingFolder, const QString& name,
                                             qint64 maxBytes) {
     const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));

@@ -81,6 +81,10 @@ bool WriteTimingFile(const QString& recordingFolder, const QStringList& timingLi
 // name is a link or the name is anything but a regular file: nothing is ever written through one.
 bool WriteRecordingNote(const QString& recordingFolder, const QString& name,
                         const QByteArray& contents, FsError* error = nullptr);
+// Takes the file `name` out of the recording folder (true when it is not there); refused, as the
+// write is, when the folder or the name is a link or the name is not a regular file.
+bool RemoveRecordingNote(const QString& recordingFolder, const QString& name,
+                         FsError* error = nullptr);
 // Reads the regular file `name` of the recording folder, never through a link, up to maxBytes.
 std::optional<QByteArray> ReadRecordingNote(const QString& recordingFolder, const QString& name,
                                             qint64 maxBytes);

@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/NameOrder.h"
 #include "core/RecordingFolder.h"
+#include "playback/ClassMarks.h"
 #include "sound/Recovery.h"
 #include "sound/SoundFileReader.h"
 
@@ -97,10 +98,15 @@ ClassRow ReadClassRow(const QString& recordingFolder, std::optional<QDateTime>* 
         row.typedOut = row.words > 0;
     }
     const QDir dir(recordingFolder);
-    row.heard = QFileInfo(dir.filePath(kHeardFileName)).isFile();
+    row.heard = RecordingHeard(recordingFolder);
     row.answered = QFileInfo(dir.filePath(kAnswerSoundName)).isFile() ||
                    QFileInfo(dir.filePath(kAnswerNoteName)).isFile();
     return row;
+}
+
+bool RecordingBeingMade(const QString& recordingFolder) {
+    std::optional<QDateTime> shareNow;
+    return hasLiveLease(recordingFolder, &shareNow);
 }
 
 QList<ClassRow> ReadClassList(const QString& savedSpeechFolder) {

@@ -33,6 +33,9 @@ struct ClassRow {
 // The row of one recording folder. `shareNow` is the share's clock, asked for only when a lease
 // must be judged (and then kept for the next rows).
 ClassRow ReadClassRow(const QString& recordingFolder, std::optional<QDateTime>* shareNow);
+// Whether a pupil is still making the recording (its lease is live): it is neither played nor
+// marked then.
+bool RecordingBeingMade(const QString& recordingFolder);
 // Every recording of the saved speech folder, in the language's order of their names.
 QList<ClassRow> ReadClassList(const QString& savedSpeechFolder);
 

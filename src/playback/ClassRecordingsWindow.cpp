@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/Globals.h"
+#include "playback/ClassListenPanel.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -71,7 +72,7 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
 
     tblClass = new QTableWidget(0, kClassColumns, this);
     tblClass->setObjectName("tblClass");
-    tblClass->setGeometry(12, 90, 756, 410);
+    tblClass->setGeometry(12, 90, 756, 176);
     tblClass->setHorizontalHeaderLabels(ClassColumnHeadings());
     tblClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblClass->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -94,6 +95,16 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
     cmdClose->setObjectName("cmdClose");
     cmdClose->setGeometry(638, 512, 130, 34);
 
+    picListen = new ClassListenPanel(this);
+    picListen->move(12, 272);
+    connect(tblClass, &QTableWidget::currentCellChanged, this, [this] { showChosen(); });
+    // A click, Enter or a double click chooses the row and plays it; the arrows only show it,
+    // so that going down the list does not sound every recording passed.
+    connect(tblClass, &QTableWidget::cellClicked, this, [this] { showChosen(true); });
+    connect(tblClass, &QTableWidget::cellActivated, this, [this] { showChosen(true); });
+    connect(picListen, &ClassListenPanel::stepRow, this, &ClassRecordingsWindow::stepRow);
+    connect(picListen, &ClassListenPanel::heardChanged, this, &ClassRecordingsWindow::noteHeard);
+
     connect(txtFind, &QLineEdit::textChanged, this, &ClassRecordingsWindow::showRows);
     connect(cboSet, &QComboBox::currentIndexChanged, this, &ClassRecordingsWindow::showRows);
     connect(cboDay, &QComboBox::currentIndexChanged, this, &ClassRecordingsWindow::showRows);
@@ -102,7 +113,9 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
     connect(tblClass->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ClassRecordingsWindow::sortByHeading);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    const QList<QWidget*> order{txtFind, cboSet, cboDay, cboSortBy, chkReverse, tblClass, cmdClose};
+    const QList<QWidget*> order =
+        QList<QWidget*>{txtFind, cboSet, cboDay, cboSortBy, chkReverse, tblClass}
+        << picListen->TabOrder() << cmdClose;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
 
     Reload();
@@ -151,6 +164,36 @@ void ClassRecordingsWindow::showRows() {
     //: %n recordings are shown, out of the %1 of the class (the others are filtered out).
     lblCount->setText(
         tr("%n recording(s) shown of %1", nullptr, int(shown_.size())).arg(rows_.size()));
+    showChosen();
+}
+
+void ClassRecordingsWindow::showChosen(bool play) {
+    const int r = tblClass->currentRow();
+    if (r < 0 || r >= shown_.size()) {
+        picListen->ShowRecording({}, false);
+        return;
+    }
+    picListen->ShowRecording(shown_.at(r).folder, shown_.at(r).beingRecorded);
+    if (play && !shown_.at(r).beingRecorded) picListen->Play();
+}
+
+void ClassRecordingsWindow::stepRow(int step) {
+    const auto to = NeighbourRecording(shown_, tblClass->currentRow(), step);
+    if (!to) return;
+    tblClass->setCurrentCell(*to, 0);
+    showChosen(true);
+}
+
+void ClassRecordingsWindow::noteHeard(const QString& folder, bool heard) {
+    NoteHeard(rows_, folder, heard);
+    if (!NoteHeard(shown_, folder, heard)) return;
+    // The cell follows at once; the row keeps its place until the list is sorted again.
+    for (int r = 0; r < shown_.size(); ++r) {
+        if (shown_.at(r).folder != folder) continue;
+        const QString text = ClassRowTexts(shown_.at(r)).at(int(ClassColumn::Heard));
+        if (QTableWidgetItem* item = tblClass->item(r, int(ClassColumn::Heard)))
+            item->setText(text);
+    }
 }
 
 void ClassRecordingsWindow::sortByHeading(int column) {

@@ -14,6 +14,8 @@ class QTableWidget;
 
 namespace parlara {
 
+class ClassListenPanel;
+
 // "Class recordings" (teachers): every recording of the saved speech folder in one table, sorted
 // by any column, filtered by picture set and by day, found by name as the teacher types; keys
 // alone reach every control. The rows are ClassList's; the window only shows them.
@@ -30,6 +32,7 @@ class ClassRecordingsWindow : public QWidget {
     QTableWidget* tblClass;
     QLabel* lblCount;
     QPushButton* cmdClose;
+    ClassListenPanel* picListen;  // the chosen row heard, its typing read, ticked
 
     // Reads the saved speech folder again and shows its rows.
     void Reload();
@@ -43,6 +46,10 @@ class ClassRecordingsWindow : public QWidget {
     void fillFilters();
     void showRows();
     void sortByHeading(int column);
+    // The listening panel shows the current row; `play`: and plays it.
+    void showChosen(bool play = false);
+    void stepRow(int step);
+    void noteHeard(const QString& folder, bool heard);
 
     QList<ClassRow> rows_;
     QList<ClassRow> shown_;

@@ -14,6 +14,7 @@
 #include "ui/Fonts.h"
 #include "ui/MainMenu.h"
 #include "ui/PictureButton.h"
+#include "ui/WindowFrames.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -304,6 +305,7 @@ void MicrophoneCheckWindow::keyPressEvent(QKeyEvent* e) {
 void MicrophoneCheckWindow::PlaceBesideMenu() {
     QWidget* menu = CurrentMainMenu();
     if (!menu || !menu->isVisible()) return CentreOnScreen(this);
+    SetCompanionWindowFrame(this, menu->window());
     const QRect home = menu->frameGeometry();
     const BesidePlacement place = PlaceBeside(ScreenAreaOf(menu), home, frameGeometry().size());
     if (place.other.topLeft() != home.topLeft()) {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <cmath>
 
+#include "ui/BoxInWindow.h"
 #include "ui/MessageBox.h"
-#include "ui/WindowFrames.h"
 
 namespace parlara {
 
@@ -15,8 +15,7 @@ int ShowOwnMessageBox(QWidget* parent, const QString& title, const QString& mess
                       bool showNo, bool showOK) {
     MessageBox box(parent);
     box.setMessage(title, message, showYes, showNo, showOK);
-    PrepareBox(&box, parent);
-    box.exec();
+    ExecBox(&box, parent);
     return box.answer();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/FolderProblemsWindow.h"
 #include "ui/IntroWindow.h"
 #include "ui/ScreenFill.h"
+#include "ui/WindowFrames.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -65,6 +66,7 @@ void main() {
     // The program ends only through ExitProgram: closing the last window shown (an error box in
     // front of network setup, whose options window waits hidden) must not end it.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    KeepWindowsFromMinimising();
     Initialise();
     if (ProgramIsEnding()) return;
     // At every start, ticked or not: a school may have unticked the switch since.

@@ -11,6 +11,7 @@
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
+#include "ui/BoxInWindow.h"
 #include "ui/OwnMessageBox.h"
 #include "ui/WindowFrames.h"
 
@@ -55,7 +56,6 @@ class RealDialogs : public DialogSeam {
         // otherwise keep it alive).
         if (ProgramIsEnding()) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
         QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, parent);
-        PrepareBox(&box, parent);
         switch (buttons) {
             case MsgButtons::Ok:
                 box.setStandardButtons(QMessageBox::Ok);
@@ -73,7 +73,7 @@ class RealDialogs : public DialogSeam {
                 box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
                 break;
         }
-        switch (box.exec()) {
+        switch (ExecBox(&box, parent)) {
             case QMessageBox::Yes:
                 return MsgAnswer::Yes;
             case QMessageBox::No:
@@ -92,8 +92,7 @@ class RealDialogs : public DialogSeam {
 
     int execDialog(QDialog* dialog) override {
         if (ProgramIsEnding()) return int(QDialog::Rejected);
-        PrepareBox(dialog, dialog->parentWidget());
-        return dialog->exec();
+        return ExecBox(dialog, dialog->parentWidget());
     }
 
     QString getOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
@@ -130,8 +129,7 @@ class RealDialogs : public DialogSeam {
     }
     bool choosePrinter(QWidget* parent, QPrinter* printer) override {
         QPrintDialog d(printer, parent);
-        PrepareBox(&d, parent);
-        return d.exec() == QDialog::Accepted;
+        return ExecBox(&d, parent) == QDialog::Accepted;
     }
 
   private:

@@ -27,4 +27,15 @@ void PrepareBox(QDialog* box, QWidget* parent);
 // without one and a drag on its background moves it.
 void SetPupilWindowFrame(QWidget* window, bool caption);
 
+// A window that goes beside `other` (the microphone check beside the menu). On native Wayland,
+// where the program cannot put it there: transient for `other`, so that the compositor keeps it
+// above `other` (never lost behind it), without Qt's title bar (whose minimise would lose it),
+// and moved by a drag on its background, off `other` where it covers it. Elsewhere unchanged.
+void SetCompanionWindowFrame(QWidget* window, QWidget* other);
+
+// On native Wayland, where Qt's own title bar (on teacher windows) offers minimise and nothing
+// but the Activities overview brings a minimised window back: a window minimised there is shown
+// again at once (a box's wait would end if it were, so boxes are left alone).
+void KeepWindowsFromMinimising();
+
 }  // namespace parlara

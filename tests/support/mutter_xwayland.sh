@@ -3,11 +3,12 @@
 # monitor of SIZE, default 1024x768) with its Xwayland, a session bus, settings in memory.
 #   mutter_xwayland.sh DIR [SIZE]
 # Writes DIR/env (DISPLAY and XAUTHORITY of the Xwayland, WAYLAND_DISPLAY, the bus, to source)
-# once Xwayland answers, and runs until SIGTERM. Exit 2: a piece is not installed.
+# once Xwayland answers, and runs until SIGTERM; every process it starts ends with it, also when
+# it is killed itself. Exit 2: a piece is not installed.
 set -uo pipefail
 dir=$(cd "$1" && pwd)
 size=${2:-1024x768}
-for c in mutter Xwayland dbus-daemon xdpyinfo; do
+for c in mutter Xwayland dbus-daemon xdpyinfo setpriv; do
   command -v "$c" >/dev/null 2>&1 || { echo "$c is not installed" >&2; exit 2; }
 done
 children=()
@@ -17,15 +18,16 @@ stop() {
   exit 0
 }
 trap stop TERM INT HUP
+child=(setpriv --pdeathsig TERM --)
 mkdir -p "$dir/xdg" "$dir/home"
 chmod 700 "$dir/xdg"
 export XDG_RUNTIME_DIR=$dir/xdg HOME=$dir/home GSETTINGS_BACKEND=memory
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/xdg/bus
 unset DISPLAY WAYLAND_DISPLAY
-dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$dir/dbus.log" 2>&1 &
+"${child[@]}" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$dir/dbus.log" 2>&1 &
 children+=($!)
 for _ in $(seq 50); do [ -S "$dir/xdg/bus" ] && break; sleep 0.05; done
-mutter --headless --wayland --virtual-monitor "$size" --wayland-display=wayland-tests \
+"${child[@]}" mutter --headless --wayland --virtual-monitor "$size" --wayland-display=wayland-tests \
   >"$dir/mutter.log" 2>&1 &
 children+=($!)
 display=
