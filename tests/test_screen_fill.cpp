@@ -17,6 +17,8 @@
 #include "core/Globals.h"
 #include "organiser/PictureOrganiser.h"
 #include "platform/Display.h"
+#include "playback/PlayerWindow.h"
+#include "playback/TranscriptionWindow.h"
 #include "recording/RecordingWindow.h"
 #include "support/TestEnv.h"
 #include "support/Windows.h"
@@ -149,10 +151,9 @@ class TestScreenFill : public QObject {
         QVERIFY2(area.height() >= 600 && area.width() >= 800,
                  qPrintable(QString("%1 x %2").arg(area.width()).arg(area.height())));
         const std::pair<const char*, QWidget* (*)()> windows[] = {
-            {"frmTellYourStoryHere", CreateRecordingWindow},
-            {"frmOptions", CreateOptionsWindow},
-            {"frmBrowsPics", CreatePictureOrganiser},
-            {"frmSplash", ShowMainMenu}};
+            {"frmTellYourStoryHere", CreateRecordingWindow}, {"frmPlayStory", CreatePlayerWindow},
+            {"frmTypeIt", CreateTranscriptionWindow},        {"frmOptions", CreateOptionsWindow},
+            {"frmBrowsPics", CreatePictureOrganiser},        {"frmSplash", ShowMainMenu}};
         for (const auto& [name, make] : windows) {
             QWidget* w = make();
             w->show();
