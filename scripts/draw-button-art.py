@@ -2,7 +2,8 @@
 """Draws every picture of the image store as SVG into resources/art/buttons/.
 
 One table below says what each picture shows; the drawing helpers keep one style: flat shapes,
-navy outline, bold rounded words, and for each button a released form (lighter top highlight,
+navy outline, the places of bold rounded words (drawn by the program in the pupil's
+language), and for each button a released form (lighter top highlight,
 shadow edge) and a pressed form (darker, shifted 2 px down/right, no highlight or shadow).
 Run it again after changing the table; the SVG files are committed.
 """
@@ -33,18 +34,27 @@ def outline_width(h):
     return 3 if h <= 50 else 4
 
 
-def words(x, y, text, size, colour=WHITE, anchor="middle"):
-    """Bold rounded words; white words get a navy outline so they read on any colour."""
-    attrs = (f'font-family="{FONT}" font-weight="bold" font-size="{size:.1f}" '
-             f'text-anchor="{anchor}"')
-    out = []
+def words(x, y, text, size, colour=WHITE, room=None):
+    """Where bold rounded words go: the program draws them there in the pupil's language.
+
+    White words get a navy outline so they read on any colour. (x, y) is the middle of the
+    English words' baseline at `size`; `room` (left, top, right, bottom) is where longer words
+    may go, the same width either side of x.
+    """
+    left, top, right, bottom = room
+    half = min(x - left, right - x)
+    attrs = (f'class="words" x="{x - half:.1f}" y="{top:.1f}" width="{2 * half:.1f}" '
+             f'height="{bottom - top:.1f}" fill="none" data-words="{text}" data-x="{x:.1f}" '
+             f'data-y="{y:.1f}" data-size="{size:.1f}" data-fill="{colour}"')
     if colour != NAVY:
-        d = max(1.0, size / 14)
-        for dx, dy in ((-d, 0), (d, 0), (0, -d), (0, d), (-d, -d), (d, d), (-d, d), (d, -d)):
-            out.append(f'<text x="{x + dx:.1f}" y="{y + dy:.1f}" {attrs} fill="{NAVY}">'
-                       f'{text}</text>')
-    out.append(f'<text x="{x:.1f}" y="{y:.1f}" {attrs} fill="{colour}">{text}</text>')
-    return "\n".join(out)
+        attrs += f' data-outline="{NAVY}" data-offset="{max(1.0, size / 14):.2f}"'
+    return f"<rect {attrs}/>"
+
+
+def letter(x, y, text, size):
+    """A key's letter, which is the key itself in every language and so stays in the art."""
+    return (f'<text x="{x:.1f}" y="{y:.1f}" font-family="{FONT}" font-weight="bold" '
+            f'font-size="{size:.1f}" text-anchor="middle" fill="{NAVY}">{text}</text>')
 
 
 def fit_size(text, width, height, biggest):
@@ -109,7 +119,9 @@ def icon_rec(x, y, s, lw):
     return (f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="{s * .3:.1f}" fill="{CORAL}" stroke="{NAVY}" '
             f'stroke-width="{lw}"/>'
             f'<circle cx="{cx - s * .09:.1f}" cy="{cy - s * .09:.1f}" r="{s * .08:.1f}" '
-            f'fill="{WHITE}" opacity="0.7"/>' + words(cx, y + s * .98, "REC", s * .26))
+            f'fill="{WHITE}" opacity="0.7"/>' +
+            words(cx, y + s * .98, "REC", s * .26,
+                  room=(x - s * .1, y + s * .7, x + s * 1.1, y + s * 1.06)))
 
 
 def arrow_path(x, y, s, direction):
@@ -283,7 +295,8 @@ def button(w, h, fill, label=None, icon=None, pressed=False, text=WHITE, icon_on
             parts.append(ICONS[icon](ix + pad, iy + (ih - s) / 2, s, lw))
             tx0, tw = ix + pad + s + pad, iw - 3 * pad - s
         size = fit_size(label, tw, ih, 40)
-        parts.append(words(tx0 + tw / 2, iy + ih / 2 + size * .36, label, size, text))
+        parts.append(words(tx0 + tw / 2, iy + ih / 2 + size * .36, label, size, text,
+                           room=(tx0 - pad / 2, iy, tx0 + tw + pad / 2, iy + ih)))
     return svg(w, h, "\n".join(parts))
 
 
@@ -299,7 +312,11 @@ def keycap(w, h, label=None, arrow=None):
         parts.append(icon_arrow(arrow, SKY)((w - s) / 2, (h - 5 - s) / 2, s, 1.5))
     elif label:
         size = fit_size(label, w - 10, h - 6, 16)
-        parts.append(words(w / 2, (h - 5) / 2 + size * .36, label, size, NAVY))
+        if len(label) == 1:
+            parts.append(letter(w / 2, (h - 5) / 2 + size * .36, label, size))
+        else:
+            parts.append(words(w / 2, (h - 5) / 2 + size * .36, label, size, NAVY,
+                               room=(4.5, 2.5, w - 4.5, h - 5.5)))
     return svg(w, h, "\n".join(parts))
 
 
@@ -330,7 +347,8 @@ def badge(w, h, label, fill, text, dot):
              f'<circle cx="{h / 2 + 2:.1f}" cy="{h / 2:.1f}" r="{h / 4.5:.1f}" fill="{dot}" '
              f'stroke="{NAVY}" stroke-width="1.5"/>']
     size = fit_size(label, w - h - 12, h, 17)
-    parts.append(words((w + h) / 2, h / 2 + size * .36, label, size, text))
+    parts.append(words((w + h) / 2, h / 2 + size * .36, label, size, text,
+                       room=(h / 2 + 2 + h / 4.5 + 3, lw, w - lw - 2, h - lw)))
     return svg(w, h, "\n".join(parts))
 
 

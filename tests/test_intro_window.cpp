@@ -10,6 +10,7 @@
 #include "core/IntroArt.h"
 #include "platform/DesktopIdentity.h"
 #include "platform/StoredPixels.h"
+#include "ui/ArtWords.h"
 #include "ui/IntroWindow.h"
 
 using namespace parlara;
@@ -70,8 +71,16 @@ class TestIntroWindow : public QObject {
         intro.show();
         QVERIFY(QTest::qWaitForWindowExposed(&intro));
         QCOMPARE(intro.findChild<QLabel*>("lblVersion")->text(), version);
+        // The picture holds no words: the window draws them over it, in its language.
+        QImage withWords = stored.copy();
+        {
+            QPainter p(&withWords);
+            p.setRenderHint(QPainter::Antialiasing);
+            DrawWords(p, ":/art/intro.svg");
+        }
+        QVERIFY(differingShare(withWords, stored) > 0.01);
         QVERIFY(differingShare(intro.grab().toImage().convertToFormat(QImage::Format_RGB32),
-                               stored) < 0.002);
+                               withWords) < 0.002);
     }
 
     void iconAtEachSize() {

@@ -1,17 +1,24 @@
 // Every window and box of the program in the pseudo-language (texts 40 % longer, accented,
-// marked at each end): no visible text is still English (no mark) and none is wider or taller
-// than its control. The windows are opened as their own tests open them; a table of windows.
+// marked at each end): no visible text (table headings and the hints of empty fields too) is
+// still English (no mark) and none is wider or taller than its control. The windows are opened as
+// their own tests open them; a table of windows.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextEdit>
 #include <QtTest>
 #include <functional>
 
@@ -91,7 +98,41 @@ void check(const QString& window, QWidget* w, QList<Problem>* out) {
         }
     };
     if (!w->toolTip().isEmpty()) english(w->toolTip());
-    if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (auto* header = qobject_cast<QHeaderView*>(w)) {
+        // A table's headings: each whole in its column (a heading too narrow ends in "...").
+        const QStyle* style = header->style();
+        const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int mark =
+            header->isSortIndicatorShown()
+                ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margins / 2
+                : 0;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i)) continue;
+            const QString text = header->model()->headerData(i, header->orientation()).toString();
+            if (text.isEmpty()) continue;
+            english(text);
+            if (header->orientation() == Qt::Horizontal) {
+                tooWide(widest(header->fontMetrics(), text) + margins + mark,
+                        header->sectionSize(i), text);
+            }
+        }
+    } else if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        // The hint a field shows while it is empty.
+        const QString hint = line->placeholderText();
+        if (hint.isEmpty()) return;
+        english(hint);
+        const int frame = line->hasFrame() ? 2 * line->style()->pixelMetric(
+                                                     QStyle::PM_DefaultFrameWidth, nullptr, line)
+                                           : 0;
+        const QMargins margins = line->textMargins();
+        // The field keeps two pixels clear of its frame at each side.
+        tooWide(line->fontMetrics().horizontalAdvance(hint),
+                line->width() - frame - 4 - margins.left() - margins.right(), hint);
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        if (!edit->placeholderText().isEmpty()) english(edit->placeholderText());
+    } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+        if (!rich->placeholderText().isEmpty()) english(rich->placeholderText());
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
         const QString text = label->text();
         if (text.isEmpty() || label->textFormat() == Qt::RichText) return;
         english(text);
@@ -112,7 +153,13 @@ void check(const QString& window, QWidget* w, QList<Problem>* out) {
     } else if (auto* push = qobject_cast<QPushButton*>(w)) {
         english(push->text());
         if (!push->text().isEmpty()) {
-            tooWide(widest(push->fontMetrics(), push->text()) + 8, push->width(), push->text());
+            // The room inside the button's border and padding (its style sheet's too).
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            const QRect room =
+                push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            tooWide(widest(push->fontMetrics(), push->text()), room.width(), push->text());
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (kDataControls.contains(w->objectName())) return;  // the drives
@@ -235,6 +282,16 @@ class TestPseudoLanguage : public QObject {
         ScopedDialogs seam;
         open();
         QCoreApplication::processEvents();
+        // PARLARA_SHOTS=folder keeps a picture of each window, to look at.
+        if (const QString shots = qEnvironmentVariable("PARLARA_SHOTS"); !shots.isEmpty()) {
+            int n = 0;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible()) continue;
+                top->grab().save(QString("%1/pseudo-%2-%3.png")
+                                     .arg(shots, QString(QTest::currentDataTag()).replace(' ', '-'))
+                                     .arg(n++));
+            }
+        }
         const QList<Problem> problems = walk(QTest::currentDataTag());
         for (const Problem& p : problems)
             qWarning("%s: %s", qPrintable(p.control), qPrintable(p.what));

@@ -55,13 +55,14 @@ LANGUAGE=$language QT_QPA_PLATFORM=xcb "$app/parlara" >"$work/out.log" 2>&1 &
 pid=$!
 answer '^Parlara$'  # the single-computer warning of a first start
 intro=$(window_of_size 520 520)
+snap intro.png
 point_at "$intro"
 xdotool key Return
 sleep 1
 menu=$(window_of_size 600 600)
 snap main-menu.png
 click_in "$menu" 190 561  # the teacher's options
-options=$(window_of_size 720 564)
+options=$(window_of_size 720 '*')
 snap options-window.png
 click_in "$options" 29 255   # keyboard support, for the pupil's keys below
 click_in "$options" 634 536  # Save and use

@@ -201,6 +201,174 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
 </context>
 <context>
+    <name>Art</name>
+    <message>
+        <source>Tell your story</source>
+        <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
+        <translation>Erzähl deine Geschichte</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Etwas anhören</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Etwas abtippen</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Teste dein Mikrofon</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>A small button: the pupil is done with this window.</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <extracomment>Under the red dot of the record button, as on a recorder. Keep it very short.</extracomment>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <extracomment>A small button: end the recording now.</extracomment>
+        <translation>Jetzt beenden</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Small buttons beside a picture of a disc, a printer and two sheets.</extracomment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Open selected</source>
+        <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Alle öffnen</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Bild herausnehmen</translation>
+    </message>
+    <message>
+        <source>Restore deleted</source>
+        <extracomment>Bring back the pictures deleted from the set.</extracomment>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Neue Bildergruppe</translation>
+    </message>
+    <message>
+        <source>Open story</source>
+        <extracomment>A recorded story.</extracomment>
+        <translation>Geschichte öffnen</translation>
+    </message>
+    <message>
+        <source>Delete story</source>
+        <translation>Geschichte löschen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The answers of a question box.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The sign that flashes while the pupil is recorded.</extracomment>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The sign that flashes while the recording is paused.</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The names on pictures of keyboard keys: the Enter key, the Escape key, the space bar.</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <extracomment>The program&apos;s name in its title pictures: keep it as it is.</extracomment>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Talk about pictures!</source>
+        <extracomment>Under the program&apos;s name in the main menu.</extracomment>
+        <translation>Erzähl zu Bildern!</translation>
+    </message>
+    <message>
+        <source>I see a tree!</source>
+        <extracomment>The introduction: what a boy and a girl say about a picture, and a dog&apos;s bark.</extracomment>
+        <translation>Ich sehe einen Baum!</translation>
+    </message>
+    <message>
+        <source>And a sun!</source>
+        <translation>Und eine Sonne!</translation>
+    </message>
+    <message>
+        <source>Woof!</source>
+        <translation>Wuff!</translation>
+    </message>
+    <message>
+        <source>Click to start!</source>
+        <translation>Klick zum Starten!</translation>
+    </message>
+    <message>
+        <source>Ready? Start talking!</source>
+        <extracomment>The recording window&apos;s signs: before the pupil starts, after each picture, at the end.</extracomment>
+        <translation>Fertig? Fang an zu erzählen!</translation>
+    </message>
+    <message>
+        <source>Next picture, please!</source>
+        <translation>Nächstes Bild, bitte!</translation>
+    </message>
+    <message>
+        <source>I have finished!</source>
+        <translation>Ich bin fertig!</translation>
+    </message>
+    <message>
+        <source>Talk about anything you like!</source>
+        <extracomment>Shown in place of a picture that cannot be shown.</extracomment>
+        <translation>Erzähl, was du magst!</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>a recording is already open</source>

@@ -201,6 +201,174 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     </message>
 </context>
 <context>
+    <name>Art</name>
+    <message>
+        <source>Tell your story</source>
+        <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
+        <translation>Cuenta tu historia</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Escuchar algo</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Escribir algo</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Prueba tu micrófono</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>A small button: the pupil is done with this window.</extracomment>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <extracomment>Under the red dot of the record button, as on a recorder. Keep it very short.</extracomment>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <extracomment>A small button: end the recording now.</extracomment>
+        <translation>Terminar ya</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Small buttons beside a picture of a disc, a printer and two sheets.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open selected</source>
+        <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir todo</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Quitar imagen</translation>
+    </message>
+    <message>
+        <source>Restore deleted</source>
+        <extracomment>Bring back the pictures deleted from the set.</extracomment>
+        <translation>Devolver</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Grupo nuevo</translation>
+    </message>
+    <message>
+        <source>Open story</source>
+        <extracomment>A recorded story.</extracomment>
+        <translation>Abrir historia</translation>
+    </message>
+    <message>
+        <source>Delete story</source>
+        <translation>Borrar historia</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The answers of a question box.</extracomment>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The sign that flashes while the pupil is recorded.</extracomment>
+        <translation>Grabando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The sign that flashes while the recording is paused.</extracomment>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The names on pictures of keyboard keys: the Enter key, the Escape key, the space bar.</extracomment>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <extracomment>The program&apos;s name in its title pictures: keep it as it is.</extracomment>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Talk about pictures!</source>
+        <extracomment>Under the program&apos;s name in the main menu.</extracomment>
+        <translation>¡Habla de imágenes!</translation>
+    </message>
+    <message>
+        <source>I see a tree!</source>
+        <extracomment>The introduction: what a boy and a girl say about a picture, and a dog&apos;s bark.</extracomment>
+        <translation>¡Veo un árbol!</translation>
+    </message>
+    <message>
+        <source>And a sun!</source>
+        <translation>¡Y un sol!</translation>
+    </message>
+    <message>
+        <source>Woof!</source>
+        <translation>¡Guau!</translation>
+    </message>
+    <message>
+        <source>Click to start!</source>
+        <translation>¡Haz clic para empezar!</translation>
+    </message>
+    <message>
+        <source>Ready? Start talking!</source>
+        <extracomment>The recording window&apos;s signs: before the pupil starts, after each picture, at the end.</extracomment>
+        <translation>¿Listo? ¡Empieza a hablar!</translation>
+    </message>
+    <message>
+        <source>Next picture, please!</source>
+        <translation>¡La siguiente imagen, por favor!</translation>
+    </message>
+    <message>
+        <source>I have finished!</source>
+        <translation>¡He terminado!</translation>
+    </message>
+    <message>
+        <source>Talk about anything you like!</source>
+        <extracomment>Shown in place of a picture that cannot be shown.</extracomment>
+        <translation>¡Habla de lo que quieras!</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>a recording is already open</source>

@@ -201,6 +201,174 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     </message>
 </context>
 <context>
+    <name>Art</name>
+    <message>
+        <source>Tell your story</source>
+        <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
+        <translation>Racconta la tua storia</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Ascolta qualcosa</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Scrivi qualcosa</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Prova il microfono</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>A small button: the pupil is done with this window.</extracomment>
+        <translation>Finito</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <extracomment>Under the red dot of the record button, as on a recorder. Keep it very short.</extracomment>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <extracomment>A small button: end the recording now.</extracomment>
+        <translation>Termina ora</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Small buttons beside a picture of a disc, a printer and two sheets.</extracomment>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Open selected</source>
+        <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Apri tutte</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Togli immagine</translation>
+    </message>
+    <message>
+        <source>Restore deleted</source>
+        <extracomment>Bring back the pictures deleted from the set.</extracomment>
+        <translation>Rimetti</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nuovo gruppo</translation>
+    </message>
+    <message>
+        <source>Open story</source>
+        <extracomment>A recorded story.</extracomment>
+        <translation>Apri la storia</translation>
+    </message>
+    <message>
+        <source>Delete story</source>
+        <translation>Elimina la storia</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The answers of a question box.</extracomment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The sign that flashes while the pupil is recorded.</extracomment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The sign that flashes while the recording is paused.</extracomment>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The names on pictures of keyboard keys: the Enter key, the Escape key, the space bar.</extracomment>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spazio</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <extracomment>The program&apos;s name in its title pictures: keep it as it is.</extracomment>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Talk about pictures!</source>
+        <extracomment>Under the program&apos;s name in the main menu.</extracomment>
+        <translation>Parla delle immagini!</translation>
+    </message>
+    <message>
+        <source>I see a tree!</source>
+        <extracomment>The introduction: what a boy and a girl say about a picture, and a dog&apos;s bark.</extracomment>
+        <translation>Vedo un albero!</translation>
+    </message>
+    <message>
+        <source>And a sun!</source>
+        <translation>E un sole!</translation>
+    </message>
+    <message>
+        <source>Woof!</source>
+        <translation>Bau!</translation>
+    </message>
+    <message>
+        <source>Click to start!</source>
+        <translation>Fai clic per iniziare!</translation>
+    </message>
+    <message>
+        <source>Ready? Start talking!</source>
+        <extracomment>The recording window&apos;s signs: before the pupil starts, after each picture, at the end.</extracomment>
+        <translation>Pronto? Comincia a parlare!</translation>
+    </message>
+    <message>
+        <source>Next picture, please!</source>
+        <translation>Prossima immagine, per favore!</translation>
+    </message>
+    <message>
+        <source>I have finished!</source>
+        <translation>Ho finito!</translation>
+    </message>
+    <message>
+        <source>Talk about anything you like!</source>
+        <extracomment>Shown in place of a picture that cannot be shown.</extracomment>
+        <translation>Parla di quello che vuoi!</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>a recording is already open</source>

@@ -201,6 +201,174 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     </message>
 </context>
 <context>
+    <name>Art</name>
+    <message>
+        <source>Tell your story</source>
+        <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
+        <translation>Vertel je verhaal</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Iets beluisteren</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Iets typen</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Test je microfoon</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>A small button: the pupil is done with this window.</extracomment>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <extracomment>Under the red dot of the record button, as on a recorder. Keep it very short.</extracomment>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <extracomment>A small button: end the recording now.</extracomment>
+        <translation>Nu stoppen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Small buttons beside a picture of a disc, a printer and two sheets.</extracomment>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Open selected</source>
+        <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Alles openen</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Plaatje bewaren</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Plaatje weghalen</translation>
+    </message>
+    <message>
+        <source>Restore deleted</source>
+        <extracomment>Bring back the pictures deleted from the set.</extracomment>
+        <translation>Terugzetten</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nieuwe reeks</translation>
+    </message>
+    <message>
+        <source>Open story</source>
+        <extracomment>A recorded story.</extracomment>
+        <translation>Verhaal openen</translation>
+    </message>
+    <message>
+        <source>Delete story</source>
+        <translation>Verhaal wissen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The answers of a question box.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The sign that flashes while the pupil is recorded.</extracomment>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The sign that flashes while the recording is paused.</extracomment>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The names on pictures of keyboard keys: the Enter key, the Escape key, the space bar.</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spatiebalk</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <extracomment>The program&apos;s name in its title pictures: keep it as it is.</extracomment>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Talk about pictures!</source>
+        <extracomment>Under the program&apos;s name in the main menu.</extracomment>
+        <translation>Praat over plaatjes!</translation>
+    </message>
+    <message>
+        <source>I see a tree!</source>
+        <extracomment>The introduction: what a boy and a girl say about a picture, and a dog&apos;s bark.</extracomment>
+        <translation>Ik zie een boom!</translation>
+    </message>
+    <message>
+        <source>And a sun!</source>
+        <translation>En een zon!</translation>
+    </message>
+    <message>
+        <source>Woof!</source>
+        <translation>Woef!</translation>
+    </message>
+    <message>
+        <source>Click to start!</source>
+        <translation>Klik om te beginnen!</translation>
+    </message>
+    <message>
+        <source>Ready? Start talking!</source>
+        <extracomment>The recording window&apos;s signs: before the pupil starts, after each picture, at the end.</extracomment>
+        <translation>Klaar? Begin maar te praten!</translation>
+    </message>
+    <message>
+        <source>Next picture, please!</source>
+        <translation>Volgend plaatje, graag!</translation>
+    </message>
+    <message>
+        <source>I have finished!</source>
+        <translation>Ik ben klaar!</translation>
+    </message>
+    <message>
+        <source>Talk about anything you like!</source>
+        <extracomment>Shown in place of a picture that cannot be shown.</extracomment>
+        <translation>Praat over wat je maar wilt!</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>a recording is already open</source>

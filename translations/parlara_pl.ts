@@ -201,6 +201,174 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     </message>
 </context>
 <context>
+    <name>Art</name>
+    <message>
+        <source>Tell your story</source>
+        <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
+        <translation>Opowiedz swoją historyjkę</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Posłuchaj czegoś</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Przepisz coś</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Sprawdź mikrofon</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>A small button: the pupil is done with this window.</extracomment>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <extracomment>Under the red dot of the record button, as on a recorder. Keep it very short.</extracomment>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <extracomment>A small button: end the recording now.</extracomment>
+        <translation>Zakończ teraz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Small buttons beside a picture of a disc, a printer and two sheets.</extracomment>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Open selected</source>
+        <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Otwórz wszystkie</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obrazek</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Wyjmij obrazek</translation>
+    </message>
+    <message>
+        <source>Restore deleted</source>
+        <extracomment>Bring back the pictures deleted from the set.</extracomment>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Nowy zestaw</translation>
+    </message>
+    <message>
+        <source>Open story</source>
+        <extracomment>A recorded story.</extracomment>
+        <translation>Otwórz historyjkę</translation>
+    </message>
+    <message>
+        <source>Delete story</source>
+        <translation>Usuń historyjkę</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The answers of a question box.</extracomment>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The sign that flashes while the pupil is recorded.</extracomment>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The sign that flashes while the recording is paused.</extracomment>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The names on pictures of keyboard keys: the Enter key, the Escape key, the space bar.</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>spacja</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <extracomment>The program&apos;s name in its title pictures: keep it as it is.</extracomment>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Talk about pictures!</source>
+        <extracomment>Under the program&apos;s name in the main menu.</extracomment>
+        <translation>Mów o obrazkach!</translation>
+    </message>
+    <message>
+        <source>I see a tree!</source>
+        <extracomment>The introduction: what a boy and a girl say about a picture, and a dog&apos;s bark.</extracomment>
+        <translation>Widzę drzewo!</translation>
+    </message>
+    <message>
+        <source>And a sun!</source>
+        <translation>I słońce!</translation>
+    </message>
+    <message>
+        <source>Woof!</source>
+        <translation>Hau!</translation>
+    </message>
+    <message>
+        <source>Click to start!</source>
+        <translation>Kliknij, aby zacząć!</translation>
+    </message>
+    <message>
+        <source>Ready? Start talking!</source>
+        <extracomment>The recording window&apos;s signs: before the pupil starts, after each picture, at the end.</extracomment>
+        <translation>Gotowy? Zacznij mówić!</translation>
+    </message>
+    <message>
+        <source>Next picture, please!</source>
+        <translation>Następny obrazek, proszę!</translation>
+    </message>
+    <message>
+        <source>I have finished!</source>
+        <translation>Skończyłem!</translation>
+    </message>
+    <message>
+        <source>Talk about anything you like!</source>
+        <extracomment>Shown in place of a picture that cannot be shown.</extracomment>
+        <translation>Mów, o czym chcesz!</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>a recording is already open</source>

@@ -201,6 +201,174 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
     </message>
 </context>
 <context>
+    <name>Art</name>
+    <message>
+        <source>Tell your story</source>
+        <extracomment>The main menu&apos;s buttons. Each is drawn on a wide button beside a small picture.</extracomment>
+        <translation>Conta a tua história</translation>
+    </message>
+    <message>
+        <source>Listen to something</source>
+        <translation>Ouvir alguma coisa</translation>
+    </message>
+    <message>
+        <source>Type something</source>
+        <translation>Escrever alguma coisa</translation>
+    </message>
+    <message>
+        <source>Test your microphone</source>
+        <translation>Testa o teu microfone</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <extracomment>A small button: the pupil is done with this window.</extracomment>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>REC</source>
+        <extracomment>Under the red dot of the record button, as on a recorder. Keep it very short.</extracomment>
+        <translation>REC</translation>
+    </message>
+    <message>
+        <source>End now</source>
+        <extracomment>A small button: end the recording now.</extracomment>
+        <translation>Terminar já</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Small buttons beside a picture of a disc, a printer and two sheets.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Open selected</source>
+        <extracomment>The teacher&apos;s picture organiser: open the selected picture set.</extracomment>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open all</source>
+        <translation>Abrir tudo</translation>
+    </message>
+    <message>
+        <source>Paste picture</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagem</translation>
+    </message>
+    <message>
+        <source>Delete Picture</source>
+        <translation>Tirar imagem</translation>
+    </message>
+    <message>
+        <source>Restore deleted</source>
+        <extracomment>Bring back the pictures deleted from the set.</extracomment>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>New picture set</source>
+        <translation>Grupo novo</translation>
+    </message>
+    <message>
+        <source>Open story</source>
+        <extracomment>A recorded story.</extracomment>
+        <translation>Abrir história</translation>
+    </message>
+    <message>
+        <source>Delete story</source>
+        <translation>Apagar história</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <extracomment>The answers of a question box.</extracomment>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <extracomment>The sign that flashes while the pupil is recorded.</extracomment>
+        <translation>A gravar</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>The sign that flashes while the recording is paused.</extracomment>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The names on pictures of keyboard keys: the Enter key, the Escape key, the space bar.</extracomment>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espaço</translation>
+    </message>
+    <message>
+        <source>Parlara</source>
+        <extracomment>The program&apos;s name in its title pictures: keep it as it is.</extracomment>
+        <translation>Parlara</translation>
+    </message>
+    <message>
+        <source>Talk about pictures!</source>
+        <extracomment>Under the program&apos;s name in the main menu.</extracomment>
+        <translation>Fala sobre imagens!</translation>
+    </message>
+    <message>
+        <source>I see a tree!</source>
+        <extracomment>The introduction: what a boy and a girl say about a picture, and a dog&apos;s bark.</extracomment>
+        <translation>Vejo uma árvore!</translation>
+    </message>
+    <message>
+        <source>And a sun!</source>
+        <translation>E um sol!</translation>
+    </message>
+    <message>
+        <source>Woof!</source>
+        <translation>Ão!</translation>
+    </message>
+    <message>
+        <source>Click to start!</source>
+        <translation>Clica para começar!</translation>
+    </message>
+    <message>
+        <source>Ready? Start talking!</source>
+        <extracomment>The recording window&apos;s signs: before the pupil starts, after each picture, at the end.</extracomment>
+        <translation>Pronto? Começa a falar!</translation>
+    </message>
+    <message>
+        <source>Next picture, please!</source>
+        <translation>Próxima imagem, por favor!</translation>
+    </message>
+    <message>
+        <source>I have finished!</source>
+        <translation>Já acabei!</translation>
+    </message>
+    <message>
+        <source>Talk about anything you like!</source>
+        <extracomment>Shown in place of a picture that cannot be shown.</extracomment>
+        <translation>Fala sobre o que quiseres!</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>a recording is already open</source>

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
@@ -14,6 +13,7 @@
 #include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
+#include "ui/ArtWords.h"
 #include "ui/ImageStore.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
@@ -30,7 +30,7 @@ QPixmap art(const QString& name, QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    QSvgRenderer(":/art/recording/" + name + ".svg").render(&p, QRectF(QPointF(), QSizeF(size)));
+    DrawArt(p, ":/art/recording/" + name + ".svg", QRectF(QPointF(), QSizeF(size)));
     return pixmap;
 }
 

@@ -6,10 +6,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace parlara {
@@ -25,9 +28,42 @@ int widest(const QFontMetrics& fm, const QString& text) {
     return most;
 }
 
+// Whether each heading of a table is whole in its column (a narrower one ends in "...").
+bool headingsFit(const QHeaderView* header) {
+    if (header->orientation() != Qt::Horizontal) return true;
+    const QStyle* style = header->style();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int mark =
+        header->isSortIndicatorShown()
+            ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margins / 2
+            : 0;
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i)) continue;
+        const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+        if (widest(header->fontMetrics(), text) + margins + mark > header->sectionSize(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the hint an empty field shows fits inside it.
+bool hintFits(const QLineEdit* line) {
+    const QString hint = line->placeholderText();
+    if (hint.isEmpty()) return true;
+    const int frame = line->hasFrame() ? 2 * line->style()->pixelMetric(
+                                                 QStyle::PM_DefaultFrameWidth, nullptr, line)
+                                       : 0;
+    const QMargins margins = line->textMargins();
+    return line->fontMetrics().horizontalAdvance(hint) <=
+           line->width() - frame - 4 - margins.left() - margins.right();
+}
+
 // The style sheet class the control is styled as (its font is set there, not by setFont).
 const char* styledAs(const QWidget* w) {
     if (qobject_cast<const QLabel*>(w)) return "QLabel";
+    if (qobject_cast<const QHeaderView*>(w)) return "QHeaderView";
+    if (qobject_cast<const QLineEdit*>(w)) return "QLineEdit";
     if (qobject_cast<const QCheckBox*>(w)) return "QCheckBox";
     if (qobject_cast<const QRadioButton*>(w)) return "QRadioButton";
     if (qobject_cast<const QGroupBox*>(w)) return "QGroupBox";
@@ -58,6 +94,8 @@ class FitOnShow : public QObject {
 }  // namespace
 
 bool TextFits(const QWidget* w) {
+    if (auto* header = qobject_cast<const QHeaderView*>(w)) return headingsFit(header);
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) return hintFits(line);
     if (auto* label = qobject_cast<const QLabel*>(w)) {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText) return true;
         const QRect room = label->contentsRect();
@@ -81,8 +119,15 @@ bool TextFits(const QWidget* w) {
                combo->fontMetrics().horizontalAdvance(combo->currentText()) + 30 <= combo->width();
     }
     if (auto* push = qobject_cast<const QPushButton*>(w)) {
-        return push->text().isEmpty() ||
-               widest(push->fontMetrics(), push->text()) + 8 <= push->width();
+        if (push->text().isEmpty()) return true;
+        // Inside the button's border and padding (its style sheet's too).
+        QStyleOptionButton option;
+        option.initFrom(push);
+        option.text = push->text();
+        const QRect room =
+            push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        return widest(push->fontMetrics(), push->text()) <=
+               std::min(room.width(), push->width() - 8);
     }
     return true;
 }

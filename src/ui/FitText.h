@@ -5,9 +5,9 @@ class QWidget;
 namespace parlara {
 
 // Windows laid out for English texts keep their layout in longer languages: a control whose
-// text does not fit its room (a label, a button, a tick box, a frame's title) draws it smaller,
-// a label first wrapping onto the lines it has. A text that fits is left as it is, so the
-// English windows look as they always have.
+// text does not fit its room (a label, a button, a tick box, a frame's title, a table's
+// headings, the hint of an empty field) draws it smaller, a label first wrapping onto the lines
+// it has. A text that fits is left as it is, so the English windows look as they always have.
 
 // Whether the control's text fits the room it has (true for a control without text).
 bool TextFits(const QWidget* control);

@@ -3,8 +3,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
+
+#include "ui/ArtWords.h"
 
 namespace parlara {
 
@@ -156,18 +157,17 @@ QPixmap ImageStore::picture(const QString& name, QSize size, qreal devicePixelRa
     if (!find(name) || size.isEmpty()) return QPixmap();
     qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : qApp->devicePixelRatio();
     if (!std::isfinite(dpr) || dpr <= 0) dpr = 1;
-    const QString key =
-        QString("%1@%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
+    QString key = QString("%1@%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(dpr);
+    // The words in the language in force: a picture drawn before a change of language is not
+    // shown after it.
+    for (const ArtWords& w : WordsOf(resourcePath(name))) key += '|' + ArtText(w.english);
     if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
 
     QPixmap pixmap(size * dpr);
     pixmap.setDevicePixelRatio(dpr);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    QSvgRenderer art(resourcePath(name));
-    if (art.isValid()) {
-        art.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    } else {
+    if (!DrawArt(p, resourcePath(name), QRectF(QPointF(0, 0), QSizeF(size)))) {
         drawStandIn(p, size);
     }
     p.end();

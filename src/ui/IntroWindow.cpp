@@ -10,6 +10,7 @@
 #include "core/Admin.h"
 #include "core/IntroArt.h"
 #include "platform/StoredPixels.h"
+#include "ui/ArtWords.h"
 #include "ui/ClickLabel.h"
 #include "ui/WindowPlacement.h"
 
@@ -70,6 +71,9 @@ void IntroWindow::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::Antialiasing);
         intro::Draw(p, QStringLiteral(":/art/intro.svg"), lblVersion->text());
     }
+    // The picture holds no words: they are drawn in the pupil's language.
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawWords(p, QStringLiteral(":/art/intro.svg"));
     if (!paintedOnce_) {
         paintedOnce_ = true;
         // The pointing hand comes once the window is up: looking its shape up in the cursor

@@ -9,7 +9,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <functional>
 
 #include "core/Admin.h"
@@ -17,6 +16,7 @@
 #include "core/Files.h"
 #include "core/Globals.h"
 #include "core/ShownText.h"
+#include "ui/ArtWords.h"
 #include "ui/FolderProblemsWindow.h"
 #include "ui/Fonts.h"
 #include "ui/PasswordPrompt.h"
@@ -40,13 +40,7 @@ QPixmap menuArt(const QString& resource, const QSize& size, qreal dpr,
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(QPointF(0, 0), QSizeF(size));
-    QSvgRenderer art(resource);
-    if (art.isValid()) {
-        art.setAspectRatioMode(Qt::KeepAspectRatio);
-        art.render(&p, area);
-    } else {
-        standIn(p, area);
-    }
+    if (!DrawArt(p, resource, area, Qt::KeepAspectRatio)) standIn(p, area);
     return pixmap;
 }
 
