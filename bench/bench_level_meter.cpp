@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "recording/LevelMeterBar.h"
+#include "ui/LevelMeterBar.h"
 #include "sound/LevelMeter.h"
 
 using namespace parlara;

@@ -129,8 +129,10 @@ class TestClassRecordingsWindow : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(table->currentRow(), 1);
         QCOMPARE(table->selectedItems().value(0)->text(), QString("Tom"));
-        // On through the listening panel (its buttons that cannot act yet passed over) to Close.
-        for (const char* name : {"cmdPlay", "sldSpeed", "txtTyping", "chkHeard", "cmdClose"}) {
+        // On through the listening panel (its buttons that cannot act yet passed over) and Answer
+        // to Close.
+        for (const char* name :
+             {"cmdPlay", "sldSpeed", "txtTyping", "chkHeard", "cmdAnswer", "cmdClose"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
         }

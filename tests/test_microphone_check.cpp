@@ -10,7 +10,7 @@
 #include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "platform/AudioSettle.h"
-#include "recording/LevelMeterBar.h"
+#include "ui/LevelMeterBar.h"
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
 #include "sound/Capture.h"

@@ -42,6 +42,10 @@ QString storyWith(const QString& parent, const QString& extra, const QString& sc
                                          QByteArray("0 0.5 \r\n"));
     writePlainPicture(folder + "/picture01.jpg", Qt::red, {64, 48});
     writePlainPicture(folder + "/picture02.jpg", Qt::blue, {64, 48});
+    if (extra == kAnswerLockName) {
+        QDir().mkdir(folder + "/" + extra);  // a folder, as a teacher's save holds it
+        return folder;
+    }
     writeFile(folder + "/" + extra, extra == kAnswerSoundName
                                         ? answerSound(scratch)
                                         : QByteArray("Zoe\xc3\xa9 went to the park.\r\n"));
@@ -137,6 +141,7 @@ class TestRecordingReaders : public QObject {
         QTest::newRow("set") << QString(kPictureSetFileName);
         QTest::newRow("heard") << QString(kHeardFileName);
         QTest::newRow("written answer") << QString(kAnswerNoteName);
+        QTest::newRow("answer lock") << QString(kAnswerLockName);
         QTest::newRow("stray") << QString("Thumbs.db");
     }
 

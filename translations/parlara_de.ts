@@ -1323,6 +1323,17 @@ Parlara schreibt nie in %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>die alte Notiz konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>die Aufnahme ist nicht mehr da</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1454,6 +1465,120 @@ Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>Antwort an %1</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>Ihre Antwort auf „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>An&amp;hören</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>Schriftliche &amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>Antwort &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>Ihre gesprochene Antwort wird aufgenommen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Neue gesprochene Antwort (%1), noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Gesprochene Antwort gespeichert (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Noch keine gesprochene Antwort.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>Das Mikrofon konnte nicht gestartet werden (%1). Prüfen Sie das Mikrofon und die Toneinstellungen und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>Die gesprochene Antwort konnte nicht behalten werden (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>Die Aufnahme hat von selbst aufgehört: Das Mikrofon oder der Tonserver ist weg. Das Aufgenommene bleibt hier erhalten; hören Sie es an und speichern Sie es dann oder nehmen Sie neu auf.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>Die gesprochene Antwort kann nicht abgespielt werden (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Eine gesprochene Antwort ist höchstens %1 lang, deshalb wurde die Aufnahme beendet.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Ihre Antwort wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Aufnahmen der Klasse</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Eine andere Lehrkraft hat eine Antwort auf diese Aufnahme gespeichert, während Sie geantwortet haben.
+
+Die Antwort der anderen Lehrkraft durch Ihre ersetzen?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>Ihre Antwort ist nicht gespeichert: Die Antwort der anderen Lehrkraft bleibt erhalten. Ihre bleibt hier, bis Sie sie speichern oder dieses Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Eine andere Lehrkraft speichert gerade eine Antwort auf diese Aufnahme. Ihre Antwort ist noch hier: Speichern Sie sie gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Ein Kind nimmt diese Aufnahme noch auf: Sie kann beantwortet werden, wenn sie fertig ist. Ihre Antwort ist noch hier.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>Die Antwort konnte nicht gespeichert werden (%1). Sie ist noch hier: Speichern Sie sie erneut, sobald in den Ordner der Aufnahme geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>Ihre Antwort ist gespeichert. Das Kind hört sie unter „Etwas anhören“.</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>Ihre Antwort ist nicht gespeichert. Schließen, ohne sie zu speichern?</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1745,10 @@ Schüler müssen den Admin-Ordner lesen und Lehrkräfte ihn beschreiben können;
             <numerusform>%n von %1 Aufnahmen gezeigt</numerusform>
             <numerusform>%n von %1 Aufnahmen gezeigt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>Ant&amp;worten...</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2831,14 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
     <message>
         <source>Listen to what you said</source>
         <translation>Hör dir an, was du gesagt hast</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>Antwort deiner Lehrkraft</translation>
     </message>
 </context>
 <context>

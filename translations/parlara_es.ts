@@ -1323,6 +1323,17 @@ Parlara nunca escribe en %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>no se pudo quitar la nota anterior</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>la grabación ya no está</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1454,6 +1465,120 @@ Los alumnos tienen que poder leer la carpeta de administración y los docentes e
     <message>
         <source>OK</source>
         <translation>Vale</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>Responder a %1</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>Su respuesta a «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Escuchar</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>&amp;Nota escrita:</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>G&amp;uardar respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>Grabando su respuesta hablada: %1 de %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Nueva respuesta hablada (%1), aún sin guardar.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Respuesta hablada guardada (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Aún no hay respuesta hablada.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>No se pudo iniciar el micrófono (%1). Compruebe el micrófono y los ajustes de sonido y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>No se pudo conservar la respuesta hablada (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>La grabación se detuvo sola: el micrófono o el servidor de sonido desapareció. Lo grabado se conserva aquí; escúchelo y luego guárdelo o vuelva a grabar.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>No se puede reproducir la respuesta hablada (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Una respuesta hablada dura como máximo %1, así que la grabación se ha detenido.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Guardando su respuesta...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Grabaciones de la clase</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Otro docente guardó una respuesta a esta grabación mientras usted respondía.
+
+¿Reemplazar la respuesta del otro docente por la suya?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>Su respuesta no se ha guardado: se conserva la del otro docente. La suya queda aquí hasta que la guarde o cierre esta ventana.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Otro docente está guardando ahora una respuesta a esta grabación. Su respuesta sigue aquí: vuelva a guardarla en un momento.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Un alumno aún está haciendo esta grabación: podrá responderla cuando esté terminada. Su respuesta sigue aquí.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>No se pudo guardar la respuesta (%1). Sigue aquí: vuelva a guardarla cuando se pueda escribir en la carpeta de la grabación.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>Su respuesta está guardada. El alumno la oye en «Escuchar algo».</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>Su respuesta no está guardada. ¿Cerrar sin guardarla?</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1745,10 @@ Los alumnos tienen que poder leer la carpeta de administración y los docentes e
             <numerusform>Se muestra %n grabación de %1</numerusform>
             <numerusform>Se muestran %n grabaciones de %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>Respo&amp;nder...</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2831,14 @@ Parlara solo mueve imágenes a la carpeta «hidden» propia del grupo, así que 
     <message>
         <source>Listen to what you said</source>
         <translation>Escucha lo que has dicho</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>Respuesta de tu profe</translation>
     </message>
 </context>
 <context>

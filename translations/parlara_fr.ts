@@ -1323,6 +1323,17 @@ Parlara n’écrit jamais dans %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>l’ancienne note n’a pas pu être supprimée</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>l’enregistrement n’est plus là</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1454,6 +1465,120 @@ Les élèves doivent pouvoir lire le dossier d’administration et les enseignan
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>Répondre à %1</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>Votre réponse à « %1 »</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>É&amp;couter</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>&amp;Note écrite :</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>Enregistrer la &amp;réponse</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>Enregistrement de votre réponse orale : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Nouvelle réponse orale (%1), pas encore enregistrée.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Réponse orale enregistrée (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Pas encore de réponse orale.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>Le micro n’a pas pu démarrer (%1). Vérifiez le micro et les réglages du son, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>La réponse orale n’a pas pu être gardée (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>L’enregistrement s’est arrêté tout seul : le micro ou le serveur de son a disparu. Ce qui a été enregistré est gardé ici ; écoutez-le, puis enregistrez-le ou recommencez.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>La réponse orale ne peut pas être lue (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Une réponse orale dure au plus %1 : l’enregistrement s’est donc arrêté.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Enregistrement de votre réponse...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Enregistrements de la classe</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Un autre enseignant a enregistré une réponse à cet enregistrement pendant que vous y répondiez.
+
+Remplacer sa réponse par la vôtre ?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>Votre réponse n’est pas enregistrée : celle de l’autre enseignant est gardée. La vôtre reste ici jusqu’à ce que vous l’enregistriez ou fermiez cette fenêtre.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Un autre enseignant enregistre une réponse à cet enregistrement en ce moment. Votre réponse est toujours là : enregistrez-la de nouveau dans un instant.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Un élève est encore en train de faire cet enregistrement : vous pourrez y répondre quand il sera terminé. Votre réponse est toujours là.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>La réponse n’a pas pu être enregistrée (%1). Elle est toujours là : enregistrez-la de nouveau quand on pourra écrire dans le dossier de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>Votre réponse est enregistrée. L’élève l’entend dans « Écouter quelque chose ».</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>Votre réponse n’est pas enregistrée. Fermer sans l’enregistrer ?</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1745,10 @@ Les élèves doivent pouvoir lire le dossier d’administration et les enseignan
             <numerusform>%n enregistrement affiché sur %1</numerusform>
             <numerusform>%n enregistrements affichés sur %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>&amp;Répondre...</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2831,14 @@ Parlara range les images seulement dans le dossier « hidden » de la série, do
     <message>
         <source>Listen to what you said</source>
         <translation>Écoute ce que tu as dit</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>La réponse de ton enseignant</translation>
     </message>
 </context>
 <context>

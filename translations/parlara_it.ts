@@ -1323,6 +1323,17 @@ Parlara non scrive mai in %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>non è stato possibile togliere la nota precedente</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>la registrazione non c’è più</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1454,6 +1465,120 @@ Gli alunni devono poter leggere la cartella di amministrazione e gli insegnanti 
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>Rispondi a %1</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>La sua risposta a «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registra</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Ferma</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Ascolta</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>&amp;Nota scritta:</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>&amp;Salva risposta</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>Registrazione della sua risposta parlata: %1 di %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Nuova risposta parlata (%1), non ancora salvata.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Risposta parlata salvata (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Ancora nessuna risposta parlata.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>Non è stato possibile avviare il microfono (%1). Controlli il microfono e le impostazioni audio, poi riprovi.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>Non è stato possibile conservare la risposta parlata (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>La registrazione si è fermata da sola: il microfono o il server audio non c’è più. Quanto registrato resta qui; lo ascolti, poi lo salvi o registri di nuovo.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>Impossibile riprodurre la risposta parlata (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Una risposta parlata dura al massimo %1, quindi la registrazione si è fermata.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Salvataggio della sua risposta...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Registrazioni della classe</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Un altro insegnante ha salvato una risposta a questa registrazione mentre lei rispondeva.
+
+Sostituire la risposta dell’altro insegnante con la sua?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>La sua risposta non è salvata: resta quella dell’altro insegnante. La sua rimane qui finché non la salva o chiude questa finestra.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Un altro insegnante sta salvando proprio ora una risposta a questa registrazione. La sua risposta è ancora qui: la salvi di nuovo tra un momento.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Un alunno sta ancora facendo questa registrazione: si potrà rispondere quando sarà finita. La sua risposta è ancora qui.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>Non è stato possibile salvare la risposta (%1). È ancora qui: la salvi di nuovo quando si potrà scrivere nella cartella della registrazione.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>La sua risposta è salvata. L’alunno la sente in «Ascolta qualcosa».</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>La sua risposta non è salvata. Chiudere senza salvarla?</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1745,10 @@ Gli alunni devono poter leggere la cartella di amministrazione e gli insegnanti 
             <numerusform>%n registrazione mostrata su %1</numerusform>
             <numerusform>%n registrazioni mostrate su %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>Rispo&amp;ndi...</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2831,14 @@ Parlara sposta le immagini solo nella cartella «hidden» del gruppo, quindi non
     <message>
         <source>Listen to what you said</source>
         <translation>Ascolta quello che hai detto</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>La risposta dell’insegnante</translation>
     </message>
 </context>
 <context>

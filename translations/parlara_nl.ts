@@ -1323,6 +1323,17 @@ Parlara schrijft nooit in %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>de oude notitie kon niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>de opname is er niet meer</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1454,6 +1465,120 @@ Leerlingen moeten de beheermap kunnen lezen en leerkrachten erin kunnen schrijve
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>%1 beantwoorden</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>Uw antwoord op ‘%1’</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Opnemen</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Beluisteren</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>Geschreven &amp;notitie:</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>Antwoord op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>Uw gesproken antwoord wordt opgenomen: %1 van %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Nieuw gesproken antwoord (%1), nog niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Gesproken antwoord opgeslagen (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Nog geen gesproken antwoord.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>De microfoon kon niet worden gestart (%1). Controleer de microfoon en de geluidsinstellingen en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>Het gesproken antwoord kon niet worden bewaard (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>De opname is vanzelf gestopt: de microfoon of de geluidsserver is weggevallen. Wat is opgenomen, blijft hier bewaard; beluister het en sla het dan op of neem opnieuw op.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>Het gesproken antwoord kan niet worden afgespeeld (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Een gesproken antwoord duurt hoogstens %1, dus de opname is gestopt.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Uw antwoord wordt opgeslagen...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Opnames van de klas</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Een andere leerkracht heeft een antwoord op deze opname opgeslagen terwijl u antwoordde.
+
+Het antwoord van de andere leerkracht door het uwe vervangen?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>Uw antwoord is niet opgeslagen: het antwoord van de andere leerkracht blijft. Het uwe blijft hier tot u het opslaat of dit venster sluit.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Een andere leerkracht slaat op dit moment een antwoord op deze opname op. Uw antwoord is er nog: sla het zo dadelijk opnieuw op.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Een leerling maakt deze opname nog: u kunt erop antwoorden als ze klaar is. Uw antwoord is er nog.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>Het antwoord kon niet worden opgeslagen (%1). Het is er nog: sla het opnieuw op zodra er in de map van de opname geschreven kan worden.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>Uw antwoord is opgeslagen. De leerling hoort het bij ‘Iets beluisteren’.</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>Uw antwoord is niet opgeslagen. Sluiten zonder op te slaan?</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1745,10 @@ Leerlingen moeten de beheermap kunnen lezen en leerkrachten erin kunnen schrijve
             <numerusform>%n van %1 opnames getoond</numerusform>
             <numerusform>%n van %1 opnames getoond</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>Beant&amp;woorden...</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2831,14 @@ Parlara zet plaatjes alleen in de eigen map ‘hidden’ van een reeks, dus er i
     <message>
         <source>Listen to what you said</source>
         <translation>Luister naar wat je zei</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>Antwoord van je leerkracht</translation>
     </message>
 </context>
 <context>

@@ -1325,6 +1325,17 @@ Parlara nigdy nie zapisuje w %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>nie udało się usunąć poprzedniej notatki</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>nagrania już nie ma</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1456,6 +1467,120 @@ Uczniowie muszą móc czytać folder administratora, a nauczyciele w nim zapisyw
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>Odpowiedź: %1</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>Twoja odpowiedź na „%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Nagraj</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;trzymaj</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Posłuchaj</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>Pisemna n&amp;otatka:</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>Zapi&amp;sz odpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>Nagrywanie odpowiedzi głosowej: %1 z %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Nowa odpowiedź głosowa (%1), jeszcze niezapisana.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Odpowiedź głosowa zapisana (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Brak odpowiedzi głosowej.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>Nie udało się uruchomić mikrofonu (%1). Sprawdź mikrofon i ustawienia dźwięku, a potem spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>Nie udało się zachować odpowiedzi głosowej (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>Nagrywanie zatrzymało się samo: zniknął mikrofon lub serwer dźwięku. To, co nagrano, zostaje tutaj; odsłuchaj to, a potem zapisz albo nagraj ponownie.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>Nie można odtworzyć odpowiedzi głosowej (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Odpowiedź głosowa może trwać najwyżej %1, więc nagrywanie zostało zatrzymane.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>Zapisywanie odpowiedzi...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Nagrania klasy</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Inny nauczyciel zapisał odpowiedź na to nagranie w trakcie twojej odpowiedzi.
+
+Zastąpić jego odpowiedź twoją?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>Twoja odpowiedź nie jest zapisana: odpowiedź drugiego nauczyciela zostaje. Twoja pozostaje tutaj, dopóki jej nie zapiszesz lub nie zamkniesz tego okna.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Inny nauczyciel właśnie zapisuje odpowiedź na to nagranie. Twoja odpowiedź wciąż tu jest: zapisz ją ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Uczeń wciąż tworzy to nagranie: można na nie odpowiedzieć, gdy będzie gotowe. Twoja odpowiedź wciąż tu jest.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>Nie udało się zapisać odpowiedzi (%1). Wciąż tu jest: zapisz ją ponownie, gdy do folderu nagrania będzie można pisać.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>Twoja odpowiedź jest zapisana. Uczeń usłyszy ją w „Posłuchaj czegoś”.</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>Twoja odpowiedź nie jest zapisana. Zamknąć bez zapisywania?</translation>
     </message>
 </context>
 <context>
@@ -1623,6 +1748,10 @@ Uczniowie muszą móc czytać folder administratora, a nauczyciele w nim zapisyw
             <numerusform>Pokazano %n nagrania z %1</numerusform>
             <numerusform>Pokazano %n nagrań z %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>Odpowi&amp;edz...</translation>
     </message>
 </context>
 <context>
@@ -2705,6 +2834,14 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
     <message>
         <source>Listen to what you said</source>
         <translation>Posłuchaj, co powiedziałeś</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>Odpowiedź nauczyciela</translation>
     </message>
 </context>
 <context>

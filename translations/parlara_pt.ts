@@ -1323,6 +1323,17 @@ O Parlara nunca escreve em %7.
     </message>
 </context>
 <context>
+    <name>TeacherAnswer</name>
+    <message>
+        <source>the old note could not be removed</source>
+        <translation>não foi possível remover a nota anterior</translation>
+    </message>
+    <message>
+        <source>the recording is no longer there</source>
+        <translation>a gravação já não está lá</translation>
+    </message>
+</context>
+<context>
     <name>TimingFields</name>
     <message>
         <source>Type mismatch</source>
@@ -1454,6 +1465,120 @@ Os alunos têm de poder ler a pasta de administração e os professores escrever
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::AnswerWindow</name>
+    <message>
+        <source>Answer %1</source>
+        <extracomment>Title of the teacher&apos;s window that answers the recording named %1.</extracomment>
+        <translation>Responder a %1</translation>
+    </message>
+    <message>
+        <source>Your answer to &quot;%1&quot;</source>
+        <extracomment>%1 is the name of the pupil&apos;s recording.</extracomment>
+        <translation>A sua resposta a «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Listen</source>
+        <translation>&amp;Ouvir</translation>
+    </message>
+    <message>
+        <source>Written &amp;note:</source>
+        <translation>&amp;Nota escrita:</translation>
+    </message>
+    <message>
+        <source>&amp;Save answer</source>
+        <translation>Guardar re&amp;sposta</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Recording your spoken answer: %1 of %2</source>
+        <extracomment>While the teacher records: how long so far, and the longest a reply may be.</extracomment>
+        <translation>A gravar a sua resposta falada: %1 de %2</translation>
+    </message>
+    <message>
+        <source>New spoken answer (%1), not saved yet.</source>
+        <translation>Nova resposta falada (%1), ainda não guardada.</translation>
+    </message>
+    <message>
+        <source>Spoken answer saved (%1).</source>
+        <translation>Resposta falada guardada (%1).</translation>
+    </message>
+    <message>
+        <source>No spoken answer yet.</source>
+        <translation>Ainda não há resposta falada.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be started (%1). Check the microphone and the sound settings, then try again.</source>
+        <translation>Não foi possível iniciar o microfone (%1). Verifique o microfone e as definições de som e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The spoken answer could not be kept (%1).</source>
+        <translation>Não foi possível manter a resposta falada (%1).</translation>
+    </message>
+    <message>
+        <source>The recording stopped by itself: the microphone or the sound server went away. What was recorded is kept here; listen to it, then save it or record again.</source>
+        <translation>A gravação parou sozinha: o microfone ou o servidor de som desapareceu. O que foi gravado fica aqui; ouça-o e depois guarde-o ou grave de novo.</translation>
+    </message>
+    <message>
+        <source>The spoken answer cannot be played (%1).</source>
+        <translation>Não é possível reproduzir a resposta falada (%1).</translation>
+    </message>
+    <message>
+        <source>A spoken answer is at most %1 long, so the recording has stopped.</source>
+        <translation>Uma resposta falada dura no máximo %1, por isso a gravação parou.</translation>
+    </message>
+    <message>
+        <source>Saving your answer...</source>
+        <translation>A guardar a sua resposta...</translation>
+    </message>
+    <message>
+        <source>Class recordings</source>
+        <translation>Gravações da turma</translation>
+    </message>
+    <message>
+        <source>Another teacher saved an answer to this recording while you were answering it.
+
+Replace their answer with yours?</source>
+        <translation>Outro professor guardou uma resposta a esta gravação enquanto respondia.
+
+Substituir a resposta do outro professor pela sua?</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved: the other teacher&apos;s answer is kept. Yours stays here until you save it or close this window.</source>
+        <translation>A sua resposta não foi guardada: a do outro professor mantém-se. A sua fica aqui até a guardar ou fechar esta janela.</translation>
+    </message>
+    <message>
+        <source>Another teacher is saving an answer to this recording just now. Your answer is still here: save it again in a moment.</source>
+        <translation>Outro professor está a guardar uma resposta a esta gravação neste momento. A sua resposta continua aqui: guarde-a de novo daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>A pupil is still making this recording: it can be answered when it is finished. Your answer is still here.</source>
+        <translation>Um aluno ainda está a fazer esta gravação: poderá responder quando estiver terminada. A sua resposta continua aqui.</translation>
+    </message>
+    <message>
+        <source>The answer could not be saved (%1). It is still here: save it again when the recording&apos;s folder can be written.</source>
+        <translation>Não foi possível guardar a resposta (%1). Continua aqui: guarde-a de novo quando for possível escrever na pasta da gravação.</translation>
+    </message>
+    <message>
+        <source>Your answer is saved. The pupil hears it in &quot;Listen to something&quot;.</source>
+        <translation>A sua resposta está guardada. O aluno ouve-a em «Ouvir alguma coisa».</translation>
+    </message>
+    <message>
+        <source>Your answer is not saved. Close without saving it?</source>
+        <translation>A sua resposta não foi guardada. Fechar sem a guardar?</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1745,10 @@ Os alunos têm de poder ler a pasta de administração e os professores escrever
             <numerusform>%n gravação mostrada de %1</numerusform>
             <numerusform>%n gravações mostradas de %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Answer...</source>
+        <translation>Respo&amp;nder...</translation>
     </message>
 </context>
 <context>
@@ -2702,6 +2831,14 @@ O Parlara só põe imagens na pasta «hidden» do próprio grupo, por isso nada 
     <message>
         <source>Listen to what you said</source>
         <translation>Ouve o que disseste</translation>
+    </message>
+</context>
+<context>
+    <name>parlara::PupilAnswer</name>
+    <message>
+        <source>Your teacher&apos;s answer</source>
+        <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
+        <translation>Resposta do teu professor</translation>
     </message>
 </context>
 <context>

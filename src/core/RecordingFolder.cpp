@@ -309,6 +309,8 @@ bool DiscardRecordingFolder(const QString& recordingFolder) {
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         ok = dir.remove(name) && ok;
     }
+    // A teacher's answer lock left by a computer that went away (never a link: rmdir refuses one).
+    dir.rmdir(kAnswerLockName);
     return QDir().rmdir(folder) && ok;
 }
 

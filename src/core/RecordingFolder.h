@@ -23,6 +23,8 @@ inline constexpr const char* kStorySoundName = "story.wav";
 inline constexpr const char* kTypingFileName = "typing.txt";
 inline constexpr const char* kPictureSetFileName = "picture set.txt";
 inline constexpr const char* kAnswerSoundName = "answer.wav";
+// An empty folder held for a moment while a teacher saves an answer.
+inline constexpr const char* kAnswerLockName = "answer.lock";
 
 // A failure of the file system: the number and description shown in error reports.
 struct FsError {

@@ -89,7 +89,11 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
 
     lblCount = new QLabel(this);
     lblCount->setObjectName("lblCount");
-    lblCount->setGeometry(12, 512, 500, 34);
+    lblCount->setGeometry(12, 512, 476, 34);
+
+    cmdAnswer = new QPushButton(tr("&Answer..."), this);
+    cmdAnswer->setObjectName("cmdAnswer");
+    cmdAnswer->setGeometry(498, 512, 130, 34);
 
     cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName("cmdClose");
@@ -113,9 +117,12 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
     connect(tblClass->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ClassRecordingsWindow::sortByHeading);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdAnswer, &QPushButton::clicked, this, &ClassRecordingsWindow::answerChosen);
+    connect(tblClass, &QTableWidget::currentCellChanged, this,
+            &ClassRecordingsWindow::enableAnswer);
     const QList<QWidget*> order =
         QList<QWidget*>{txtFind, cboSet, cboDay, cboSortBy, chkReverse, tblClass}
-        << picListen->TabOrder() << cmdClose;
+        << picListen->TabOrder() << cmdAnswer << cmdClose;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
 
     Reload();
@@ -164,6 +171,7 @@ void ClassRecordingsWindow::showRows() {
     //: %n recordings are shown, out of the %1 of the class (the others are filtered out).
     lblCount->setText(
         tr("%n recording(s) shown of %1", nullptr, int(shown_.size())).arg(rows_.size()));
+    enableAnswer();
     showChosen();
 }
 

@@ -31,6 +31,7 @@ class ClassRecordingsWindow : public QWidget {
     QCheckBox* chkReverse;
     QTableWidget* tblClass;
     QLabel* lblCount;
+    QPushButton* cmdAnswer;
     QPushButton* cmdClose;
     ClassListenPanel* picListen;  // the chosen row heard, its typing read, ticked
 
@@ -46,6 +47,10 @@ class ClassRecordingsWindow : public QWidget {
     void fillFilters();
     void showRows();
     void sortByHeading(int column);
+    // The teacher's answer to the chosen row (ClassAnswers.cpp).
+    void answerChosen();
+    void answerSaved(const QString& folder);
+    void enableAnswer();
     // The listening panel shows the current row; `play`: and plays it.
     void showChosen(bool play = false);
     void stepRow(int step);

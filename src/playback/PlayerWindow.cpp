@@ -17,6 +17,7 @@
 #include "core/ShownText.h"
 #include "pictures/PictureShow.h"
 #include "platform/TaskBar.h"
+#include "playback/PupilAnswer.h"
 #include "playback/RecordingPicker.h"
 #include "playback/VolumePanel.h"
 #include "sound/MediaPlayer.h"
@@ -89,6 +90,8 @@ PlayerWindow::PlayerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(imgStop, &PictureButton::clicked, this, &PlayerWindow::Stop);
     connect(imgExit, &PictureButton::clicked, this, &PlayerWindow::Exit);
     imgExit->hide();
+    answerForPupil = new PupilAnswer(this);
+    connect(answerForPupil, &PupilAnswer::aboutToPlay, this, &PlayerWindow::Stop);
 
     picVolControl = new VolumePanel(PlayerVolumeLook(), this);
     picVolControl->move(528, 485);
@@ -187,6 +190,7 @@ void PlayerWindow::LoadNewStory() {
         imgEnterStop->hide();
     }
     ShowPlayControls();
+    answerForPupil->ShowFor(folder);
     showFirstPicture();
 }
 
@@ -234,6 +238,7 @@ void PlayerWindow::HidePlayControls() {
     for (QLabel* hint : {imgEsc2, imgEnterPlay, imgEnterStop, imgP, imgLeftArrow, imgRightArrow}) {
         hint->hide();
     }
+    answerForPupil->Hide();
 }
 
 void PlayerWindow::ShowPlayControls() {
@@ -258,6 +263,7 @@ void PlayerWindow::Play() {
         return;
     }
     if (Playing) return;
+    answerForPupil->Stop();
     GetTiming();
     showFirstPicture();
     if (SoundFile.endsWith('/') || !ItemExists(SoundFile)) {
@@ -438,6 +444,7 @@ void PlayerWindow::closeEvent(QCloseEvent* e) {
     ++generation_;
     timePics->stop();
     MMControlPlayOnly->Command("close");
+    answerForPupil->Stop();
     picVolControl->Release();
     // Closed by the desktop: the pupil still needs the menu.
     if (e->spontaneous() && !leaving_) ShowMainMenu();

@@ -14,6 +14,7 @@ namespace parlara {
 
 class MediaPlayer;
 class PictureButton;
+class PupilAnswer;
 class RecordingPicker;
 class VolumePanel;
 
@@ -48,6 +49,7 @@ class PlayerWindow : public QWidget {
     QLabel* imgP;
     QLabel* imgLeftArrow;
     QLabel* imgRightArrow;
+    PupilAnswer* answerForPupil;  // "Your teacher's answer", for an answered recording
 
     // State.
     QString SoundFile;

@@ -9,7 +9,7 @@
 
 #include "core/Files.h"
 #include "core/Globals.h"
-#include "recording/LevelMeterBar.h"
+#include "ui/LevelMeterBar.h"
 #include "sound/MediaPlayer.h"
 #include "ui/Fonts.h"
 #include "ui/MainMenu.h"

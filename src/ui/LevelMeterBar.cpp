@@ -1,4 +1,4 @@
-#include "recording/LevelMeterBar.h"
+#include "ui/LevelMeterBar.h"
 
 #include <QPainter>
 #include <QPainterPath>
