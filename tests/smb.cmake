@@ -9,3 +9,7 @@ if(TARGET test_smb_share)
         PARLARA_SHARE_ACTOR="$<TARGET_FILE:share_actor>")
     set_tests_properties(test_smb_share PROPERTIES TIMEOUT 600)
 endif()
+# The Class recordings window with a class on the share: its computers run the test itself.
+if(TARGET test_class_list_share)
+    set_tests_properties(test_class_list_share PROPERTIES TIMEOUT 600)
+endif()

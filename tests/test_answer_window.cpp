@@ -75,6 +75,8 @@ class TestAnswerWindow : public QObject {
     AnswerWindow* answerFor(const QString& name, QWidget** list = nullptr) {
         QWidget* w = CreateClassRecordingsWindow();
         w->show();
+        if (!QTest::qWaitFor([w] { return !static_cast<ClassRecordingsWindow*>(w)->reading(); }))
+            qWarning("rows not read");
         if (list) *list = w;
         auto* table = child<QTableWidget>(w, "tblClass");
         table->selectRow(rowOf(table, name));
@@ -239,6 +241,7 @@ class TestAnswerWindow : public QObject {
         QWidget* list = CreateClassRecordingsWindow();
         list->show();
         QVERIFY(QTest::qWaitForWindowActive(list));
+        QTRY_VERIFY(!static_cast<ClassRecordingsWindow*>(list)->reading());
         auto* table = child<QTableWidget>(list, "tblClass");
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Down);  // Lea, then Tom

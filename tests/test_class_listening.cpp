@@ -67,6 +67,7 @@ class TestClassListening : public QObject {
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+        if (!QTest::qWaitFor([&] { return !w->reading(); })) qWarning("rows not read");
         return w;
     }
     // Tab from the find box to the table: its first row (Ann) is shown, not played.
@@ -91,6 +92,7 @@ class TestClassListening : public QObject {
     void refusedTicks_data();
     void refusedTicks();
     void readOnlyFolder();
+    void replacedWhileListed();
     void screenshots();
 };
 
@@ -170,6 +172,7 @@ void TestClassListening::heardWrittenAndShown() {
     QCOMPARE(QDir(ben_).entryList(QDir::Files),
              (QStringList{"Ben.wav", kHeardFileName, "picture01.bmp", "timing"}));
     w->Reload();
+    QTRY_VERIFY(!w->reading());
     QCOMPARE(column(w->tblClass, ClassColumn::Heard), (QStringList{"No", "Yes", "No"}));
     // Cleared again by the same key.
     QCOMPARE(p->Shown(), ben_);
@@ -246,6 +249,7 @@ void TestClassListening::refusedTicks() {
     if (fault == "link") {
         // Read again, a link of the tick's name still does not count as heard.
         w->Reload();
+        QTRY_VERIFY(!w->reading());
         QCOMPARE(column(w->tblClass, ClassColumn::Heard), (QStringList{"No", "No", "No"}));
     }
     key(Qt::Key_Space, Qt::ControlModifier);
@@ -256,6 +260,26 @@ void TestClassListening::refusedTicks() {
         QCOMPARE(seam->shown.at(1).text, message);
     }
     if (!stream.isEmpty()) DropLease(stream);
+}
+
+// Another computer put a different recording under a listed name: playing that row says so and
+// plays nothing (never the other pupil's story), and the list is read again.
+void TestClassListening::replacedWhileListed() {
+    ScopedDialogs seam;
+    auto w = open();
+    ClassListenPanel* p = w->picListen;
+    QVERIFY(QDir(ben_).removeRecursively());
+    QVERIFY(QDir().rename(cat_, ben_));
+    QVERIFY(QFile::rename(ben_ + "/Cat.wav", ben_ + "/Ben.wav"));
+    toTable(w.get());
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    QTRY_VERIFY(!seam->shown.empty());
+    QVERIFY2(seam->shown.at(0).text.contains("has changed since the list was read"),
+             qPrintable(seam->shown.at(0).text));
+    QVERIFY(!p->Playing());
+    QTRY_VERIFY(!w->reading());
+    QCOMPARE(column(w->tblClass, ClassColumn::Name), (QStringList{"Ann", "Ben"}));
 }
 
 // A folder the teacher may read but not write: told, and nothing changes. (Root writes anywhere,

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "admin/OptionsWindow.h"
+#include "core/Dialogs.h"
 #include "core/Globals.h"
 #include "core/RecordingFolder.h"
 #include "playback/ClassRecordingsWindow.h"
@@ -58,11 +59,13 @@ class TestClassRecordingsWindow : public QObject {
     }
 
     std::unique_ptr<QWidget> open() {
-        std::unique_ptr<QWidget> w(CreateClassRecordingsWindow());
+        std::unique_ptr<ClassRecordingsWindow> w(
+            static_cast<ClassRecordingsWindow*>(CreateClassRecordingsWindow()));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("window not active");
+        if (!QTest::qWaitFor([&] { return !w->reading(); })) qWarning("rows not read");
         return w;
     }
 
@@ -131,8 +134,8 @@ class TestClassRecordingsWindow : public QObject {
         QCOMPARE(table->selectedItems().value(0)->text(), QString("Tom"));
         // On through the listening panel (its buttons that cannot act yet passed over) and Answer
         // to Close.
-        for (const char* name :
-             {"cmdPlay", "sldSpeed", "txtTyping", "chkHeard", "cmdAnswer", "cmdClose"}) {
+        for (const char* name : {"cmdPlay", "sldSpeed", "txtTyping", "chkHeard", "cmdSaveVideos",
+                                 "cmdAnswer", "cmdClose"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString(name));
         }
@@ -154,6 +157,38 @@ class TestClassRecordingsWindow : public QObject {
         QVERIFY(child<QCheckBox>(w.get(), "chkReverse")->isChecked());
     }
 
+    // The chosen recording stays chosen, and current, wherever another order puts it.
+    void choiceFollowsTheRecording() {
+        auto w = open();
+        auto* table = child<QTableWidget>(w.get(), "tblClass");
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);  // Tom, last by name
+        QCOMPARE(table->selectedItems().size(), kClassColumns);
+        QCOMPARE(table->selectedItems().value(0)->text(), QString("Tom"));
+        child<QCheckBox>(w.get(), "chkReverse")->click();
+        QCOMPARE(column(table, 0), (QStringList{"Tom", "Lea", "Ann"}));
+        QCOMPARE(table->currentRow(), 0);
+        QCOMPARE(table->selectedItems().size(), kClassColumns);
+        QCOMPARE(table->selectedItems().value(0)->text(), QString("Tom"));
+    }
+
+    // Asked before the teacher acts on a row that another computer removed meanwhile.
+    void aRowGoneMeanwhile() {
+        auto w = open();
+        auto* window = static_cast<ClassRecordingsWindow*>(w.get());
+        const ClassRow lea = window->shownRows().at(1);
+        QVERIFY(window->rowStillThere(lea));
+        QVERIFY(QDir(lea.folder).removeRecursively());
+        ScopedDialogs d;
+        QVERIFY(!window->rowStillThere(lea));
+        QCOMPARE(d->texts(), QStringList{"\"Lea\" is no longer in the saved speech folder: it may "
+                                         "have been deleted or renamed on another computer.\n\n"
+                                         "The list is read again."});
+        QTRY_COMPARE(column(child<QTableWidget>(w.get(), "tblClass"), 0),
+                     (QStringList{"Ann", "Tom"}));
+    }
+
     void openedFromTheOptions() {
         QPointer<QWidget> opened;
         SetScreenFactory("frmClassRecordings", [&] {
@@ -167,8 +202,8 @@ class TestClassRecordingsWindow : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(opened);
         QVERIFY(opened->isVisible());
-        QCOMPARE(column(child<QTableWidget>(opened, "tblClass"), 0),
-                 (QStringList{"Ann", "Lea", "Tom"}));
+        QTRY_COMPARE(column(child<QTableWidget>(opened, "tblClass"), 0),
+                     (QStringList{"Ann", "Lea", "Tom"}));
         delete opened.data();
     }
 };

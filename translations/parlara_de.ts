@@ -519,6 +519,77 @@ Vielleicht liegt er im Netzwerk oder auf einem Laufwerk, das noch nicht verbunde
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>„%1“ ist nicht mehr im Ordner der Aufnahmen: Vielleicht wurde sie an einem anderen Computer gelöscht oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>„%1“ hat sich geändert, seit die Liste gelesen wurde (vielleicht an einem anderen Computer umbenannt oder ersetzt).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>„%1“ wird gerade an einem anderen Computer aufgenommen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problem …</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Wähle eine oder mehrere Aufnahmen in der Liste, um sie als Videos zu speichern.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Ordner für die Videos wählen</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>Die Videos konnten nicht gemacht werden. %1 Nichts wurde gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n dieser Videos ist schon in dem Ordner. Ersetzen?</numerusform>
+            <numerusform>%n dieser Videos sind schon in dem Ordner. Ersetzen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>%n Video in %1 gespeichert.</numerusform>
+            <numerusform>%n Videos in %1 gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>%n Video konnte nicht gemacht werden:</numerusform>
+            <numerusform>%n Videos konnten nicht gemacht werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Abgebrochen: %n Video nicht gemacht.</numerusform>
+            <numerusform>Abgebrochen: %n Videos nicht gemacht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Unverändert gelassen:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Als Video speichern</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1147,6 +1218,11 @@ Parlara schreibt nie in %7.
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>Das Video von „%1“ ließ sich nicht machen. %2 Es wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>Das Video von „%1“ wird gemacht (%2 von %3) …</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -1745,6 +1821,26 @@ Die Antwort der anderen Lehrkraft durch Ihre ersetzen?</translation>
             <numerusform>%n von %1 Aufnahmen gezeigt</numerusform>
             <numerusform>%n von %1 Aufnahmen gezeigt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Von jeder gewählten Aufnahme ein Video für die Familien machen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>Bisher %n von %1 gezeigt; es wird noch gelesen …</numerusform>
+            <numerusform>Bisher %n von %1 gezeigt; es wird noch gelesen …</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>Die Liste wird neu gelesen.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Als &amp;Video speichern</translation>
     </message>
     <message>
         <source>&amp;Answer...</source>

@@ -519,6 +519,77 @@ Puede que esté en la red o en una unidad aún no conectada, o que se haya movid
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>«%1» ya no está en la carpeta de las grabaciones: quizá se borró o se le cambió el nombre en otro ordenador.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>«%1» ha cambiado desde que se leyó la lista (quizá otro ordenador le cambió el nombre o la sustituyó).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>«%1» se está grabando ahora en otro ordenador.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problema…</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Elige una o más grabaciones de la lista para guardarlas como vídeos.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Elige la carpeta de los vídeos</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>No se pudieron hacer los vídeos. %1 No se guardó nada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n de estos vídeos ya está en esa carpeta. ¿Sustituirlo?</numerusform>
+            <numerusform>%n de estos vídeos ya están en esa carpeta. ¿Sustituirlos?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>%n vídeo guardado en %1.</numerusform>
+            <numerusform>%n vídeos guardados en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>No se pudo hacer %n vídeo:</numerusform>
+            <numerusform>No se pudieron hacer %n vídeos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Cancelado: %n vídeo sin hacer.</numerusform>
+            <numerusform>Cancelado: %n vídeos sin hacer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Se dejaron como estaban:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Guardar como vídeo</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1147,6 +1218,11 @@ Parlara nunca escribe en %7.
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>No se pudo hacer el vídeo de «%1». %2 No se ha guardado nada.</translation>
     </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>Haciendo el vídeo de «%1» (%2 de %3)…</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -1745,6 +1821,26 @@ Replace their answer with yours?</source>
             <numerusform>Se muestra %n grabación de %1</numerusform>
             <numerusform>Se muestran %n grabaciones de %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Hacer un vídeo de cada grabación elegida para las familias</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>%n mostrada de %1 por ahora; todavía leyendo…</numerusform>
+            <numerusform>%n mostradas de %1 por ahora; todavía leyendo…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>La lista se vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Guardar como &amp;vídeo</translation>
     </message>
     <message>
         <source>&amp;Answer...</source>

@@ -519,6 +519,77 @@ Il est peut-être sur le réseau ou sur un disque pas encore branché, ou il a �
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>« %1 » n’est plus dans le dossier des enregistrements : il a peut-être été supprimé ou renommé sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>« %1 » a changé depuis la lecture de la liste (un autre ordinateur l’a peut-être renommé ou remplacé).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>« %1 » est en cours d’enregistrement sur un autre ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problème…</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Choisissez un ou plusieurs enregistrements dans la liste pour les enregistrer en vidéos.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Choisissez le dossier des vidéos</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>Les vidéos n’ont pas pu être faites. %1 Rien n’a été enregistré.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n de ces vidéos est déjà dans ce dossier. La remplacer ?</numerusform>
+            <numerusform>%n de ces vidéos sont déjà dans ce dossier. Les remplacer ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>%n vidéo enregistrée dans %1.</numerusform>
+            <numerusform>%n vidéos enregistrées dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>%n vidéo n’a pas pu être faite :</numerusform>
+            <numerusform>%n vidéos n’ont pas pu être faites :</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Annulé : %n vidéo non faite.</numerusform>
+            <numerusform>Annulé : %n vidéos non faites.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Gardées telles quelles :</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Enregistrer en vidéo</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1147,6 +1218,11 @@ Parlara n’écrit jamais dans %7.
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>La vidéo de « %1 » n’a pas pu être faite. %2 Rien n’a été enregistré.</translation>
     </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>Création de la vidéo de « %1 » (%2 sur %3)…</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -1745,6 +1821,26 @@ Remplacer sa réponse par la vôtre ?</translation>
             <numerusform>%n enregistrement affiché sur %1</numerusform>
             <numerusform>%n enregistrements affichés sur %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Faire une vidéo de chaque enregistrement choisi pour les familles</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>%n affiché sur %1 pour l’instant, lecture en cours…</numerusform>
+            <numerusform>%n affichés sur %1 pour l’instant, lecture en cours…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>La liste est relue.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Enregistrer en &amp;vidéo</translation>
     </message>
     <message>
         <source>&amp;Answer...</source>

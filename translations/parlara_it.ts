@@ -519,6 +519,77 @@ Forse è in rete o su un disco non ancora collegato, oppure è stata spostata. Q
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>«%1» non è più nella cartella delle registrazioni: forse è stata cancellata o rinominata su un altro computer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>«%1» è cambiata da quando è stata letta la lista (forse un altro computer l’ha rinominata o sostituita).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>«%1» si sta registrando proprio ora su un altro computer.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problema…</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Scegli una o più registrazioni dalla lista per salvarle come video.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Scegli la cartella dei video</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>Non è stato possibile fare i video. %1 Non è stato salvato niente.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n di questi video è già in quella cartella. Sostituirlo?</numerusform>
+            <numerusform>%n di questi video sono già in quella cartella. Sostituirli?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>%n video salvato in %1.</numerusform>
+            <numerusform>%n video salvati in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>Non è stato possibile fare %n video:</numerusform>
+            <numerusform>Non è stato possibile fare %n video:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Annullato: %n video non fatto.</numerusform>
+            <numerusform>Annullato: %n video non fatti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Lasciati come erano:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Salva come video</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1147,6 +1218,11 @@ Parlara non scrive mai in %7.
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>Non è stato possibile fare il video di «%1». %2 Non è stato salvato niente.</translation>
     </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>Preparo il video di «%1» (%2 di %3)…</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -1745,6 +1821,26 @@ Sostituire la risposta dell’altro insegnante con la sua?</translation>
             <numerusform>%n registrazione mostrata su %1</numerusform>
             <numerusform>%n registrazioni mostrate su %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Fare un video di ogni registrazione scelta per le famiglie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>%n mostrata su %1 finora; sto ancora leggendo…</numerusform>
+            <numerusform>%n mostrate su %1 finora; sto ancora leggendo…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>La lista viene letta di nuovo.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Salva come &amp;video</translation>
     </message>
     <message>
         <source>&amp;Answer...</source>

@@ -519,6 +519,77 @@ Misschien staat hij in het netwerk of op een schijf die nog niet is aangesloten,
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>‘%1’ staat niet meer in de map met opnames: misschien is het op een andere computer verwijderd of hernoemd.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>‘%1’ is veranderd sinds de lijst werd gelezen (misschien heeft een andere computer het hernoemd of vervangen).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>‘%1’ wordt nu op een andere computer opgenomen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Probleem…</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Kies een of meer opnames uit de lijst om als video’s te bewaren.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Kies de map voor de video’s</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>De video’s konden niet worden gemaakt. %1 Er is niets bewaard.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n van deze video’s staat al in die map. Vervangen?</numerusform>
+            <numerusform>%n van deze video’s staan al in die map. Vervangen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>%n video bewaard in %1.</numerusform>
+            <numerusform>%n video’s bewaard in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>%n video kon niet worden gemaakt:</numerusform>
+            <numerusform>%n video’s konden niet worden gemaakt:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Geannuleerd: %n video niet gemaakt.</numerusform>
+            <numerusform>Geannuleerd: %n video’s niet gemaakt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Gelaten zoals ze waren:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Bewaren als video</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1147,6 +1218,11 @@ Parlara schrijft nooit in %7.
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>De video van ‘%1’ kon niet worden gemaakt. %2 Er is niets bewaard.</translation>
     </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>De video van ‘%1’ wordt gemaakt (%2 van %3)…</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -1745,6 +1821,26 @@ Het antwoord van de andere leerkracht door het uwe vervangen?</translation>
             <numerusform>%n van %1 opnames getoond</numerusform>
             <numerusform>%n van %1 opnames getoond</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Van elke gekozen opname een video maken voor de families</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>%n van %1 getoond tot nu toe; wordt nog gelezen…</numerusform>
+            <numerusform>%n van %1 getoond tot nu toe; wordt nog gelezen…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>De lijst wordt opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Bewaren als &amp;video</translation>
     </message>
     <message>
         <source>&amp;Answer...</source>

@@ -520,6 +520,81 @@ Może jest w sieci albo na dysku, który nie jest jeszcze podłączony, albo zos
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>„%1” nie ma już w folderze nagrań: może zostało usunięte albo przemianowane na innym komputerze.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>„%1” zmieniło się od odczytania listy (może inny komputer je przemianował albo zastąpił).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>„%1” jest właśnie nagrywane na innym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problem…</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Wybierz z listy jedno lub więcej nagrań, aby zapisać je jako filmy.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Wybierz folder na filmy</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>Nie udało się zrobić filmów. %1 Nic nie zostało zapisane.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n z tych filmów jest już w tym folderze. Zastąpić?</numerusform>
+            <numerusform>%n z tych filmów są już w tym folderze. Zastąpić?</numerusform>
+            <numerusform>%n z tych filmów jest już w tym folderze. Zastąpić?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>Zapisano %n film w %1.</numerusform>
+            <numerusform>Zapisano %n filmy w %1.</numerusform>
+            <numerusform>Zapisano %n filmów w %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>Nie udało się zrobić %n filmu:</numerusform>
+            <numerusform>Nie udało się zrobić %n filmów:</numerusform>
+            <numerusform>Nie udało się zrobić %n filmów:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Anulowano: %n film nie został zrobiony.</numerusform>
+            <numerusform>Anulowano: %n filmy nie zostały zrobione.</numerusform>
+            <numerusform>Anulowano: %n filmów nie zostało zrobionych.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Zostawione bez zmian:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Zapisz jako film</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1149,6 +1224,11 @@ Parlara nigdy nie zapisuje w %7.
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>Nie udało się zrobić filmu z „%1”. %2 Nic nie zostało zapisane.</translation>
     </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>Robię film z „%1” (%2 z %3)…</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -1748,6 +1828,27 @@ Zastąpić jego odpowiedź twoją?</translation>
             <numerusform>Pokazano %n nagrania z %1</numerusform>
             <numerusform>Pokazano %n nagrań z %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Zrób film z każdego wybranego nagrania dla rodzin</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
+            <numerusform>Na razie pokazano %n z %1; lista jest jeszcze czytana…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>Lista zostanie odczytana ponownie.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Zapisz jako &amp;film</translation>
     </message>
     <message>
         <source>&amp;Answer...</source>

@@ -519,6 +519,77 @@ Talvez esteja na rede ou num disco ainda não ligado, ou tenha sido mudada de s�
     </message>
 </context>
 <context>
+    <name>ClassRowCheck</name>
+    <message>
+        <source>&quot;%1&quot; is no longer in the saved speech folder: it may have been deleted or renamed on another computer.</source>
+        <translation>«%1» já não está na pasta das gravações: talvez tenha sido apagada ou mudado de nome noutro computador.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has changed since the list was read (another computer may have renamed or replaced it).</source>
+        <translation>«%1» mudou desde que a lista foi lida (talvez outro computador lhe tenha mudado o nome ou a tenha substituído).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being recorded on another computer just now.</source>
+        <translation>«%1» está a ser gravada agora noutro computador.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassVideos</name>
+    <message>
+        <source>Problem...</source>
+        <translation>Problema…</translation>
+    </message>
+    <message>
+        <source>You need to choose one or more recordings from the list to save as videos.</source>
+        <translation>Escolhe uma ou mais gravações da lista para as guardar como vídeos.</translation>
+    </message>
+    <message>
+        <source>Choose the folder for the videos</source>
+        <translation>Escolhe a pasta dos vídeos</translation>
+    </message>
+    <message>
+        <source>The videos could not be made. %1 Nothing was saved.</source>
+        <translation>Não foi possível fazer os vídeos. %1 Nada foi guardado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of these videos are already in that folder. Replace them?</source>
+        <extracomment>Yes replaces them, No keeps them and makes only the others.</extracomment>
+        <translation>
+            <numerusform>%n destes vídeos já está nessa pasta. Substituí-lo?</numerusform>
+            <numerusform>%n destes vídeos já estão nessa pasta. Substituí-los?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) saved in %1.</source>
+        <translation>
+            <numerusform>%n vídeo guardado em %1.</numerusform>
+            <numerusform>%n vídeos guardados em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n video(s) could not be made:</source>
+        <translation>
+            <numerusform>Não foi possível fazer %n vídeo:</numerusform>
+            <numerusform>Não foi possível fazer %n vídeos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n video(s) not made.</source>
+        <translation>
+            <numerusform>Cancelado: %n vídeo por fazer.</numerusform>
+            <numerusform>Cancelado: %n vídeos por fazer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kept as they were:</source>
+        <translation>Deixados como estavam:</translation>
+    </message>
+    <message>
+        <source>Save as video</source>
+        <translation>Guardar como vídeo</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>Error %1 (%2) in procedure %3 of Form %4</source>
@@ -1147,6 +1218,11 @@ O Parlara nunca escreve em %7.
         <source>The video of &quot;%1&quot; could not be made. %2 Nothing was saved.</source>
         <translation>Não foi possível fazer o vídeo de «%1». %2 Não foi guardado nada.</translation>
     </message>
+    <message>
+        <source>Making the video of &quot;%1&quot; (%2 of %3)...</source>
+        <extracomment>%1 is the pupil&apos;s recording, %2 of %3 counts the videos of the batch.</extracomment>
+        <translation>A fazer o vídeo de «%1» (%2 de %3)…</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -1745,6 +1821,26 @@ Substituir a resposta do outro professor pela sua?</translation>
             <numerusform>%n gravação mostrada de %1</numerusform>
             <numerusform>%n gravações mostradas de %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Make a video of each chosen recording to share with families</source>
+        <translation>Fazer um vídeo de cada gravação escolhida para as famílias</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recording(s) shown of %1 so far; still reading...</source>
+        <extracomment>The list is still being read (from a network share, say): more rows are coming.</extracomment>
+        <translation>
+            <numerusform>%n mostrada de %1 até agora; ainda a ler…</numerusform>
+            <numerusform>%n mostradas de %1 até agora; ainda a ler…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list is read again.</source>
+        <translation>A lista é lida de novo.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;video</source>
+        <translation>Guardar como &amp;vídeo</translation>
     </message>
     <message>
         <source>&amp;Answer...</source>

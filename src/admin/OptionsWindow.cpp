@@ -22,7 +22,7 @@
 #include "admin/GuideWindow.h"
 #include "admin/NetworkSetupWindow.h"
 #include "admin/OptionButtons.h"
-#include "admin/SaveAsVideo.h"
+#include "ui/SaveAsVideo.h"
 #include "core/AccentKeySets.h"
 #include "core/Admin.h"
 #include "core/Dialogs.h"

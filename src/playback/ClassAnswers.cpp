@@ -34,6 +34,7 @@ void ClassRecordingsWindow::enableAnswer() {
 void ClassRecordingsWindow::answerChosen() {
     const int r = chosenRow(tblClass);
     if (r < 0 || r >= shown_.size() || shown_.at(r).beingRecorded) return;
+    if (!rowStillThere(shown_.at(r))) return;
     const QString folder = shown_.at(r).folder;
     // The speakers go quiet for the reply (the microphone would hear them); Play goes on later.
     if (picListen->Playing() && !picListen->Paused()) picListen->PlayOrPause();

@@ -2,17 +2,23 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <algorithm>
 
+#include "core/Dialogs.h"
 #include "core/Globals.h"
+#include "playback/ClassListReader.h"
 #include "playback/ClassListenPanel.h"
+#include "playback/ClassRowCheck.h"
+#include "playback/ClassVideos.h"
 #include "ui/WindowPlacement.h"
 
 namespace parlara {
@@ -31,9 +37,19 @@ QLabel* labelFor(QWidget* buddy, const QString& text, const QRect& where, QWidge
     return label;
 }
 
+// A row's recording: its folder, and its sound's time and length (another recording put under the
+// same name later has others).
+QString recordingOf(const ClassRow& row) {
+    return QString("%1\n%2\n%3")
+        .arg(row.folder)
+        .arg(row.made.toMSecsSinceEpoch())
+        .arg(row.lengthMs);
+}
+
 }  // namespace
 
-ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), reader_(new ClassListReader(this)) {
     setObjectName("frmClassRecordings");
     setWindowTitle(tr("Class recordings"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,7 +92,8 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
     tblClass->setHorizontalHeaderLabels(ClassColumnHeadings());
     tblClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblClass->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblClass->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows for a batch of videos: Shift or Ctrl with the arrows and Space, or Ctrl+A.
+    tblClass->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tblClass->setTabKeyNavigation(false);
     tblClass->verticalHeader()->hide();
     // The names and sets take the room the other columns leave.
@@ -89,7 +106,13 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
 
     lblCount = new QLabel(this);
     lblCount->setObjectName("lblCount");
-    lblCount->setGeometry(12, 512, 476, 34);
+    lblCount->setGeometry(12, 506, 290, 50);  // two lines while the list is read
+    lblCount->setWordWrap(true);
+
+    cmdSaveVideos = new QPushButton(tr("Save as &video"), this);
+    cmdSaveVideos->setObjectName("cmdSaveVideos");
+    cmdSaveVideos->setGeometry(312, 512, 176, 34);
+    cmdSaveVideos->setToolTip(tr("Make a video of each chosen recording to share with families"));
 
     cmdAnswer = new QPushButton(tr("&Answer..."), this);
     cmdAnswer->setObjectName("cmdAnswer");
@@ -104,7 +127,11 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
     connect(tblClass, &QTableWidget::currentCellChanged, this, [this] { showChosen(); });
     // A click, Enter or a double click chooses the row and plays it; the arrows only show it,
     // so that going down the list does not sound every recording passed.
-    connect(tblClass, &QTableWidget::cellClicked, this, [this] { showChosen(true); });
+    // A click with Ctrl or Shift adds to the rows chosen for videos: it only shows the row.
+    connect(tblClass, &QTableWidget::cellClicked, this, [this] {
+        showChosen(
+            !(QGuiApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)));
+    });
     connect(tblClass, &QTableWidget::cellActivated, this, [this] { showChosen(true); });
     connect(picListen, &ClassListenPanel::stepRow, this, &ClassRecordingsWindow::stepRow);
     connect(picListen, &ClassListenPanel::heardChanged, this, &ClassRecordingsWindow::noteHeard);
@@ -117,12 +144,19 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
     connect(tblClass->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ClassRecordingsWindow::sortByHeading);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdSaveVideos, &QPushButton::clicked, this, &ClassRecordingsWindow::saveVideos);
+    connect(reader_, &ClassListReader::rowsRead, this, &ClassRecordingsWindow::addRows);
+    connect(reader_, &ClassListReader::finished, this, [this] {
+        keepChosen_.clear();
+        keepCurrent_.clear();
+        showCount();
+    });
     connect(cmdAnswer, &QPushButton::clicked, this, &ClassRecordingsWindow::answerChosen);
     connect(tblClass, &QTableWidget::currentCellChanged, this,
             &ClassRecordingsWindow::enableAnswer);
     const QList<QWidget*> order =
         QList<QWidget*>{txtFind, cboSet, cboDay, cboSortBy, chkReverse, tblClass}
-        << picListen->TabOrder() << cmdAnswer << cmdClose;
+        << picListen->TabOrder() << cmdSaveVideos << cmdAnswer << cmdClose;
     for (int i = 1; i < order.size(); ++i) setTabOrder(order.at(i - 1), order.at(i));
 
     Reload();
@@ -131,23 +165,45 @@ ClassRecordingsWindow::ClassRecordingsWindow(QWidget* parent) : QWidget(parent, 
 }
 
 void ClassRecordingsWindow::Reload() {
-    rows_ = ReadClassList(opts().SavedSpeechFolder);
+    // Chosen again as the rows come back.
+    keepChosen_.clear();
+    for (const ClassRow& row : selectedRows()) keepChosen_.insert(recordingOf(row));
+    const int currentRow = tblClass->currentRow();
+    keepCurrent_ = currentRow >= 0 && currentRow < shown_.size()
+                       ? recordingOf(shown_.at(currentRow))
+                       : QString();
+    rows_.clear();
+    reader_->start(opts().SavedSpeechFolder);
+    fillFilters();
+    showRows();
+}
+
+bool ClassRecordingsWindow::reading() const {
+    return reader_->reading();
+}
+
+void ClassRecordingsWindow::addRows(const QList<ClassRow>& rows) {
+    rows_ += rows;
     fillFilters();
     showRows();
 }
 
 void ClassRecordingsWindow::fillFilters() {
+    // The rows come in batches: a filter chosen meanwhile stays chosen.
     const QSignalBlocker setBlock(cboSet), dayBlock(cboDay);
+    const QVariant set = cboSet->currentData(), day = cboDay->currentData();
     cboSet->clear();
     cboSet->addItem(tr("All picture sets"));
-    for (const QString& set : ClassPictureSets(rows_)) {
-        cboSet->addItem(set.isEmpty() ? tr("unknown") : set, set);
+    for (const QString& name : ClassPictureSets(rows_)) {
+        cboSet->addItem(name.isEmpty() ? tr("unknown") : name, name);
     }
+    cboSet->setCurrentIndex(std::max(0, set.isValid() ? cboSet->findData(set) : 0));
     cboDay->clear();
     cboDay->addItem(tr("All days"));
-    for (const QDate& day : ClassDays(rows_)) {
-        cboDay->addItem(QLocale().toString(day, QLocale::ShortFormat), day);
+    for (const QDate& date : ClassDays(rows_)) {
+        cboDay->addItem(QLocale().toString(date, QLocale::ShortFormat), date);
     }
+    cboDay->setCurrentIndex(std::max(0, day.isValid() ? cboDay->findData(day) : 0));
 }
 
 void ClassRecordingsWindow::showRows() {
@@ -155,9 +211,19 @@ void ClassRecordingsWindow::showRows() {
     if (cboSet->currentIndex() > 0) filter.pictureSet = cboSet->currentData().toString();
     if (cboDay->currentIndex() > 0) filter.day = cboDay->currentData().toDate();
     filter.find = txtFind->text();
+    // The chosen rows stay chosen by their recording, wherever sorting or new rows put them.
+    QSet<QString> chosen = keepChosen_;
+    for (const ClassRow& row : selectedRows()) chosen.insert(recordingOf(row));
+    const int currentRow = tblClass->currentRow();
+    const QString current = currentRow >= 0 && currentRow < shown_.size()
+                                ? recordingOf(shown_.at(currentRow))
+                                : keepCurrent_;
     shown_ = FilterClassRows(rows_, filter);
     SortClassRows(shown_, static_cast<ClassColumn>(std::max(0, cboSortBy->currentIndex())),
                   !chkReverse->isChecked());
+    QItemSelectionModel* selection = tblClass->selectionModel();
+    const QSignalBlocker block(selection);
+    selection->clear();
     tblClass->setRowCount(int(shown_.size()));
     for (int r = 0; r < shown_.size(); ++r) {
         const QStringList texts = ClassRowTexts(shown_.at(r));
@@ -167,12 +233,56 @@ void ClassRecordingsWindow::showRows() {
             if (shown_.at(r).beingRecorded) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
             tblClass->setItem(r, c, item);
         }
+        const QModelIndex index = tblClass->model()->index(r, 0);
+        const QString recording = recordingOf(shown_.at(r));
+        if (recording == current) {
+            selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        }
+        if (chosen.contains(recording)) {
+            selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
     }
-    //: %n recordings are shown, out of the %1 of the class (the others are filtered out).
-    lblCount->setText(
-        tr("%n recording(s) shown of %1", nullptr, int(shown_.size())).arg(rows_.size()));
+    tblClass->viewport()->update();
+    showCount();
     enableAnswer();
     showChosen();
+}
+
+void ClassRecordingsWindow::showCount() {
+    const int shown = int(shown_.size());
+    if (reader_->reading()) {
+        //: The list is still being read (from a network share, say): more rows are coming.
+        lblCount->setText(tr("%n recording(s) shown of %1 so far; still reading...", nullptr, shown)
+                              .arg(rows_.size()));
+        return;
+    }
+    //: %n recordings are shown, out of the %1 of the class (the others are filtered out).
+    lblCount->setText(tr("%n recording(s) shown of %1", nullptr, shown).arg(rows_.size()));
+}
+
+QList<ClassRow> ClassRecordingsWindow::selectedRows() const {
+    QList<int> chosen;
+    for (const QModelIndex& index : tblClass->selectionModel()->selectedRows()) {
+        if (index.row() < shown_.size()) chosen << index.row();
+    }
+    std::sort(chosen.begin(), chosen.end());
+    QList<ClassRow> rows;
+    for (const int r : chosen) rows << shown_.at(r);
+    return rows;
+}
+
+bool ClassRecordingsWindow::rowStillThere(const ClassRow& row) {
+    const RowCheck check = CheckClassRow(row);
+    if (check == RowCheck::Same) return true;
+    dialogs().messageBox(this, tr("Class recordings"),
+                         RowCheckProblem(row, check) + "\n\n" + tr("The list is read again."),
+                         MsgIcon::Exclamation, MsgButtons::Ok);
+    Reload();
+    return false;
+}
+
+void ClassRecordingsWindow::saveVideos() {
+    if (SaveClassVideos(selectedRows(), this)) Reload();
 }
 
 void ClassRecordingsWindow::showChosen(bool play) {
@@ -181,6 +291,8 @@ void ClassRecordingsWindow::showChosen(bool play) {
         picListen->ShowRecording({}, false);
         return;
     }
+    // Another computer may have deleted or replaced it since it was listed.
+    if (play && !rowStillThere(shown_.at(r))) return;
     picListen->ShowRecording(shown_.at(r).folder, shown_.at(r).beingRecorded);
     if (play && !shown_.at(r).beingRecorded) picListen->Play();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include "playback/ClassList.h"
@@ -14,6 +15,7 @@ class QTableWidget;
 
 namespace parlara {
 
+class ClassListReader;
 class ClassListenPanel;
 
 // "Class recordings" (teachers): every recording of the saved speech folder in one table, sorted
@@ -31,14 +33,23 @@ class ClassRecordingsWindow : public QWidget {
     QCheckBox* chkReverse;
     QTableWidget* tblClass;
     QLabel* lblCount;
+    QPushButton* cmdSaveVideos;
     QPushButton* cmdAnswer;
     QPushButton* cmdClose;
     ClassListenPanel* picListen;  // the chosen row heard, its typing read, ticked
 
-    // Reads the saved speech folder again and shows its rows.
+    // Reads the saved speech folder again, on a worker (ClassListReader), and shows its rows as
+    // they come.
     void Reload();
+    // The worker is still reading rows.
+    bool reading() const;
     // The rows shown, in the table's order.
     const QList<ClassRow>& shownRows() const { return shown_; }
+    // The rows the teacher chose, in the table's order.
+    QList<ClassRow> selectedRows() const;
+    // Asked before acting on a row: false, with the teacher told why and the list read again,
+    // when another computer deleted, renamed or replaced it meanwhile or records it now.
+    bool rowStillThere(const ClassRow& row);
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -47,6 +58,9 @@ class ClassRecordingsWindow : public QWidget {
     void fillFilters();
     void showRows();
     void sortByHeading(int column);
+    void addRows(const QList<ClassRow>& rows);
+    void showCount();
+    void saveVideos();
     // The teacher's answer to the chosen row (ClassAnswers.cpp).
     void answerChosen();
     void answerSaved(const QString& folder);
@@ -58,6 +72,10 @@ class ClassRecordingsWindow : public QWidget {
 
     QList<ClassRow> rows_;
     QList<ClassRow> shown_;
+    ClassListReader* reader_;
+    // What was chosen when the list was read again, until its rows are back.
+    QSet<QString> keepChosen_;
+    QString keepCurrent_;
 };
 
 QWidget* CreateClassRecordingsWindow();

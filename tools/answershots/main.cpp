@@ -41,6 +41,9 @@ int main(int argc, char* argv[]) {
     if (what == "list") {
         auto* w = CreateClassRecordingsWindow();
         w->show();
+        while (static_cast<ClassRecordingsWindow*>(w)->reading()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         if (auto* table = w->findChild<QTableWidget*>("tblClass")) table->selectRow(0);
     } else if (what == "player") {
         SaveTeacherAnswer(story,
