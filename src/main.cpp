@@ -12,7 +12,7 @@
 #include "playback/ClassRecordingsWindow.h"
 #include "playback/PlayerWindow.h"
 #include "playback/TranscriptionWindow.h"
-#include "recording/KeptRecordings.h"
+#include "recording/KeptReturn.h"
 #include "recording/MicrophoneCheckWindow.h"
 #include "recording/RecordingWindow.h"
 #include "sound/Recovery.h"
@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
     // The kept recordings' list is a small local folder, read here.
     parlara::SetStartupRepair([] {
         parlara::KeepUnfinishedRecordingsInBackground();
-        parlara::ListKeptRecordingsOnce();
+        // Those kept while the recordings folder could not be reached go back first.
+        parlara::ReturnKeptRecordingsThenList();
         // What an export killed in the Videos folder left there.
         parlara::RemoveStalePartFiles(parlara::VideosFolder());
     });

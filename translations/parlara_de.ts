@@ -816,6 +816,10 @@ Parlara schreibt nie in %7.
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Eine Aufnahme wurde auf diesem Computer aufbewahrt, weil ihr Aufnahmeordner nicht erreichbar war: %1 (ihr Ton ist nicht dabei: er blieb im Aufnahmeordner, unter dem ersten Namen der Aufnahme).</translation>
     </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Eine Aufnahme, die auf diesem Computer aufbewahrt wurde, weil der Aufnahmeordner nicht erreichbar war, ist wieder im Aufnahmeordner, als „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2101,6 +2105,11 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara konnte deiner Aufnahme diesen Namen nicht geben, deshalb heißt sie „%1“. Deine Lehrerin oder dein Lehrer kann ihr später einen neuen Namen geben.</translation>
     </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Aufnahme wird gespeichert...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::NetworkSetupWindow</name>
@@ -3114,6 +3123,11 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Ihr Ton konnte hier nicht aufbewahrt werden: was aufgenommen wurde, ist im Aufnahmeordner, als „%1“.</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Aufnahme wird gespeichert...</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,10 @@ Parlara nunca escribe en %7.
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Una grabación se guardó en este ordenador porque no se pudo llegar a su carpeta de grabaciones: %1 (su sonido no está ahí: se quedó en la carpeta de grabaciones, con el primer nombre de la grabación).</translation>
     </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Una grabación guardada en este ordenador porque no se podía acceder a la carpeta de grabaciones ha vuelto a esa carpeta, como «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2101,6 +2105,11 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara no pudo ponerle ese nombre a tu grabación, así que se llama «%1». Tu profe puede ponerle otro nombre más tarde.</translation>
     </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Guardando tu grabación...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::NetworkSetupWindow</name>
@@ -3114,6 +3123,11 @@ Parlara solo mueve imágenes a la carpeta «hidden» propia del grupo, así que 
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Su sonido no se pudo guardar aquí: lo grabado está en la carpeta de grabaciones, como «%1».</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Guardando tu grabación...</translation>
     </message>
 </context>
 <context>

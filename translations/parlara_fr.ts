@@ -816,6 +816,10 @@ Parlara n’écrit jamais dans %7.
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Un enregistrement a été gardé sur cet ordinateur car son dossier d’enregistrements était inaccessible : %1 (son son n’y est pas : il est resté dans le dossier d’enregistrements, sous le premier nom de l’enregistrement).</translation>
     </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Un enregistrement gardé sur cet ordinateur parce que le dossier des enregistrements était inaccessible est de retour dans ce dossier, sous le nom « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2101,6 +2105,11 @@ Réinstaller Parlara le remet en place.</translation>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara n’a pas pu donner ce nom à ton enregistrement, il s’appelle donc « %1 ». Ton enseignant pourra lui donner un nouveau nom plus tard.</translation>
     </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Sauvegarde en cours...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::NetworkSetupWindow</name>
@@ -3114,6 +3123,11 @@ Parlara range les images seulement dans le dossier « hidden » de la série, do
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Son son n’a pas pu être gardé ici : ce qui a été enregistré est dans le dossier d’enregistrements, sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Sauvegarde en cours...</translation>
     </message>
 </context>
 <context>

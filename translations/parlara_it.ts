@@ -816,6 +816,10 @@ Parlara non scrive mai in %7.
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Una registrazione è stata conservata su questo computer perché la sua cartella delle registrazioni non era raggiungibile: %1 (il suo suono non c’è: è rimasto nella cartella delle registrazioni, con il primo nome della registrazione).</translation>
     </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Una registrazione conservata su questo computer perché la cartella delle registrazioni non era raggiungibile è di nuovo nella cartella delle registrazioni, come «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2101,6 +2105,11 @@ Reinstallando Parlara torna al suo posto.</translation>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara non ha potuto dare quel nome alla tua registrazione, quindi si chiama «%1». La maestra o il maestro potrà darle un nuovo nome più tardi.</translation>
     </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Salvataggio in corso...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::NetworkSetupWindow</name>
@@ -3114,6 +3123,11 @@ Parlara sposta le immagini solo nella cartella «hidden» del gruppo, quindi non
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Il suo suono non si è potuto conservare qui: ciò che è stato registrato è nella cartella delle registrazioni, come «%1».</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Salvataggio in corso...</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,10 @@ Parlara schrijft nooit in %7.
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Een opname is op deze computer bewaard omdat de opnamemap niet bereikbaar was: %1 (het geluid zit er niet bij: het bleef in de opnamemap, onder de eerste naam van de opname).</translation>
     </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Een opname die op deze computer bewaard werd omdat de opnamemap niet bereikbaar was, staat weer in de opnamemap, als &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2101,6 +2105,11 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara kon je opname die naam niet geven, dus hij heet ‘%1’. De juf of meester kan hem later een nieuwe naam geven.</translation>
     </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Opname wordt bewaard...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::NetworkSetupWindow</name>
@@ -3114,6 +3123,11 @@ Parlara zet plaatjes alleen in de eigen map ‘hidden’ van een reeks, dus er i
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Het geluid kon hier niet bewaard worden: wat werd opgenomen staat in de opnamemap, als &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Opname wordt bewaard...</translation>
     </message>
 </context>
 <context>

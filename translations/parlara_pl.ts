@@ -822,6 +822,10 @@ Parlara nigdy nie zapisuje w %7.
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Nagranie zachowano na tym komputerze, ponieważ jego folder nagrań był niedostępny: %1 (nie ma w nim dźwięku: został w folderze nagrań, pod pierwszą nazwą nagrania).</translation>
     </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Nagranie zachowane na tym komputerze, gdy folder nagrań był niedostępny, jest z powrotem w folderze nagrań jako „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2109,6 +2113,11 @@ Ponowna instalacja Parlary przywróci go.</translation>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>Parlara nie mogła nadać nagraniu tej nazwy, więc zachowała je jako „%1”. Nauczyciel może później nadać mu nową nazwę.</translation>
     </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Zapisywanie nagrania...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::NetworkSetupWindow</name>
@@ -3122,6 +3131,11 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> Jego dźwięku nie dało się tu zachować: to, co nagrano, jest w folderze nagrań, jako „%1”.</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>Zapisywanie nagrania...</translation>
     </message>
 </context>
 <context>

@@ -816,6 +816,10 @@ O Parlara nunca escreve em %7.
         <source>A recording was kept on this computer because its recordings folder could not be reached: %1 (its sound is not there: it stayed in the recordings folder, under the recording&apos;s first name).</source>
         <translation>Uma gravação foi guardada neste computador porque a sua pasta de gravações não estava acessível: %1 (o som não está lá: ficou na pasta de gravações, com o primeiro nome da gravação).</translation>
     </message>
+    <message>
+        <source>A recording that was kept on this computer while the recordings folder could not be reached is back in the recordings folder, as &quot;%1&quot;.</source>
+        <translation>Uma gravação guardada neste computador porque a pasta das gravações não estava acessível voltou para essa pasta, como &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -2101,6 +2105,11 @@ Se instalar o Parlara de novo, ele volta.</translation>
         <source>Parlara could not give your recording that name, so it has been kept as &quot;%1&quot;. Your teacher can give it a new name later.</source>
         <translation>O Parlara não conseguiu dar esse nome à tua gravação, por isso ela chama-se «%1». O teu professor pode dar-lhe outro nome mais tarde.</translation>
     </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>A guardar a gravação...</translation>
+    </message>
 </context>
 <context>
     <name>parlara::NetworkSetupWindow</name>
@@ -3114,6 +3123,11 @@ O Parlara só põe imagens na pasta «hidden» do próprio grupo, por isso nada 
     <message>
         <source> Its sound could not be kept here: what was recorded is in the recordings folder, as &quot;%1&quot;.</source>
         <translation> O som não pôde ser guardado aqui: o que foi gravado está na pasta de gravações, como «%1».</translation>
+    </message>
+    <message>
+        <source>Saving your recording...</source>
+        <extracomment>Written to its folder (saved), not recorded: the recording has ended.</extracomment>
+        <translation>A guardar a gravação...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "core/SerialWorker.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -75,6 +78,30 @@ bool SerialWorker::drain(int ms) {
     const quint64 target = state_->posted;
     return state_->done.wait_for(lock, std::chrono::milliseconds(ms),
                                  [&] { return state_->finished >= target; });
+}
+
+bool SerialWorker::drainLive(int patienceMs, const std::function<bool()>& giveUp) {
+    quint64 target = 0;
+    {
+        std::lock_guard lock(state_->mutex);
+        target = state_->posted;
+    }
+    auto finished = [&] {
+        std::lock_guard lock(state_->mutex);
+        return state_->finished >= target;
+    };
+    bool done = finished();
+    auto over = [&] { return done || stuck(patienceMs) || (giveUp && giveUp()); };
+    // Its own turns of the event loop rather than a loop's exec(): a program told to end has
+    // every loop's exec() return at once, and its last save still waits here.
+    QTimer wake;  // the wait below never sleeps for long
+    wake.start(10);
+    while (!over()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        done = finished();
+    }
+    return done;
 }
 
 }  // namespace parlara

@@ -23,6 +23,9 @@ class SerialWorker {
     bool stuck(int patienceMs) const;
     // Waits until every job posted so far has run; false when that took longer than `ms`.
     bool drain(int ms);
+    // The same while the caller's event loop runs, so that its windows answer meanwhile: false
+    // when a job has run for longer than `patienceMs`, or as soon as `giveUp` says so.
+    bool drainLive(int patienceMs, const std::function<bool()>& giveUp = {});
 
   private:
     struct State;

@@ -17,6 +17,7 @@
 #include "core/RecordingFolder.h"
 #include "core/ShownText.h"
 #include "pictures/PictureShow.h"
+#include "recording/KeptReturn.h"
 #include "recording/NamingRules.h"
 #include "sound/Recovery.h"
 #include "ui/FolderProblemsWindow.h"
@@ -119,7 +120,8 @@ QString KeptName(const QString& name) {
 KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const QString& name,
                                           const QStringList& timing,
                                           const QList<ShownPicture>& shown,
-                                          const QString& localCopy, bool sourcesReadable) {
+                                          const QString& localCopy, bool sourcesReadable,
+                                          const QString& returnTo) {
     KeptRecording kept;
     const QString keptName = KeptName(name);
     kept.folder = newKeptFolder(keptName, &kept.why);
@@ -157,7 +159,15 @@ KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const Q
         }
     }
     WriteTimingFile(kept.folder, timing);
+    if (kept.sound) MarkForReturn(kept.folder, returnTo);
     return kept;
+}
+
+bool RemoveKeptRecording(const QString& keptFolder) {
+    if (!QDir(keptFolder).removeRecursively()) return false;
+    QDir(JoinPath(KeptRecordingsFolder(), kListedMarkers)).rmdir(QFileInfo(keptFolder).fileName());
+    QFile::remove(ReturnMarkOf(keptFolder));
+    return true;
 }
 
 QStringList KeptRecordingsNotListedYet() {
@@ -183,11 +193,12 @@ QStringList KeptRecordingsNotListedYet() {
     return fresh;
 }
 
-void ListKeptRecordingsOnce() {
+void ListKeptRecordingsOnce(const QStringList& returned) {
     RemoveLeftOverLocalCopies();
     const QStringList fresh = KeptRecordingsNotListedYet();
-    if (fresh.isEmpty()) return;
+    if (fresh.isEmpty() && returned.isEmpty()) return;
     AppState& s = app();
+    for (const QString& line : returned) s.StartupProblems += "\n" + line;
     for (const QString& folder : fresh) {
         // Said as it is: a kept folder without sound holds nothing to hear.
         const bool sound = !RecordingSoundFile(folder).isEmpty();

@@ -46,16 +46,22 @@ QString KeptName(const QString& name);
 // finished sound, else the sound as it was being recorded, its header brought in line with what
 // came along), its picture copies, the pictures shown that it lacks (from their picture set when
 // that is still there), and the timing file written from `timing`.
-// What the recording's folder no longer gives comes from its local copy, when there is one.
+// What the recording's folder no longer gives comes from its local copy, when there is one. Kept
+// with its sound, it is marked to go back to `returnTo` (its recordings folder) at a later start.
 KeptRecording KeepRecordingOnThisComputer(const FolderHandle& recording, const QString& name,
                                           const QStringList& timing,
                                           const QList<ShownPicture>& shown,
                                           const QString& localCopy = QString(),
-                                          bool sourcesReadable = true);
+                                          bool sourcesReadable = true,
+                                          const QString& returnTo = QString());
+// Removes a kept recording from this computer (once it is safe elsewhere), with its mark of
+// having been listed, so that a later one of its name is listed again.
+bool RemoveKeptRecording(const QString& keptFolder);
 
 // The kept recordings that no start has listed yet (their folders), now marked as listed.
 QStringList KeptRecordingsNotListedYet();
-// At start-up: lists those in the errors window, for the teacher, once.
-void ListKeptRecordingsOnce();
+// At start-up: lists those in the errors window, for the teacher, once, after the `returned`
+// lines (kept recordings now back in their recordings folder).
+void ListKeptRecordingsOnce(const QStringList& returned = {});
 
 }  // namespace parlara

@@ -163,8 +163,11 @@ bool NameSoundAfterFolder(const QString& recordingFolder) {
 }
 
 SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString& savedSpeechFolder,
-                                   const QString& name, bool replace) {
+                                   const QString& name, bool replace,
+                                   const std::atomic<bool>* abandoned) {
     SaveOutcome out;
+    auto given = [abandoned] { return abandoned && abandoned->load(); };
+    const FsError givenUp{ECANCELED, QString::fromLocal8Bit(std::strerror(ECANCELED))};
     const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
     const QString target = RecordingTarget(savedSpeechFolder, name);
     if (!QFileInfo(folder).isDir()) {
@@ -235,6 +238,8 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
         return out;
     };
     if (claim != 0) return undo({claim, QString::fromLocal8Bit(std::strerror(claim))});
+    // The pupil's program kept the recording elsewhere while this waited on the share.
+    if (given()) return undo(givenUp);
 
     // 2. The sound takes the name.
     if (!sound.isEmpty() && sound != soundTarget && !renameKeep(sound, soundTarget, &out.error)) {
@@ -242,6 +247,10 @@ SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString
     }
     // 3. The recording takes the place of its empty claim.
     FsError moved;
+    if (given()) {
+        if (!sound.isEmpty() && sound != soundTarget) renameKeep(soundTarget, sound, nullptr);
+        return undo(givenUp);
+    }
     if (!RenameReplacing(folder, target, &moved.description, &moved.number)) {
         if (!sound.isEmpty() && sound != soundTarget) renameKeep(soundTarget, sound, nullptr);
         return undo(moved);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 
 #include "core/RecordingFolder.h"
 
@@ -35,8 +36,10 @@ struct SaveOutcome {
 // one another computer saved a moment ago), nothing changes and the outcome says `taken`, unless
 // the pupil agreed to `replace` it; the old recording then goes only once the new one has taken
 // its place. A name that cannot fit is refused before anything is renamed; on any other failure
-// the sound and the old recording are back as they were.
+// the sound and the old recording are back as they were; so too when `abandoned` is set before the
+// last rename (the program stopped waiting for a share that did not answer).
 SaveOutcome SaveRecordingUnderName(const QString& recordingFolder, const QString& savedSpeechFolder,
-                                   const QString& name, bool replace = false);
+                                   const QString& name, bool replace = false,
+                                   const std::atomic<bool>* abandoned = nullptr);
 
 }  // namespace parlara

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QValidator>
 #include <algorithm>
 
@@ -14,6 +15,8 @@
 #include "core/ShownText.h"
 #include "platform/TaskBar.h"
 #include "recording/NamingRules.h"
+#include "sound/Capture.h"
+#include "sound/Recovery.h"
 #include "ui/PictureButton.h"
 
 namespace parlara {
@@ -100,6 +103,7 @@ void NamingWindow::keyPressEvent(QKeyEvent* e) {
 
 void NamingWindow::ConfirmRecordingName() {
     imgFinished->reset();
+    if (saving_) return;  // one save at a time
     const QString name = CleanRecordingName(txtStoryName->text());
     if (name.trimmed().isEmpty()) return;  // spaces alone are no name
     DoSave(name);
@@ -114,26 +118,59 @@ bool NamingWindow::AgreesToReplace() {
     return app().MessageBoxResult == 0;
 }
 
-void NamingWindow::DoSave(const QString& name) {
+void NamingWindow::showSaving(bool shown) {
+    saving_ = shown;
+    //: Written to its folder (saved), not recorded: the recording has ended.
+    Label1->setText(shown ? tr("Saving your recording...") : tr("Give your recording a name"));
+    txtStoryName->setReadOnly(shown);
+    imgFinished->setEnabled(!shown);
+}
+
+void NamingWindow::DoSave(const QString& name, bool replace) {
     // The save claims the name itself: the question comes when the name is found taken, also by
-    // a pupil on another computer a moment ago, and nothing is replaced without a Yes.
-    auto hold = [this](bool held) {
-        if (holdFolder) holdFolder(held);
+    // a pupil on another computer a moment ago, and nothing is replaced without a Yes. Every step
+    // on the recordings folder runs on the worker, the window answering meanwhile.
+    struct Attempt {
+        SaveOutcome out;
+        bool folderThere = true;
+        QString lease;  // the lease taken again
     };
-    hold(false);
-    SaveOutcome out =
-        SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name);
-    while (out.taken) {
-        hold(true);
-        if (!AgreesToReplace()) return;
-        hold(false);
-        out = SaveRecordingUnderName(app().CurrentRecordingFolder, opts().SavedSpeechFolder, name,
-                                     true);
+    auto attempt = std::make_shared<Attempt>();
+    const QString folder = app().CurrentRecordingFolder, saved = opts().SavedSpeechFolder;
+    const QString held = lease ? lease->letGo() : QString();
+    worker_->post([attempt, folder, saved, name, replace, held, given = abandoned_] {
+        if (!held.isEmpty()) RemoveRetrying(held);
+        if (*given) return;  // kept elsewhere meanwhile: nothing here changes
+        attempt->out = SaveRecordingUnderName(folder, saved, name, replace, given.get());
+        if (attempt->out.ok) return;
+        attempt->folderThere = IsFolder(folder);
+        if (!held.isEmpty() && attempt->folderThere && !*given) {
+            attempt->lease = MakeFolderLease(folder);
+        }
+    });
+    showSaving(true);
+    QPointer<NamingWindow> self(this);
+    // Longer than a write: the claim may wait out another computer's claim of the name.
+    const bool answered = worker_->drainLive(Capture::kShareStallMs + kBusyRetryMs);
+    if (!self) return;
+    showSaving(false);
+    if (!answered) {
+        // The share stopped answering: the recording stays on this computer, under this name, and
+        // this save, should the share answer later, leaves it under its temporary name there.
+        abandoned_->store(true);
+        if (keepElsewhere) keepElsewhere(name, false);
+        accept();
+        return;
     }
-    if (!out.ok) hold(true);
+    if (lease && !attempt->lease.isEmpty()) lease->adopt(attempt->lease);
+    const SaveOutcome& out = attempt->out;
+    if (out.taken) {
+        if (AgreesToReplace()) DoSave(name, true);
+        return;
+    }
     if (!out.ok) {
-        if (keepElsewhere && !IsFolder(app().CurrentRecordingFolder)) {
-            keepElsewhere(name);
+        if (keepElsewhere && !attempt->folderThere) {
+            keepElsewhere(name, true);
             accept();  // kept or not, there is nothing left here to name
             return;
         }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QDialog>
+#include <atomic>
 #include <functional>
+#include <memory>
+
+#include "core/SerialWorker.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,6 +13,7 @@ class QLineEdit;
 namespace parlara {
 
 class PictureButton;
+class FolderLease;
 
 // The naming window: the pupil names the finished recording, which then becomes
 // "<name>.story" with "<name>.wav" in the saved speech folder. It can only be left by saving.
@@ -30,13 +35,15 @@ class NamingWindow : public QDialog {
     // After this many failed saves the recording is kept under its temporary name.
     static constexpr int kAttemptsBeforeKeeping = 3;
 
-    // Where the recording's folder has gone (a drive pulled out), this keeps it elsewhere under
-    // the name the pupil typed and says where; true when it did. The window then closes instead
-    // of asking again.
-    std::function<bool(const QString& name)> keepElsewhere;
-    // Lets go of the recording's folder before it is renamed (false) and takes it again when the
-    // name was not given (true): until it has its name, no other computer may take it.
-    std::function<void(bool)> holdFolder;
+    // Where the recording's folder has gone (a drive pulled out), or its share stopped answering
+    // (`answering` false), this keeps it elsewhere under the name the pupil typed and says where;
+    // true when it did. The window then closes instead of asking again.
+    std::function<bool(const QString& name, bool answering)> keepElsewhere;
+    // The recording folder's lease: let go of just before the folder is renamed, and taken again
+    // when the name was not given; until it has its name, no other computer may take it.
+    FolderLease* lease = nullptr;
+    // A name is being saved (away from the window's thread): the window waits, and says so.
+    bool saving() const { return saving_; }
 
   public slots:
     void reject() override;
@@ -46,13 +53,18 @@ class NamingWindow : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    void DoSave(const QString& name);
+    void DoSave(const QString& name, bool replace = false);
+    void showSaving(bool shown);
     // Asks whether the recording of that name may be replaced; true for Yes.
     bool AgreesToReplace();
     void keepUnderTemporaryName();
     bool savedWithSound_ = false;
     bool soundIncomplete_ = false;
     int failures_ = 0;
+    bool saving_ = false;
+    // The renames on the recordings folder, which may be a share that stops answering.
+    std::unique_ptr<SerialWorker> worker_ = std::make_unique<SerialWorker>();
+    std::shared_ptr<std::atomic<bool>> abandoned_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace parlara

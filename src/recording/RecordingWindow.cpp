@@ -356,6 +356,10 @@ void RecordingWindow::closeEvent(QCloseEvent* e) {
         ShowMainMenu();
     } else if (recording && !finishing_) {
         keepUnfinishedRecording();
+    } else if (finishing_ && !saved_) {
+        // Told to end while the sound is being saved: that save ends it (see FinishRecording).
+        QWidget::closeEvent(e);
+        return;
     }
     timerRecord->stop();
     timStage->stop();

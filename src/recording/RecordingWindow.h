@@ -158,6 +158,11 @@ class RecordingWindow : public QWidget {
     };
     std::shared_ptr<FolderLook> folderLook_ = std::make_shared<FolderLook>();
     QLabel* lblShareLost = nullptr;
+    // "Saving your recording": shown while the end of the recording is written.
+    QLabel* lblSaving = nullptr;
+    void showSaving(bool shown);
+    // The share stopped answering after the sound was saved (while the recording was named).
+    bool shareSilent_ = false;
     // The share's writes of the recording once it is under way (timing, picture copies), one
     // after another away from the window's thread.
     std::unique_ptr<SerialWorker> shareJobs_ = std::make_unique<SerialWorker>();

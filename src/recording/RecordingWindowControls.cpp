@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 
 #include "core/Admin.h"
 #include "core/Dialogs.h"
@@ -343,41 +344,65 @@ void RecordingWindow::CaptureInterrupted() {
 
 void RecordingWindow::FinishRecording() {
     if (NotStarted || finishing_ || saved_) return;
-    if (!drainShareJobs() || recordingFolderGone()) return endKeptOnThisComputer();
+    if (capture_.shareLost() || recordingFolderGone()) return endKeptOnThisComputer();
     finishing_ = true;
     imgFinishedStoryMessage->hide();
     imgSpace->hide();
     imgAnimateRecording->hide();
     timStage->stop();
     const QString folder = app().CurrentRecordingFolder;
-    FsError failure;
     capture_.PauseCapture();
-    const bool soundSaved = capture_.SaveCapture(JoinPath(folder, kStorySoundName));
+    // Every write on the recordings folder runs away from the window's thread, which meanwhile
+    // answers and says that the recording is being saved.
+    showSaving(true);
+    auto timingError = std::make_shared<FsError>();
+    shareJobs_->post([folder, timing = TimingList, timingError] {
+        WriteTimingFile(folder, timing, timingError.get());
+    });
+    QPointer<RecordingWindow> self(this);
+    const bool written = shareJobs_->drainLive(
+        Capture::kShareStallMs, [self] { return !self || self->capture_.shareLost(); });
+    if (!self) return;
+    if (!written) capture_.markShareLost();
+    const bool soundSaved =
+        !capture_.shareLost() && capture_.SaveCapture(JoinPath(folder, kStorySoundName));
+    if (!self) return;
+    showSaving(false);
+    if (ProgramIsEnding()) {
+        // Told to end while it was saved: it stays whole under its temporary name.
+        saved_ = true;
+        const bool lost = capture_.shareLost();
+        folderLease_.release(!lost);
+        if (!lost) {
+            NameSoundAfterFolder(folder);
+        } else {
+            capture_.CloseCapture();  // the local copy's sound complete
+            KeepRecordingOnThisComputer(FolderHandle(), RecordingName(folder), TimingList,
+                                        picturesShown(), localCopy_, false,
+                                        opts().SavedSpeechFolder);
+        }
+        return;
+    }
     // The share stopped answering as the sound was saved: it is kept here instead.
     if (capture_.shareLost()) return endKeptOnThisComputer();
+    FsError failure;
     if (!soundSaved) {
         failure = {5, capture_.lastError().isEmpty() ? tr("The sound could not be saved")
                                                      : capture_.lastError()};
     }
     capture_.CloseCapture();
-    FsError timingError;
-    if (!WriteTimingFile(folder, TimingList, &timingError) && failure.number == 0) {
-        failure = timingError;
-    }
+    if (timingError->number != 0 && failure.number == 0) failure = *timingError;
     saved_ = true;
 
     NamingWindow naming(this);
     // The success text is only for a sound saved whole.
     naming.setSoundIncomplete(!soundSaved);
     // Its folder gone while the pupil types the name: the recording stays on this computer.
-    naming.keepElsewhere = [this](const QString& name) { return keepOnThisComputer(name); };
-    naming.holdFolder = [this, folder](bool held) {
-        if (!held) {
-            folderLease_.release();
-        } else if (IsFolder(folder)) {
-            folderLease_.take(folder);
-        }
+    naming.keepElsewhere = [this](const QString& name, bool answering) {
+        if (!answering) shareSilent_ = true;
+        return keepOnThisComputer(name);
     };
+    naming.lease = &folderLease_;
     dialogs().execDialog(&naming);
     if (ProgramIsEnding()) {
         // Told to end while the name was typed: the recording stays whole under its temporary

@@ -18,6 +18,7 @@
 #include "pictures/PictureShow.h"
 #include "recording/NamingRules.h"
 #include "recording/RecordingWindow.h"
+#include "ui/PictureButton.h"
 #include "ui/PictureLoader.h"
 
 namespace parlara {
@@ -115,7 +116,7 @@ void RecordingWindow::keepUnfinishedRecording() {
         // The share does not answer: kept on this computer, without a word on the way out.
         capture_.CloseCapture();
         KeepRecordingOnThisComputer(FolderHandle(), RecordingName(folder), TimingList,
-                                    picturesShown(), localCopy_, false);
+                                    picturesShown(), localCopy_, false, opts().SavedSpeechFolder);
         saved_ = true;
         return;
     }
@@ -161,6 +162,39 @@ void RecordingWindow::ShareNotAnswering() {
     lblShareLost->raise();
 }
 
+void RecordingWindow::showSaving(bool shown) {
+    if (!lblSaving) {
+        lblSaving = new QLabel(this);
+        lblSaving->setObjectName("lblSaving");
+        lblSaving->setGeometry(220, 466, 360, 70);
+        lblSaving->setAlignment(Qt::AlignCenter);
+        lblSaving->setStyleSheet(
+            "background: #E4F6D8; color: #2B3A55; border: 3px solid #5AA02C; border-radius: 10px;"
+            " font: bold 18pt 'Comic Sans MS';");
+        //: Written to its folder (saved), not recorded: the recording has ended.
+        lblSaving->setText(tr("Saving your recording..."));
+    }
+    lblSaving->setVisible(shown);
+    if (!shown) return;
+    lblSaving->raise();
+    // The recording has ended: nothing on the window offers to go on with it.
+    const std::initializer_list<QWidget*> controls = {imgNextPicMessage,
+                                                      imgFinishedStoryMessage,
+                                                      imgPause,
+                                                      ImgRecord,
+                                                      imgPauseGrey,
+                                                      imgRecordGrey,
+                                                      imgNextGrey,
+                                                      imgEndNow,
+                                                      imgAnimateRecording,
+                                                      imgAnimatePaused,
+                                                      imgSpace,
+                                                      imgP,
+                                                      imgR,
+                                                      imgEsc2};
+    for (QWidget* control : controls) control->hide();
+}
+
 QList<ShownPicture> RecordingWindow::picturesShown() const {
     QList<ShownPicture> shown;
     for (int number = 1; number < PictureNumber && number <= PictureOrder.size(); ++number) {
@@ -179,17 +213,17 @@ bool RecordingWindow::keepOnThisComputer(const QString& typedName) {
     // The sound stays in the file it was recorded into, which the folder's handle still reaches.
     capture_.PauseCapture();
     capture_.CloseCapture();
-    const bool shareLost = capture_.shareLost();
+    const bool shareLost = capture_.shareLost() || shareSilent_;
     folderLease_.release(!shareLost);
     saved_ = true;
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     const QString name = RecordingName(folder);
     // A share that does not answer is not read: what this computer has is kept, under the name
     // the pupil typed, else the temporary one.
-    const KeptRecording kept =
-        KeepRecordingOnThisComputer(shareLost ? FolderHandle() : std::move(folderHandle_),
-                                    typedName.isEmpty() ? name : typedName, TimingList,
-                                    picturesShown(), localCopy_, !shareLost);
+    const KeptRecording kept = KeepRecordingOnThisComputer(
+        shareLost ? FolderHandle() : std::move(folderHandle_),
+        typedName.isEmpty() ? name : typedName, TimingList, picturesShown(), localCopy_, !shareLost,
+        opts().SavedSpeechFolder);
     folderHandle_.close();
     RemoveLocalCopyFolder(localCopy_);
     localCopy_.clear();

@@ -417,49 +417,69 @@ bool Capture::SaveCapture(const QString& path) {
     if (player_) player_->Command("close");
     releaseSource();
     localCopy_.close();
-    if (!drainShare()) {
+    // Kept, whatever ends this save meanwhile (the program told to end closes it).
+    keepStream_ = true;
+    // Every step on the share runs after the stream's last writes, on their thread; the window's
+    // thread meanwhile goes on answering.
+    struct Outcome {
+        bool complete = false, moved = false;
+        QString why;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    // Set when this save stops waiting: the stream stays as it is, for the share's repair.
+    auto abandoned = std::make_shared<std::atomic<bool>>(false);
+    if (!shareLost_)
+        shareWriter_->post([w = writer_, stream = streamPath_, path, outcome, abandoned] {
+            w->close();
+            if (*abandoned) return;
+            outcome->complete = !w->failed();
+            // The header may not match what reached the disk: the sound kept is what is there.
+            if (!outcome->complete) RepairWavHeader(stream);
+            // Every handle on the stream is closed by now: a share refuses to rename an open file.
+            int err = 0;
+            if (QFileInfo(path).isDir()) {
+                outcome->why = QCoreApplication::translate("Capture", "a folder has that name");
+            } else if (RenameReplacing(stream, path, &outcome->why, &err)) {
+                outcome->moved = true;
+            } else if (err == EXDEV) {
+                outcome->moved = copyOver(stream, path, &outcome->why);
+            }
+            if (outcome->moved) DropLease(stream);
+        });
+    QPointer<Capture> self(this);
+    const bool answered = !shareLost_ && shareWriter_->drainLive(kShareStallMs, [self] {
+        return !self || self->shareLost_;
+    });
+    if (!self) return false;
+    if (!answered) abandoned->store(true);
+    if (!answered || state_ == State::Closed) {
         // Its writes wait on a share that does not answer: the sound stays where it is.
         error_ = QCoreApplication::translate("Capture", "the network share does not answer");
-        keepStream_ = true;
+        if (!shareLost_ && state_ != State::Closed) {
+            shareLost_ = true;
+            emit shareStalled();
+        }
         const QString kept = streamPath_;
         CloseCapture();
         streamPath_ = kept;
         return false;
     }
-    writer_->close();
-    const bool complete = !writer_->failed();
-    if (!complete) {
-        // The header may not match what reached the disk: the sound kept is what is there.
-        RepairWavHeader(streamPath_);
-        if (interruption_ == Interruption::None)
-            error_ = QCoreApplication::translate("Capture", "the disk refused part of the sound");
+    if (!outcome->complete && interruption_ == Interruption::None) {
+        error_ = QCoreApplication::translate("Capture", "the disk refused part of the sound");
     }
-
-    // Every handle on the stream is closed by now: a share refuses to rename an open file.
-    QString why;
-    int err = 0;
-    bool moved = false;
-    if (QFileInfo(path).isDir()) {
-        why = QCoreApplication::translate("Capture", "a folder has that name");
-    } else if (RenameReplacing(streamPath_, path, &why, &err)) {
-        moved = true;
-    } else if (err == EXDEV) {
-        moved = copyOver(streamPath_, path, &why);
-    }
-    if (moved) {
-        DropLease(streamPath_);
+    if (outcome->moved) {
         leaseTimer_.stop();
         streamPath_.clear();
+        keepStream_ = false;
     } else {
-        keepStream_ = true;
         error_ =
             QCoreApplication::translate("Capture", "cannot save %1 (%2); the sound is kept in %3")
-                .arg(path, why, streamPath_);
+                .arg(path, outcome->why, streamPath_);
     }
     const QString kept = streamPath_;
     CloseCapture();
     streamPath_ = kept;
-    return moved && complete;
+    return outcome->moved && outcome->complete;
 }
 
 void Capture::markShareLost() {

@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include <QtEndian>
 #include <thread>
+#include <utility>
 
 #include "core/Dialogs.h"
 #include "core/Files.h"
@@ -209,10 +210,20 @@ QStringList WithoutRecordingsBeingMade(const QStringList& recordingFolders) {
     return out;
 }
 
+QString MakeFolderLease(const QString& folder) {
+    return folder.isEmpty() ? QString() : makeLease(CleanPath(folder + "/").chopped(1));
+}
+
 bool FolderLease::take(const QString& folder) {
     release();
-    path_ = folder.isEmpty() ? QString() : makeLease(CleanPath(folder + "/").chopped(1));
-    if (path_.isEmpty()) return false;
+    adopt(MakeFolderLease(folder));
+    return held();
+}
+
+void FolderLease::adopt(const QString& leasePath) {
+    release();
+    path_ = leasePath;
+    if (path_.isEmpty()) return;
     timer_.setInterval(kLeaseRenewMs);
     QObject::disconnect(&timer_, nullptr, nullptr, nullptr);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
@@ -226,7 +237,11 @@ bool FolderLease::take(const QString& folder) {
         }).detach();
     });
     timer_.start();
-    return true;
+}
+
+QString FolderLease::letGo() {
+    timer_.stop();
+    return std::exchange(path_, QString());
 }
 
 void FolderLease::release(bool wait) {

@@ -76,6 +76,11 @@ class FolderLease : public QObject {
     ~FolderLease() override { release(); }
     // Takes a lease in the folder (releasing any held before); false when none could be made.
     bool take(const QString& folder);
+    // Stops renewing the lease and hands over its file, untouched, for a worker to remove (empty
+    // when none is held).
+    QString letGo();
+    // Renews the lease a worker made in its folder (see MakeFolderLease).
+    void adopt(const QString& leasePath);
     // Removes the lease; without `wait`, on a thread of its own (a share that does not answer).
     void release(bool wait = true);
     bool held() const { return !path_.isEmpty(); }
@@ -85,6 +90,9 @@ class FolderLease : public QObject {
     QTimer timer_;
     std::shared_ptr<std::atomic<bool>> renewing_ = std::make_shared<std::atomic<bool>>(false);
 };
+
+// Makes a lease in the folder, as FolderLease::take does, on any thread; its file, or empty.
+QString MakeFolderLease(const QString& folder);
 
 // Brings the RIFF, "fact" and "data" sizes of a WAV file in line with the data actually in it
 // (a partial last frame or block is cut off). False with a reason when it is no WAV file.

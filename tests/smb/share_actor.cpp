@@ -6,7 +6,10 @@
 //
 //   share_actor <application folder> start
 //   share_actor <application folder> pupil <name> <seconds> [<enter at, ms since epoch>]
-//               (the name "-" ends the program by SIGTERM while the naming window is open)
+//               (the name "-" ends the program by SIGTERM while the naming window is open;
+//               with PARLARA_ACTOR_HOLD=<ms> it says ENDING before it ends the recording, or
+//               NAMING before it confirms the name when PARLARA_ACTOR_HOLD_AT=naming, and waits
+//               that long, the window running: the test cuts the link there)
 //   share_actor <application folder> teacher <saves> <pause ms>
 //   share_actor <application folder> load-options <times>
 //   share_actor <application folder> capture <folder> <seconds>
@@ -41,6 +44,7 @@
 #include "core/RecordingFolder.h"
 #include "platform/TerminationSignals.h"
 #include "playback/RecordingPicker.h"
+#include "recording/KeptReturn.h"
 #include "recording/NamingRules.h"
 #include "recording/NamingWindow.h"
 #include "recording/RecordingWindow.h"
@@ -112,7 +116,10 @@ ClassroomDialogs* seam() {
 // The program's start as main() wires it, the repair of unfinished recordings included; returns
 // once that repair has ended.
 void startProgram() {
-    SetStartupRepair(KeepUnfinishedRecordingsInBackground);
+    SetStartupRepair([] {
+        KeepUnfinishedRecordingsInBackground();
+        ReturnKeptRecordingsThenList();
+    });
     parlara::main();
     QThreadPool::globalInstance()->waitForDone();
     runFor(100);  // its notice, if any, comes through the event loop
@@ -142,13 +149,28 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
     // The window may end the recording itself (its folder gone): it closes, the pupil is done.
     QPointer<RecordingWindow> alive(w);
     // It says that the window answers (ALIVE, from a timer of the window's thread, so a handler
-    // that waits shows as a gap) and what the window tells of the network (NOTICE).
+    // that waits shows as a gap), what the window tells of the network (NOTICE) and when it
+    // says that it saves (SAVING).
     QTimer signsOfLife;
     bool noticed = false;
+    bool savingSaid = false;
     QObject::connect(&signsOfLife, &QTimer::timeout, [&] {
         if (!alive) return;
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         say(QString("ALIVE %1").arg(now));
+        // Saving at the end says so, in the window or in its naming window.
+        const auto* saving = alive->findChild<QLabel*>("lblSaving");
+        auto* naming = alive->findChild<NamingWindow*>();
+        if (!savingSaid && ((saving && saving->isVisible()) || (naming && naming->saving()))) {
+            say(QString("SAVING %1").arg(now));
+            savingSaid = true;
+            // For looking at it: PARLARA_SAVING_SHOT=<file>, "%1" there the process number.
+            const QString shot = qEnvironmentVariable("PARLARA_SAVING_SHOT");
+            if (!shot.isEmpty()) {
+                (naming ? naming->grab() : alive->grab())
+                    .save(shot.arg(QCoreApplication::applicationPid()));
+            }
+        }
         const auto* notice = alive->findChild<QLabel*>("lblShareLost");
         if (!noticed && notice && notice->isVisible()) {
             say(QString("NOTICE %1 %2").arg(now).arg(notice->text()));
@@ -172,9 +194,14 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
         runFor(100);
         click(w->ImgRecord);
     }
-    signsOfLife.stop();  // the recording's part ends here
+    const int hold = qEnvironmentVariableIntValue("PARLARA_ACTOR_HOLD");
+    const bool holdAtNaming = qEnvironmentVariable("PARLARA_ACTOR_HOLD_AT") == "naming";
+    if (hold > 0 && !holdAtNaming) {
+        say("ENDING");
+        runFor(hold);
+    }
     say(QString("POSITION %1").arg(w->capture().CapturePosition()));
-    seam()->naming = [name, enterAt](QDialog* dialog) {
+    seam()->naming = [name, enterAt, hold, holdAtNaming](QDialog* dialog) {
         auto* naming = qobject_cast<NamingWindow*>(dialog);
         naming->show();
         if (name == "-") {
@@ -186,6 +213,10 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
         }
         QTest::keyClicks(naming->txtStoryName, name);
         if (enterAt > 0) waitUntil(enterAt);
+        if (hold > 0 && holdAtNaming) {
+            say("NAMING");
+            runFor(hold);
+        }
         QTest::keyClick(naming->txtStoryName, Qt::Key_Return);
         if (naming->result() != QDialog::Accepted) {  // the name was taken: another one
             naming->txtStoryName->clear();
@@ -195,7 +226,9 @@ int pupil(const QString& name, int seconds, qint64 enterAt) {
         return naming->result();
     };
     seam()->answer(MsgAnswer::Yes);  // "Stop recording?"
+    // The signs of life go on through the end: saving and naming never stop the window either.
     click(w->imgEndNow);
+    signsOfLife.stop();
     say("SAVED " + app().ChosenRecording);
     return 0;
 }
@@ -306,6 +339,8 @@ int main(int argc, char* argv[]) {
     if (part == "start") {
         startProgram();
         say("STARTED");
+        // What the errors window lists (kept recordings, and those put back).
+        say("PROBLEMS " + QString(app().StartupProblems).replace('\n', "\\n"));
         rc = 0;
     } else if (part == "pupil" && args.size() >= 5) {
         rc = pupil(args.at(3), args.at(4).toInt(), args.value(5).toLongLong());

@@ -37,7 +37,9 @@ bool heard(QProcess& p, QByteArray* out, const QByteArray& word) {
     return out->startsWith(word) || out->contains("\n" + word);
 }
 
-qint64 longestGap(const QByteArray& output, qint64 from) {
+}  // namespace
+
+qint64 LongestGap(const QByteArray& output, qint64 from) {
     qint64 last = 0, longest = 0;
     for (const QByteArray& line : output.split('\n')) {
         if (!line.startsWith("ALIVE ")) continue;
@@ -47,8 +49,6 @@ qint64 longestGap(const QByteArray& output, qint64 from) {
     }
     return longest;
 }
-
-}  // namespace
 
 QString Said(const QByteArray& output, const QByteArray& word) {
     for (const QByteArray& line : output.split('\n')) {
@@ -160,13 +160,21 @@ ClassRun RunClass(SmbShare& share, const QString& actor, const QString& applicat
         if (!p.waitForFinished((plan.seconds + 90) * 1000)) p.kill();
         p.waitForFinished(5000);
         run.pupils[i].output += p.readAll();
-        run.pupils[i].longestGapMs = longestGap(run.pupils[i].output, troubleAt);
+        run.pupils[i].longestGapMs = LongestGap(run.pupils[i].output, troubleAt);
     }
     saving->waitForFinished(60000);
     run.saved = saving->readAll();
     share.restartClient(killed.computer);
     run.elapsedMs = clock.elapsed();
     return run;
+}
+
+QByteArray WithoutSignsOfLife(const QByteArray& output) {
+    QByteArray seen;
+    for (const QByteArray& line : output.split('\n')) {
+        if (!line.startsWith("ALIVE ")) seen += line + '\n';
+    }
+    return seen;
 }
 
 }  // namespace parlara::test

@@ -51,6 +51,10 @@ ClassRun RunClass(SmbShare& share, const QString& actor, const QString& applicat
 
 // The rest of the first line of `output` that starts with the word.
 QString Said(const QByteArray& output, const QByteArray& word);
+// The longest time between two of its signs of life ("ALIVE <ms>") after `from` (ms since epoch).
+qint64 LongestGap(const QByteArray& output, qint64 from);
+// What it said but its signs of life.
+QByteArray WithoutSignsOfLife(const QByteArray& output);
 // The titles of the messages an actor saw, in order.
 QStringList Titles(const QByteArray& output);
 
