@@ -30,6 +30,9 @@ for need in libqt6widgets6 libsndfile1 libsodium23 libpulse0 librubberband2 liba
     grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
 grep -qE '(^|, )(pulseaudio|pipewire)' <<<"$depends" && fail "Depends names a sound server: $depends"
+# Built against Qt's private interface: the very Qt it was built with.
+qt=$(dpkg-query -W -f '${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+[ -n "$qt" ] && grep -qF "$qt" <<<"$depends" || fail "Depends lacks ${qt:-qt6-base-abi}: $depends"
 # apt installs recommended packages as well.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -qE '(pulseaudio|pipewire)' <<<"$recommends" && fail "Recommends names a sound server: $recommends"

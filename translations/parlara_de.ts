@@ -2566,6 +2566,14 @@ Wenn Sie Parlara neu installieren, ist es wieder da.</translation>
         <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
         <translation>Ein Kind nimmt das noch auf. Sie können die Aufnahme verwenden, sobald sie einen Namen hat.</translation>
     </message>
+    <message>
+        <source>This computer switches its screen to 800x600.</source>
+        <translation>Dieser Computer stellt den Bildschirm auf 800x600 um.</translation>
+    </message>
+    <message>
+        <source>This screen cannot switch: pupils&apos; windows fill it instead.</source>
+        <translation>Dieser Bildschirm kann nicht umschalten: Die Schülerfenster füllen ihn.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>

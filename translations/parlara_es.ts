@@ -2566,6 +2566,14 @@ Si vuelve a instalar Parlara, volverá a estar.</translation>
         <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
         <translation>Un alumno todavía está haciendo esa grabación. Se podrá usar cuando tenga nombre.</translation>
     </message>
+    <message>
+        <source>This computer switches its screen to 800x600.</source>
+        <translation>Este ordenador cambia su pantalla a 800x600.</translation>
+    </message>
+    <message>
+        <source>This screen cannot switch: pupils&apos; windows fill it instead.</source>
+        <translation>Esta pantalla no puede cambiar: las ventanas de los alumnos la llenan.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>

@@ -2566,6 +2566,14 @@ Réinstaller Parlara le remet en place.</translation>
         <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
         <translation>Un élève est encore en train de faire cet enregistrement. Il pourra être utilisé dès qu’il aura un nom.</translation>
     </message>
+    <message>
+        <source>This computer switches its screen to 800x600.</source>
+        <translation>Cet ordinateur passe son écran en 800x600.</translation>
+    </message>
+    <message>
+        <source>This screen cannot switch: pupils&apos; windows fill it instead.</source>
+        <translation>Cet écran ne peut pas changer : les fenêtres des élèves le remplissent.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>

@@ -2566,6 +2566,14 @@ Reinstallando Parlara torna al suo posto.</translation>
         <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
         <translation>Un alunno sta ancora facendo quella registrazione. Si potrà usare quando avrà un nome.</translation>
     </message>
+    <message>
+        <source>This computer switches its screen to 800x600.</source>
+        <translation>Questo computer porta lo schermo a 800x600.</translation>
+    </message>
+    <message>
+        <source>This screen cannot switch: pupils&apos; windows fill it instead.</source>
+        <translation>Questo schermo non può cambiare: le finestre degli alunni lo riempiono.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>

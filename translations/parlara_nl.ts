@@ -2566,6 +2566,14 @@ Als u Parlara opnieuw installeert, is hij er weer.</translation>
         <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
         <translation>Een leerling maakt die opname nog. Ze kan gebruikt worden zodra ze een naam heeft.</translation>
     </message>
+    <message>
+        <source>This computer switches its screen to 800x600.</source>
+        <translation>Deze computer zet zijn scherm op 800x600.</translation>
+    </message>
+    <message>
+        <source>This screen cannot switch: pupils&apos; windows fill it instead.</source>
+        <translation>Dit scherm kan niet omschakelen: de leerlingvensters vullen het.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>

@@ -2574,6 +2574,14 @@ Ponowna instalacja Parlary przywróci go.</translation>
         <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
         <translation>Uczeń wciąż nagrywa to nagranie. Można go użyć, gdy dostanie nazwę.</translation>
     </message>
+    <message>
+        <source>This computer switches its screen to 800x600.</source>
+        <translation>Ten komputer przełącza ekran na 800x600.</translation>
+    </message>
+    <message>
+        <source>This screen cannot switch: pupils&apos; windows fill it instead.</source>
+        <translation>Ten ekran nie może się przełączyć: okna uczniów go wypełniają.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>

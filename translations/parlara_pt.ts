@@ -2566,6 +2566,14 @@ Se instalar o Parlara de novo, ele volta.</translation>
         <source>A pupil is still making that recording. It can be used once it has been given a name.</source>
         <translation>Um aluno ainda está a fazer essa gravação. Pode ser usada quando tiver um nome.</translation>
     </message>
+    <message>
+        <source>This computer switches its screen to 800x600.</source>
+        <translation>Este computador muda o ecrã para 800x600.</translation>
+    </message>
+    <message>
+        <source>This screen cannot switch: pupils&apos; windows fill it instead.</source>
+        <translation>Este ecrã não pode mudar: as janelas dos alunos preenchem-no.</translation>
+    </message>
 </context>
 <context>
     <name>parlara::PasswordPrompt</name>

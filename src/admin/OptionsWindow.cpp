@@ -35,6 +35,7 @@
 #include "core/SystemSettings.h"
 #include "sound/Recovery.h"
 #include "ui/MainMenu.h"
+#include "ui/ScreenFill.h"
 #include "ui/Screens.h"
 #include "ui/WindowPlacement.h"
 
@@ -194,9 +195,17 @@ void OptionsWindow::build() {
 
     Frame3 = frame("Frame3", tr("Display"), {10, 284, 355, 80}, this);
     chkChangeRes = button<QCheckBox>("chkChangeRes", tr("Set 800x600 screen (requires re-start)"),
-                                     {12, 22, 335, 22}, Frame3);
+                                     {12, 18, 335, 22}, Frame3);
+    lblScreenWay = label("lblScreenWay",
+                         PupilScreenWay() == PupilScreen::Switch
+                             ? tr("This computer switches its screen to 800x600.")
+                             : tr("This screen cannot switch: pupils' windows fill it instead."),
+                         {32, 38, 315, 16}, Frame3);
+    QFont note = lblScreenWay->font();
+    note.setPointSizeF(note.pointSizeF() * 0.85);
+    lblScreenWay->setFont(note);
     chkMovingWindows =
-        button<QCheckBox>("chkMovingWindows", tr("Make pupil windows movable"), {12, 48, 335, 22},
+        button<QCheckBox>("chkMovingWindows", tr("Make pupil windows movable"), {12, 54, 335, 22},
                           Frame3, tr("Allows pupils to drag windows on the desktop"));
 
     Frame4 = frame("Frame4", tr("Options password"), {10, 372, 355, 64}, this);

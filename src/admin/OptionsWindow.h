@@ -59,6 +59,7 @@ class OptionsWindow : public QWidget {
     QGroupBox* Frame3;
     QCheckBox* chkChangeRes;
     QCheckBox* chkMovingWindows;
+    QLabel* lblScreenWay;  // whether this computer switches the screen or fills it
     QGroupBox* frmManageStories;
     QLabel* Label6;
     QListWidget* lstGetStory;

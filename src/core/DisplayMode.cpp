@@ -106,6 +106,10 @@ void RestoreLeftOverResolution() {
     platform::displayModes().restoreLeftOver();
 }
 
+bool ScreenCanSwitch(int width, int height) {
+    return platform::displayModes().canSwitchTo(width, height);
+}
+
 int ScreenColourDepth() {
     return platform::displayModes().colourDepth();
 }

@@ -15,5 +15,8 @@ void RestoreResolution();
 void RestoreLeftOverResolution();
 // Colour planes times bits per pixel of the screen.
 int ScreenColourDepth();
+// True when the display really switches to a listed mode of that size; false on Wayland, on
+// Xwayland (whose modes are only pretended) and where no such mode is listed.
+bool ScreenCanSwitch(int width, int height);
 
 }  // namespace parlara

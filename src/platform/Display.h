@@ -25,6 +25,10 @@ class DisplayModes {
     virtual bool restoreLeftOver() { return false; }
     // Colour planes times bits per pixel of the screen.
     virtual int colourDepth() = 0;
+    // True when change() would really switch to a listed mode of that size (not on Xwayland,
+    // whose modes are only pretended); nothing is changed. The default: a display whose
+    // change() answers for itself.
+    virtual bool canSwitchTo(int, int) { return true; }
 };
 
 DisplayModes& displayModes();

@@ -312,6 +312,35 @@ void XRandrModes::forgetRecord() {
     if (!recordFile_.empty()) ::unlink(recordFile_.c_str());
 }
 
+bool XRandrModes::canSwitchTo(int width, int height) {
+    const bool wasOpen = display_ != nullptr;
+    if (!connect()) return false;
+    const bool can = listsRealMode(width, height);
+    // A question alone keeps no connection: the display may go before the program ends.
+    if (!wasOpen) {
+        XCloseDisplay(dpy(display_));
+        display_ = nullptr;
+        tried_ = false;
+    }
+    return can;
+}
+
+bool XRandrModes::listsRealMode(int width, int height) {
+    Display* d = dpy(display_);
+    // Xwayland lists modes and "applies" them without changing what is seen.
+    int opcode = 0, event = 0, error = 0;
+    if (XQueryExtension(d, "XWAYLAND", &opcode, &event, &error)) return false;
+    Resources r(d);
+    if (!r.res) return false;
+    const OutputInfo out = primaryOutput(r);
+    if (!out.info || QByteArray(out.info->name).startsWith("XWAYLAND")) return false;
+    for (int i = 0; i < out.info->nmode; ++i) {
+        const XRRModeInfo* m = r.mode(out.info->modes[i]);
+        if (m && int(m->width) == width && int(m->height) == height) return true;
+    }
+    return false;
+}
+
 int XRandrModes::colourDepth() {
     if (!connect()) return 0;
     // An X screen has one depth; its pixels have one plane.

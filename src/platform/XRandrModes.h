@@ -27,6 +27,7 @@ class XRandrModes : public DisplayModes {
     void restore() override;
     bool restoreLeftOver() override;
     int colourDepth() override;
+    bool canSwitchTo(int width, int height) override;
 
     // True when the server speaks RandR 1.2 or later and has an output to switch.
     bool available();
@@ -39,6 +40,7 @@ class XRandrModes : public DisplayModes {
 
   private:
     bool connect();
+    bool listsRealMode(int width, int height);
     bool putBack(const DisplayModeRecord& saved);
     void forgetRecord();
 

@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "ui/FolderProblemsWindow.h"
 #include "ui/IntroWindow.h"
+#include "ui/ScreenFill.h"
 #include "ui/WindowFrames.h"
 #include "ui/WindowPlacement.h"
 
@@ -71,10 +72,14 @@ void main() {
     // At every start, ticked or not: a school may have unticked the switch since.
     RestoreLeftOverResolution();
     s.ResolutionChanged = false;
-    if (s.options.ChangeRes) {
+    if (s.options.ChangeRes && PupilScreenWay() == PupilScreen::Switch) {
         // Windows are placed on the new size, not on the one the window system had before.
         if (ChangeResolution(800, 600)) WaitForScreenSize(QSize(800, 600));
         s.ResolutionChanged = true;
+    } else if (s.options.ChangeRes) {
+        FillScreenForPupils();
+    } else {
+        FitWindowsToScreen();
     }
     auto* intro = new IntroWindow();
     intro->show();

@@ -37,7 +37,6 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/xdg/bus
 "${child[@]}" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$dir/dbus.log" 2>&1 &
 children+=($!)
 for _ in $(seq 50); do [ -S "$dir/xdg/bus" ] && break; sleep 0.05; done
-[ -n "$dpi" ] && echo "Xft.dpi: $dpi" | xrdb -merge
 "${child[@]}" mutter --replace --x11 >"$dir/mutter.log" 2>&1 &
 children+=($!)
 for _ in $(seq 100); do
@@ -46,6 +45,8 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
   { echo "mutter did not start" >&2; tail "$dir/mutter.log" >&2; stop; }
+# The desktop's scale, once mutter is up (it sets the screen's resources as it starts).
+[ -n "$dpi" ] && echo "Xft.dpi: $dpi" | xrdb -merge
 printf 'export DISPLAY=%q DBUS_SESSION_BUS_ADDRESS=%q\n' "$DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" >"$dir/env.part"
 mv "$dir/env.part" "$dir/env"
 wait
