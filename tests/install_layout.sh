@@ -7,7 +7,8 @@ trap 'rm -rf "$root"' EXIT
 DESTDIR=$root cmake --install "$build" >/dev/null
 prefix=$root/opt/parlara
 for item in parlara "parlara picture sets" "parlara saved speech" symbols endings \
-    docs/teachers-guide.md docs/teachers-guide.{de,es,fr,it,nl,pl,pt}.md; do
+    docs/teachers-guide.md docs/teachers-guide.{de,es,fr,it,nl,pl,pt}.md \
+    docs/screenshots/in-guide-class-recordings.png; do
     [ -e "$prefix/$item" ] || { echo "missing $prefix/$item"; exit 1; }
 done
 [ -x "$prefix/parlara" ]

@@ -5,13 +5,16 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 #include <functional>
 
@@ -596,6 +599,19 @@ void TestOptionsWindow::teachersGuide() {
                              "When a drive or network folder is missing"}) {
         QVERIFY2(shown.contains(part), part);
     }
+    // Every picture the guide names is found beside it.
+    int pictures = 0;
+    for (QTextBlock b = text->document()->begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat()) continue;
+            ++pictures;
+            const QString name = f.toImageFormat().name();
+            const QVariant data = text->loadResource(QTextDocument::ImageResource, QUrl(name));
+            QVERIFY2(!QImage::fromData(data.toByteArray()).isNull(), qPrintable(name));
+        }
+    }
+    QVERIFY(pictures >= 1);
     QVERIFY(guide->width() <= 800 && guide->height() <= 600);
     w->cmdGuide->click();  // one guide, shown again
     int guides = 0;

@@ -45,6 +45,8 @@ GuideWindow::GuideWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     QByteArray text;
     const QString path = TeachersGuidePath();
     if (ReadRegularFile(path, &text, kGuideReadLimit)) {
+        // Its pictures are named from the guide's own folder.
+        txtGuide->setSearchPaths({QFileInfo(path).absolutePath()});
         txtGuide->setMarkdown(QString::fromUtf8(text));
     } else {
         txtGuide->setPlainText(tr("The teacher's guide could not be found. It belongs in:\n%1\n"
