@@ -65,6 +65,15 @@ class TestArtWords : public QObject {
         QTest::addColumn<QString>("resource");
         for (const QString& file : artFiles()) QTest::newRow(qPrintable(file)) << file;
     }
+    // The application folder's own pictures (the empty set's, the ending) are shown and copied
+    // into recordings and videos as they are: no words in them either. (The sample sets'
+    // pictures are a story's content, a park's sign in it.)
+    void everyArtFileAndTheFolders() {
+        everyArtFile();
+        for (const char* name : {"nopictures.svg", "the-end.svg"}) {
+            QTest::newRow(name) << QString(PARLARA_SOURCE_DIR "/resources/drawings/") + name;
+        }
+    }
 
   private slots:
     void theStoreDrawsItsPicturesFromArtFiles() {
@@ -85,7 +94,7 @@ class TestArtWords : public QObject {
         QCOMPARE(Graphics().picture("imgButton(0)", 1).toImage(), english);
     }
 
-    void artHoldsNoWords_data() { everyArtFile(); }
+    void artHoldsNoWords_data() { everyArtFileAndTheFolders(); }
     void artHoldsNoWords() {
         QFETCH(QString, resource);
         QFile file(resource);
