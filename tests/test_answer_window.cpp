@@ -275,6 +275,34 @@ class TestAnswerWindow : public QObject {
         QCOMPARE(d->texts(), QStringList());
     }
 
+    // With keyboard support the pupil hears the answer by its key, shown on a key picture; the
+    // player's own keys go on as before. Without it, no key picture.
+    void pupilHearsTheAnswerByKey() {
+        ScopedDialogs d;
+        writeFile(tom_ + "/" + kAnswerNoteName, "Bravo!");
+        for (const bool keys : {false, true}) {
+            opts().KbdSupport = keys;
+            app().ChosenRecording = tom_;
+            auto* player = new PlayerWindow;
+            player->show();
+            QVERIFY(QTest::qWaitForWindowActive(player));
+            QVERIFY(child<QPushButton>(player, "cmdTeacherAnswer")->isVisible());
+            auto* key = child<QLabel>(player, "imgAnswerKey");
+            QCOMPARE(key->isVisible(), keys);
+            auto* note = child<QLabel>(player, "lblTeacherNote");
+            QTest::keyClick(player, Qt::Key_A);
+            QCOMPARE(note->isVisible(), keys);
+            if (keys) {
+                QVERIFY(!key->pixmap().isNull());
+                QCOMPARE(note->text(), QString("Bravo!"));
+            }
+            player->close();
+            flushDeletes();
+        }
+        opts().KbdSupport = false;
+        QCOMPARE(d->texts(), QStringList());
+    }
+
     // A pupil still making the recording: its row cannot be answered.
     void beingRecordedNotAnswered() {
         QVERIFY(!MakeLeasedStreamFile(lea_).isEmpty());

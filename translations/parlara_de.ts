@@ -2945,6 +2945,11 @@ Parlara legt Bilder nur in den eigenen Ordner „hidden“ einer Gruppe, deshalb
         <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
         <translation>Antwort deiner Lehrkraft</translation>
     </message>
+    <message>
+        <source>A</source>
+        <extracomment>The key that plays &quot;Your teacher&apos;s answer&quot; in the pupils&apos; player, shown on a key picture: one letter, the first of the word for &quot;answer&quot; where it can be. Not P (pause).</extracomment>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>parlara::RecordingPicker</name>

@@ -2953,6 +2953,11 @@ Parlara przenosi obrazki tylko do własnego folderu „hidden” zestawu, więc 
         <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
         <translation>Odpowiedź nauczyciela</translation>
     </message>
+    <message>
+        <source>A</source>
+        <extracomment>The key that plays &quot;Your teacher&apos;s answer&quot; in the pupils&apos; player, shown on a key picture: one letter, the first of the word for &quot;answer&quot; where it can be. Not P (pause).</extracomment>
+        <translation>O</translation>
+    </message>
 </context>
 <context>
     <name>parlara::RecordingPicker</name>

@@ -2945,6 +2945,11 @@ O Parlara só põe imagens na pasta «hidden» do próprio grupo, por isso nada 
         <extracomment>The pupil&apos;s button that plays what the teacher said back about the recording.</extracomment>
         <translation>Resposta do teu professor</translation>
     </message>
+    <message>
+        <source>A</source>
+        <extracomment>The key that plays &quot;Your teacher&apos;s answer&quot; in the pupils&apos; player, shown on a key picture: one letter, the first of the word for &quot;answer&quot; where it can be. Not P (pause).</extracomment>
+        <translation>R</translation>
+    </message>
 </context>
 <context>
     <name>parlara::RecordingPicker</name>

@@ -413,6 +413,7 @@ bool PlayerWindow::keyOfTheWindow(QKeyEvent* key) {
     if (key->isAutoRepeat() && !arrow) {
         return PlayerKeyAction(key->key(), keyState()) != PlayerKey::None;
     }
+    if (answerForPupil->HandleKey(key->key())) return true;
     return HandleKey(key->key());
 }
 

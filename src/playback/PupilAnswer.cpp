@@ -1,16 +1,19 @@
 #include "playback/PupilAnswer.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
 #include "core/Dialogs.h"
+#include "core/Globals.h"
 #include "pictures/PictureShow.h"
 #include "playback/StoryFollower.h"
 #include "playback/TeacherAnswer.h"
 #include "sound/MediaPlayer.h"
 #include "ui/ClickLabel.h"
 #include "ui/Fonts.h"
+#include "ui/KeyCap.h"
 
 namespace parlara {
 
@@ -20,6 +23,13 @@ namespace {
 // picture at its top and the words beneath, all of it the button.
 constexpr QRect kButtonPlace{703, 128, 92, 204};
 constexpr QRect kWordsPlace{706, 214, 86, 112};
+
+// The letter on the answer's key picture.
+QString answerKey() {
+    //: The key that plays "Your teacher's answer" in the pupils' player, shown on a key picture:
+    //: one letter, the first of the word for "answer" where it can be. Not P (pause).
+    return QCoreApplication::translate("parlara::PupilAnswer", "A");
+}
 
 }  // namespace
 
@@ -63,6 +73,14 @@ PupilAnswer::PupilAnswer(QWidget* window) : QObject(window) {
         "  border-radius: 18px; padding: 10px; }");
     connect(lblTeacherNote, &ClickLabel::clicked, lblTeacherNote, &QWidget::hide);
 
+    imgAnswerKey = new QLabel(window);
+    imgAnswerKey->setObjectName("imgAnswerKey");
+    imgAnswerKey->setAlignment(Qt::AlignCenter);
+    imgAnswerKey->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgAnswerKey->setPixmap(KeyCapPicture(answerKey(), window->devicePixelRatioF()));
+    imgAnswerKey->setGeometry(kButtonPlace.x(), kButtonPlace.bottom() + 6, kButtonPlace.width(),
+                              34);
+
     MMTeacherAnswer = new MediaPlayer(this);
     MMTeacherAnswer->setObjectName("MMTeacherAnswer");
     connect(cmdTeacherAnswer, &QPushButton::clicked, this, &PupilAnswer::play);
@@ -80,6 +98,7 @@ void PupilAnswer::ShowFor(const QString& recordingFolder) {
     note_ = answer.note.trimmed();
     cmdTeacherAnswer->setVisible(answer.any());
     lblTeacherAnswer->setVisible(answer.any());
+    imgAnswerKey->setVisible(answer.any() && opts().KbdSupport);
     if (answer.any()) {
         cmdTeacherAnswer->raise();
         lblTeacherAnswer->raise();
@@ -90,6 +109,16 @@ void PupilAnswer::Hide() {
     Stop();
     cmdTeacherAnswer->hide();
     lblTeacherAnswer->hide();
+    imgAnswerKey->hide();
+}
+
+bool PupilAnswer::HandleKey(int key) {
+    if (!cmdTeacherAnswer->isVisible()) return false;
+    // The letter shown, and A whatever the language (as Y and N always answer a box).
+    const QString shown = answerKey().toUpper();
+    const bool ours = key == Qt::Key_A || (shown.size() == 1 && key == shown.at(0).unicode());
+    if (ours) play();
+    return ours;
 }
 
 void PupilAnswer::Stop() {

@@ -25,6 +25,7 @@ class PupilAnswer : public QObject {
     QPushButton* cmdTeacherAnswer;
     QLabel* lblTeacherAnswer;  // the button's words, beneath it
     ClickLabel* lblTeacherNote;
+    QLabel* imgAnswerKey;  // with keyboard support: the key that plays the answer
     MediaPlayer* MMTeacherAnswer;
 
     // Shows the button when the recording has an answer; hides everything otherwise.
@@ -32,6 +33,9 @@ class PupilAnswer : public QObject {
     void Hide();
     // Stops the reply and takes the note away (the story is about to play).
     void Stop();
+    // With keyboard support: the answer's key plays it while its button shows. True when the
+    // key was the answer's.
+    bool HandleKey(int key);
 
   signals:
     // The reply is about to play: the story stops first.

@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
     app().ApplicationFolder = PARLARA_APP_DIR;
     opts().SavedSpeechFolder = folder.path();
     opts().ShowBackground = true;
+    // KEYS=1: as with keyboard support, with its key pictures.
+    opts().KbdSupport = qEnvironmentVariableIsSet("KEYS");
     const QString story = folder.filePath("Our trip to the zoo.story");
     QDir().mkpath(story);
     QFile::copy(QString(PARLARA_APP_DIR) + "/speakers work.wav", story + "/story.wav");
