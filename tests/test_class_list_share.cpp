@@ -88,7 +88,8 @@ class TestClassListShare : public QObject {
         const QStringList done = linesUntil(*p, "DONE", 120000);
         QVERIFY2(!done.isEmpty() && done.back() == "DONE", qPrintable(done.join('\n')));
         const QString summary = done.filter("MESSAGE Save as video|").value(0);
-        QVERIFY2(summary.contains("|1 video(s) saved in "), qPrintable(summary));
+        // The program speaks English with its plural forms: one video, not "video(s)".
+        QVERIFY2(summary.contains("|1 video saved in "), qPrintable(summary));
         for (const char* gone : {"Pupil 0005", "Pupil 0006"}) {
             QVERIFY2(summary.contains(QString("\"%1\": \"%1\" is no longer in the saved speech "
                                               "folder")
