@@ -239,18 +239,24 @@ bool realFolder(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The note's path in a real folder, where no link or odd file has its name; empty, with the
+// error, otherwise.
+QString notePath(const QString& recordingFolder, const QString& name, FsError* error) {
+    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
+    const QString path = JoinPath(folder, name);
+    if (realFolder(folder) && !linkOrOdd(path, true)) return path;
+    setError(error, {kPathAccessError,
+                     QCoreApplication::translate("RecordingFolder",
+                                                 "Path/File access error: not a regular file")});
+    return {};
+}
+
 }  // namespace
 
 bool WriteRecordingNote(const QString& recordingFolder, const QString& name,
                         const QByteArray& contents, FsError* error) {
-    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
-    const QString path = JoinPath(folder, name);
-    if (!realFolder(folder) || linkOrOdd(path, true)) {
-        setError(error, {kPathAccessError,
-                         QCoreApplication::translate(
-                             "RecordingFolder", "Path/File access error: not a regular file")});
-        return false;
-    }
+    const QString path = notePath(recordingFolder, name, error);
+    if (path.isEmpty()) return false;
     // Written beside and renamed over the name: a link planted meanwhile is replaced, not followed.
     QString text;
     if (!WriteFileAtomically(path, contents, &text)) {
@@ -261,14 +267,8 @@ bool WriteRecordingNote(const QString& recordingFolder, const QString& name,
 }
 
 bool RemoveRecordingNote(const QString& recordingFolder, const QString& name, FsError* error) {
-    const QString folder = withoutTrailingSlash(CleanPath(recordingFolder));
-    const QString path = JoinPath(folder, name);
-    if (!realFolder(folder) || linkOrOdd(path, true)) {
-        setError(error, {kPathAccessError,
-                         QCoreApplication::translate(
-                             "RecordingFolder", "Path/File access error: not a regular file")});
-        return false;
-    }
+    const QString path = notePath(recordingFolder, name, error);
+    if (path.isEmpty()) return false;
     if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
         setError(error, errnoError(errno));
         return false;
