@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,6 +230,24 @@ class TestPseudoLanguage : public QObject {
             if (w->isVisible()) delete w;
         }
         env_.reset();
+    }
+
+    // Qt's own boxes size themselves to their text as they show: the fitting leaves their words
+    // at the program's size (it once drew a long warning at 60 %).
+    void qtsOwnBoxesKeepTheirWords() {
+        QMessageBox box(QMessageBox::Warning, "Parlara",
+                        QCoreApplication::translate(
+                            "Admin",
+                            "Parlara is currently set up for a single PC. If you are running on a "
+                            "network, please refer to the Network Options via the Options screen "
+                            "and the teacher's guide (its button is in the Options screen)."),
+                        QMessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label);
+        QCOMPARE(label->font().pointSizeF(), QApplication::font().pointSizeF());
+        QVERIFY(TextFits(label));
     }
 
     void everyWindowSpeaksItAndFits_data() {

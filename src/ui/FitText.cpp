@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <algorithm>
 
 namespace parlara {
@@ -85,7 +86,14 @@ class FitOnShow : public QObject {
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show && object->isWidgetType()) {
             auto* w = static_cast<QWidget*>(object);
-            if (w->isWindow()) FitTexts(w);
+            if (!w->isWindow()) return false;
+            if (w->layout()) {
+                // A laid-out window takes its size as it shows (a message box in its own show
+                // handling, after this): measured once it has it.
+                QTimer::singleShot(0, w, [w] { FitTexts(w); });
+            } else {
+                FitTexts(w);
+            }
         }
         return false;
     }
