@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QValidator>
 #include <algorithm>
+#include <atomic>
 
 #include "core/Dialogs.h"
 #include "core/Files.h"
@@ -205,9 +206,21 @@ void NamingWindow::keepUnderTemporaryName() {
     // under its temporary name rather than keeping the pupil here.
     const QString folder = CleanPath(app().CurrentRecordingFolder + "/").chopped(1);
     app().ChosenRecording = folder;
-    // Its sound is named after the folder, as in every recording.
-    NameSoundAfterFolder(folder);
-    savedWithSound_ = !RecordingSoundFile(folder).isEmpty();
+    // Its sound is named after the folder, as in every recording: on the worker, as every step on
+    // the recordings folder, so that a share that stops answering now never holds the window.
+    auto hasSound = std::make_shared<std::atomic<bool>>(false);
+    worker_->post([folder, hasSound] {
+        NameSoundAfterFolder(folder);
+        *hasSound = !RecordingSoundFile(folder).isEmpty();
+    });
+    showSaving(true);
+    QPointer<NamingWindow> self(this);
+    const bool answered = worker_->drainLive(Capture::kShareStallMs);
+    if (!self) return;
+    showSaving(false);
+    // Unanswered, the sound keeps its stream's name until the share answers, and the next start
+    // finds the recording as it finds any other.
+    savedWithSound_ = answered && *hasSound;
     MyMessageBox(tr("Your recording is safe"),
                  tr("Parlara could not give your recording that name, so it has been kept as "
                     "\"%1\". Your teacher can give it a new name later.")
