@@ -374,7 +374,10 @@ void RecordingWindow::FinishRecording() {
         const bool lost = capture_.shareLost();
         folderLease_.release(!lost);
         if (!lost) {
-            NameSoundAfterFolder(folder);
+            // On the share's worker, as every step on the recordings folder: the end waits no
+            // longer than a write may.
+            shareJobs_->post([folder] { NameSoundAfterFolder(folder); });
+            shareJobs_->drainLive(Capture::kShareStallMs);
         } else {
             capture_.CloseCapture();  // the local copy's sound complete
             KeepRecordingOnThisComputer(FolderHandle(), RecordingName(folder), TimingList,
@@ -407,7 +410,11 @@ void RecordingWindow::FinishRecording() {
     if (ProgramIsEnding()) {
         // Told to end while the name was typed: the recording stays whole under its temporary
         // name, its sound named after the folder, and nothing more is asked.
-        if (naming.result() != QDialog::Accepted) NameSoundAfterFolder(folder);
+        if (naming.result() != QDialog::Accepted) {
+            shareJobs_->post([folder] { NameSoundAfterFolder(folder); });
+            shareJobs_->drainLive(Capture::kShareStallMs);
+            if (!self) return;
+        }
         leaving_ = true;
         close();
         return;
