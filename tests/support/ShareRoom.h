@@ -31,15 +31,18 @@ inline const QString kReplace = "Do you want to replace a recording?";
 inline const QString kKept = "Unfinished recording kept";
 
 // What the actor saw, with its whole output when it is not what was expected.
-#define COMPARE_SEEN(output, expected) \
-    QVERIFY2(parlara::test::Titles(output) == (expected), (output).constData())
+// The titles seen come first in the message: a long output is cut at its end.
+#define COMPARE_SEEN(output, expected)                                                \
+    QVERIFY2(parlara::test::Titles(output) == (expected),                             \
+             qPrintable("seen: " + parlara::test::Titles(output).join(" | ") + "\n" + \
+                        QString::fromUtf8(output)))
 
 // Files the program keeps only while it records.
 inline QStringList leftovers(const QString& folder) {
     QStringList found;
     QDirIterator it(folder,
-                    {"capture-*", ".replaced-*", ".claim-*", ".clock-*", ".returning-*", "parlara.options.*",
-                     "timing.*", "*.part-*"},
+                    {"capture-*", ".replaced-*", ".claim-*", ".clock-*", ".returning-*",
+                     "parlara.options.*", "timing.*", "*.part-*"},
                     QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) found << it.next().mid(folder.size() + 1);
