@@ -101,20 +101,13 @@ void check(const QString& window, QWidget* w, QList<Problem>* out) {
     if (!w->toolTip().isEmpty()) english(w->toolTip());
     if (auto* header = qobject_cast<QHeaderView*>(w)) {
         // A table's headings: each whole in its column (a heading too narrow ends in "...").
-        const QStyle* style = header->style();
-        const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        const int mark =
-            header->isSortIndicatorShown()
-                ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margins / 2
-                : 0;
         for (int i = 0; i < header->count(); ++i) {
             if (header->isSectionHidden(i)) continue;
             const QString text = header->model()->headerData(i, header->orientation()).toString();
             if (text.isEmpty()) continue;
             english(text);
             if (header->orientation() == Qt::Horizontal) {
-                tooWide(widest(header->fontMetrics(), text) + margins + mark,
-                        header->sectionSize(i), text);
+                tooWide(HeadingWidthNeeded(header, i), header->sectionSize(i), text);
             }
         }
     } else if (auto* line = qobject_cast<QLineEdit*>(w)) {

@@ -32,18 +32,9 @@ int widest(const QFontMetrics& fm, const QString& text) {
 // Whether each heading of a table is whole in its column (a narrower one ends in "...").
 bool headingsFit(const QHeaderView* header) {
     if (header->orientation() != Qt::Horizontal) return true;
-    const QStyle* style = header->style();
-    const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int mark =
-        header->isSortIndicatorShown()
-            ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margins / 2
-            : 0;
     for (int i = 0; i < header->count(); ++i) {
         if (header->isSectionHidden(i)) continue;
-        const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
-        if (widest(header->fontMetrics(), text) + margins + mark > header->sectionSize(i)) {
-            return false;
-        }
+        if (HeadingWidthNeeded(header, i) > header->sectionSize(i)) return false;
     }
     return true;
 }
@@ -100,6 +91,17 @@ class FitOnShow : public QObject {
 };
 
 }  // namespace
+
+int HeadingWidthNeeded(const QHeaderView* header, int section) {
+    const QStyle* style = header->style();
+    const int margins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int mark =
+        header->isSortIndicatorShown()
+            ? style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margins / 2
+            : 0;
+    const QString text = header->model()->headerData(section, header->orientation()).toString();
+    return widest(header->fontMetrics(), text) + margins + mark;
+}
 
 bool TextFits(const QWidget* w) {
     if (auto* header = qobject_cast<const QHeaderView*>(w)) return headingsFit(header);

@@ -1,5 +1,6 @@
 #pragma once
 
+class QHeaderView;
 class QWidget;
 
 namespace parlara {
@@ -11,6 +12,8 @@ namespace parlara {
 
 // Whether the control's text fits the room it has (true for a control without text).
 bool TextFits(const QWidget* control);
+// The width a table's heading needs in its column (its margins and sort mark with it).
+int HeadingWidthNeeded(const QHeaderView* header, int section);
 // Fits every text control in the window (and the window's own controls).
 void FitTexts(QWidget* window);
 // From now on every window fits its texts each time it is shown (the program does this at its
